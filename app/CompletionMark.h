@@ -1,0 +1,11 @@
+#pragma once
+
+class MainMenu;
+
+namespace lesson {
+class LessonWindow;
+}
+
+// The end of a topic, set by its final button, in this order: the topic
+// window is hidden, its tick shown on the main menu, its menu button disabled.
+void applyCompletionMark(lesson::LessonWindow *topicWindow, MainMenu *menu, int topic);

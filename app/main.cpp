@@ -1,0 +1,19 @@
+#include "Look.h"
+#include "Picture.h"
+#include "WindowSet.h"
+
+#include <QApplication>
+#include <QIcon>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    lesson::look::applyTo(app);
+    QApplication::setWindowIcon(QIcon(lesson::Picture::load(u"app_icon.png"_s)));
+
+    WindowSet windows;
+    windows.start();
+    return app.exec();
+}

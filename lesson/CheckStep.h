@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Step.h"
+
+#include <QStringList>
+
+namespace lesson {
+
+// One answer field and the texts it accepts, compared exactly: case, every
+// blank, every punctuation mark and ё against е all count.
+struct Answer {
+    QWidget *field; // an edit field or an editable drop-down list
+    QStringList accepted;
+};
+
+bool isAccepted(const QString &text, const QStringList &accepted);
+
+// The typed-answer step: every field must hold one of its accepted texts;
+// the first field that does not ends the comparison.
+class CheckStep : public Step
+{
+    Q_OBJECT
+
+public:
+    CheckStep(QAbstractButton *button, QList<Answer> answers, WrongAnswer wrong, Effect onRight);
+
+protected:
+    bool isRight() const override;
+    QList<QWidget *> fields() const override;
+
+private:
+    QList<Answer> m_answers;
+};
+
+CheckStep *check(QAbstractButton *button, QList<Answer> answers, WrongAnswer wrong,
+                 Effect onRight);
+
+// A trick question whose right answer is to write nothing: an empty field only
+// hides the check button; any text gets the reaction. The give-up button writes
+// "?!!" into the field and runs its own effects (the explanation).
+class EmptyAnswerStep : public Step
+{
+    Q_OBJECT
+
+public:
+    EmptyAnswerStep(QAbstractButton *button, QWidget *field, WrongAnswer wrong,
+                    QAbstractButton *giveUp, Effect onGiveUp);
+
+protected:
+    bool isRight() const override;
+    QList<QWidget *> fields() const override { return {m_field}; }
+
+private:
+    QWidget *m_field;
+};
+
+} // namespace lesson

@@ -1,0 +1,124 @@
+#include "Controls.h"
+
+#include <QTextLayout>
+
+namespace lesson {
+
+namespace {
+
+template <typename W>
+W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+Made<QLabel> label(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = named(new QLabel(text, parent), name);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFont(look::lessonFont());
+    l->resize(l->sizeHint());
+    return Made<QLabel>(l);
+}
+
+Made<QLineEdit> edit(QWidget *parent, const char *name, int width)
+{
+    auto *e = named(new QLineEdit(parent), name);
+    e->setFont(look::lessonFont());
+    e->resize(width, 21);
+    return Made<QLineEdit>(e);
+}
+
+Made<QPushButton> button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = named(new QPushButton(caption, parent), name);
+    b->resize(75, 25);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoDefault(true); // Enter on a focused button presses it
+    return Made<QPushButton>(b);
+}
+
+Made<OkButton> okButton(QWidget *parent, const char *name)
+{
+    auto *b = named(new OkButton(parent), name);
+    b->resize(75, 25);
+    return Made<OkButton>(b);
+}
+
+Made<SkinButton> skinButton(QWidget *parent, const char *name, const QString &caption,
+                            const QColor &hoverTint)
+{
+    return Made<SkinButton>(named(new SkinButton(parent, caption, hoverTint), name));
+}
+
+Made<QCheckBox> checkBox(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *c = named(new QCheckBox(caption, parent), name);
+    c->setFont(look::lessonFont());
+    c->resize(c->sizeHint());
+    return Made<QCheckBox>(c);
+}
+
+Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &items,
+                       const QString &startText, int width)
+{
+    auto *c = named(new QComboBox(parent), name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setFont(look::lessonFont());
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    c->setEditText(startText);
+    c->resize(width, 21);
+    return Made<QComboBox>(c);
+}
+
+Made<LessonPanel> panel(QWidget *parent, const char *name, const QColor &background,
+                        Bevel outer, Bevel inner, int bevelWidth)
+{
+    return Made<LessonPanel>(
+            named(new LessonPanel(parent, background, outer, inner, bevelWidth), name));
+}
+
+Made<Picture> picture(QWidget *parent, const char *name, const QString &resourceName)
+{
+    return Made<Picture>(named(new Picture(parent, resourceName), name));
+}
+
+void placeOver(QLabel *sentence, qsizetype index, QWidget *overlay, int dy)
+{
+    QTextLayout layout(sentence->text(), sentence->font());
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(sentence->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    const qreal lineWidth = sentence->contentsRect().width();
+    const qreal lineHeight = QFontMetricsF(sentence->font()).height();
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        line.setPosition({0, y});
+        y += lineHeight;
+    }
+    layout.endLayout();
+
+    const QTextLine line = layout.lineForTextPosition(int(index));
+    const QPointF inLabel(line.isValid() ? line.cursorToX(int(index)) : 0.0,
+                          line.isValid() ? line.y() : 0.0);
+    const QPoint origin = sentence->geometry().topLeft() + sentence->contentsRect().topLeft();
+    overlay->move(origin + inLabel.toPoint() + QPoint(0, dy));
+    overlay->raise();
+}
+
+void placeOver(QLabel *sentence, const QString &anchor, QWidget *overlay, int dy)
+{
+    const qsizetype index = sentence->text().indexOf(anchor);
+    Q_ASSERT_X(index >= 0, "placeOver", "the anchor is part of the sentence");
+    placeOver(sentence, qMax<qsizetype>(index, 0), overlay, dy);
+}
+
+} // namespace lesson

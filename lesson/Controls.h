@@ -1,0 +1,97 @@
+#pragma once
+
+#include "LessonPanel.h"
+#include "Look.h"
+#include "OkButton.h"
+#include "Picture.h"
+#include "SkinButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// Building a window's controls, one readable line each:
+//   label(panel, "Label12", u"Не забудь ..."_s).at(420, 40).colour(Qt::red);
+// Every control carries its name as its object name.
+namespace lesson {
+
+template <typename W>
+class Made
+{
+public:
+    explicit Made(W *widget) : m_widget(widget) {}
+
+    Made &at(int x, int y) { m_widget->move(x, y); return *this; }
+    Made &size(int w, int h) { m_widget->resize(w, h); return *this; }
+    Made &width(int w) { m_widget->resize(w, m_widget->height()); return *this; }
+    Made &colour(const QColor &c) { look::setTextColour(m_widget, c); return *this; }
+    Made &background(const QColor &c) { look::setBackground(m_widget, c); return *this; }
+    Made &font(int pixelSize, bool bold = true)
+    {
+        m_widget->setFont(look::lessonFont(pixelSize, bold));
+        fitLabel();
+        return *this;
+    }
+    Made &hidden() { m_widget->hide(); return *this; }
+    Made &handCursor() { m_widget->setCursor(Qt::PointingHandCursor); return *this; }
+    Made &arrowCursor() { m_widget->unsetCursor(); return *this; }
+    // Labels: wrap the text at this width, growing downwards.
+    Made &wrap(int w)
+    {
+        if (auto *l = qobject_cast<QLabel *>(m_widget)) {
+            l->setWordWrap(true);
+            l->resize(w, l->heightForWidth(w));
+        }
+        return *this;
+    }
+    Made &maxLength(int n)
+    {
+        if (auto *e = qobject_cast<QLineEdit *>(m_widget))
+            e->setMaxLength(n);
+        return *this;
+    }
+
+    W *get() const { return m_widget; }
+    operator W *() const { return m_widget; }
+    W *operator->() const { return m_widget; }
+
+private:
+    void fitLabel()
+    {
+        if (auto *l = qobject_cast<QLabel *>(m_widget); l && !l->wordWrap())
+            l->resize(l->sizeHint());
+    }
+
+    W *m_widget;
+};
+
+// A label sized to its text, top-left aligned, plain text, bold lesson font.
+Made<QLabel> label(QWidget *parent, const char *name, const QString &text);
+// A single-line edit field, bold lesson font, 21 pixels high.
+Made<QLineEdit> edit(QWidget *parent, const char *name, int width);
+// A standard 75 x 25 push button with a hand cursor.
+Made<QPushButton> button(QWidget *parent, const char *name, const QString &caption);
+Made<OkButton> okButton(QWidget *parent, const char *name);
+Made<SkinButton> skinButton(QWidget *parent, const char *name, const QString &caption,
+                            const QColor &hoverTint);
+Made<QCheckBox> checkBox(QWidget *parent, const char *name, const QString &caption);
+// An editable drop-down list: the pupil may pick an item or type any text.
+// The start text (a prompt such as " выбери") is ordinary text, not an item.
+Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &items,
+                       const QString &startText, int width);
+Made<LessonPanel> panel(QWidget *parent, const char *name, const QColor &background,
+                        Bevel outer = Bevel::Raised, Bevel inner = Bevel::Lowered,
+                        int bevelWidth = 3);
+Made<Picture> picture(QWidget *parent, const char *name, const QString &resourceName);
+
+// Lays `overlay` over the text of `sentence` so that it starts exactly where
+// the character at `index` is drawn (found from the font's metrics, so the
+// sentence still reads as one with any font). `index` may point at a word to
+// cover or at a gap of blanks left for a field.
+void placeOver(QLabel *sentence, qsizetype index, QWidget *overlay, int dy = 0);
+// The same, at the first occurrence of `anchor` in the sentence's text.
+void placeOver(QLabel *sentence, const QString &anchor, QWidget *overlay, int dy = 0);
+
+} // namespace lesson

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Picture.h"
+#include "Step.h"
+
+#include <QLabel>
+
+namespace lesson {
+
+// A word of a text that can be dragged onto a category picture. Pressing and
+// moving starts the drag at once; the word itself never moves. Its category
+// code is data only, never shown; a word may have none, and then never matches.
+class DragWord : public QLabel
+{
+    Q_OBJECT
+
+public:
+    DragWord(const QString &word, QString categoryCode, QWidget *parent);
+
+    QString categoryCode() const { return m_code; }
+
+    static const QString mimeType;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QString m_code;
+    bool m_pressed = false;
+};
+
+// A picture that accepts every drag and counts the words dropped on it: right
+// when the word's code equals its own, wrong otherwise. Nothing is shown.
+class CategoryPicture : public Picture
+{
+    Q_OBJECT
+
+public:
+    CategoryPicture(QWidget *parent, const QString &resourceName, QString categoryCode);
+
+    QString categoryCode() const { return m_code; }
+    int rightDrops() const { return m_right; }
+    int wrongDrops() const { return m_wrong; }
+    void resetCounters() { m_right = m_wrong = 0; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    QString m_code;
+    int m_right = 0;
+    int m_wrong = 0;
+};
+
+// The check of a sorting exercise, judged only by the totals: exactly the
+// expected number of right drops and no wrong one. A failure shows the box,
+// runs the window's own failure effects and sets every counter back to 0.
+class DragSorting : public Step
+{
+    Q_OBJECT
+
+public:
+    DragSorting(QAbstractButton *button, QList<CategoryPicture *> pictures, int expectedRight,
+                Effect onRight, Effect onFailure);
+
+    int rightTotal() const;
+    int wrongTotal() const;
+
+protected:
+    bool isRight() const override;
+
+private:
+    void resetCounters();
+
+    QList<CategoryPicture *> m_pictures;
+    int m_expected;
+};
+
+} // namespace lesson

@@ -1,0 +1,141 @@
+#include "Hub.h"
+
+#include "Effects.h"
+#include "LessonWindow.h"
+#include "Look.h"
+#include "WindowOps.h"
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace lesson {
+
+void HoverLink::mouseMoveEvent(QMouseEvent *event)
+{
+    Q_EMIT hovered();
+    QLabel::mouseMoveEvent(event);
+}
+
+void HoverLink::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+Hub::Hub(LessonWindow *window, QWidget *hubPanel, Sizes sizes, QString hubCaption,
+         QWidget *promptLine)
+    : QObject(window),
+      m_window(window),
+      m_hubPanel(hubPanel),
+      m_sizes(sizes),
+      m_hubCaption(std::move(hubCaption)),
+      m_promptLine(promptLine)
+{
+    hubPanel->setMouseTracking(true);
+    hubPanel->installEventFilter(this);
+}
+
+int Hub::addGroup(int total, QWidget *groupTick)
+{
+    m_groups.append({total, groupTick});
+    return int(m_groups.size()) - 1;
+}
+
+void Hub::addSubLesson(const SubLesson &s)
+{
+    QLabel *target = s.hoverTarget ? s.hoverTarget : s.link;
+    m_links.append(s.link);
+    if (!m_hoverTargets.contains(target))
+        m_hoverTargets.append(target);
+    s.link->setMouseTracking(true);
+    s.link->setCursor(Qt::PointingHandCursor);
+    look::setBackground(target, look::infoTip);
+
+    connect(s.link, &HoverLink::hovered, this, [this, target, group = s.group] {
+        const Group &g = m_groups.at(group);
+        look::setBackground(target, g.counter >= g.total ? look::infoTip : look::window);
+    });
+    connect(s.link, &HoverLink::clicked, this, [this, s] { open(s.caption, s.panel); });
+    connect(s.okButton, &QAbstractButton::clicked, this, [this, s] { close(s); });
+}
+
+void Hub::setExercise(const Exercise &e)
+{
+    m_exercise = e;
+    e.link->setCursor(Qt::PointingHandCursor);
+    connect(e.link, &HoverLink::clicked, this, [this] {
+        open(m_exercise.caption, m_exercise.panel);
+    });
+    connect(e.endButton, &QAbstractButton::clicked, this, [this] {
+        backToHub({m_exercise.panel}, m_exercise.restoresHubCaption);
+        m_exercise.link->hide();
+        show({m_exercise.finalLine, m_exercise.finalButton});
+    });
+}
+
+void Hub::open(const QString &caption, QWidget *panel)
+{
+    windows::setOuterSize(m_window, m_sizes.large.width(), m_sizes.large.height());
+    windows::recentre(m_window);
+    m_window->setWindowTitle(caption);
+    m_hubPanel->hide();
+    panel->show();
+}
+
+void Hub::backToHub(const QList<QWidget *> &panels, bool restoreCaption)
+{
+    for (QWidget *p : panels)
+        p->hide();
+    windows::setOuterSize(m_window, m_sizes.small.width(), m_sizes.small.height());
+    windows::recentre(m_window);
+    if (restoreCaption)
+        m_window->setWindowTitle(m_hubCaption);
+    m_hubPanel->show();
+}
+
+void Hub::close(const SubLesson &s)
+{
+    s.link->setEnabled(false);
+    backToHub(QList<QWidget *>{s.panel} + s.furtherPanels, true);
+    if (s.tick)
+        s.tick->show();
+    Group &group = m_groups[s.group];
+    ++group.counter;
+    if (group.counter == group.total && group.tick)
+        group.tick->show();
+    if (allGroupsDone()) {
+        m_promptLine->hide();
+        if (m_exercise.link)
+            m_exercise.link->show();
+    }
+}
+
+bool Hub::allGroupsDone() const
+{
+    return std::all_of(m_groups.cbegin(), m_groups.cend(),
+                       [](const Group &g) { return g.counter == g.total; });
+}
+
+void Hub::resetLinkColours()
+{
+    for (QLabel *target : std::as_const(m_hoverTargets))
+        look::setBackground(target, look::infoTip);
+}
+
+bool Hub::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_hubPanel && event->type() == QEvent::MouseMove) {
+        // Only the free area of the panel resets the links; a disabled link
+        // counts as free area.
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        QWidget *under = m_hubPanel->childAt(at);
+        if (!under || (!under->isEnabled() && m_links.contains(qobject_cast<HoverLink *>(under))))
+            resetLinkColours();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace lesson

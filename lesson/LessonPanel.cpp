@@ -1,0 +1,34 @@
+#include "LessonPanel.h"
+
+#include "Look.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace lesson {
+
+LessonPanel::LessonPanel(QWidget *parent, const QColor &background, Bevel outer, Bevel inner,
+                         int bevelWidth)
+    : QWidget(parent), m_outer(outer), m_inner(inner), m_width(bevelWidth)
+{
+    look::setBackground(this, background);
+}
+
+int LessonPanel::frameWidth() const
+{
+    return (m_outer == Bevel::None ? 0 : 1) + (m_inner == Bevel::None ? 0 : m_width);
+}
+
+void LessonPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QRect r = rect();
+    if (m_outer != Bevel::None) {
+        qDrawShadePanel(&painter, r, palette(), m_outer == Bevel::Lowered, 1);
+        r.adjust(1, 1, -1, -1);
+    }
+    if (m_inner != Bevel::None)
+        qDrawShadePanel(&painter, r, palette(), m_inner == Bevel::Lowered, m_width);
+}
+
+} // namespace lesson

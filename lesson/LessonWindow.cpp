@@ -1,0 +1,52 @@
+#include "LessonWindow.h"
+
+#include "Look.h"
+#include "OkButton.h"
+
+#include <QKeyEvent>
+
+namespace lesson {
+
+LessonWindow::LessonWindow(const char *name, const QString &caption, const QColor &background)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    look::setBackground(this, background);
+}
+
+void LessonWindow::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    buildForm();
+}
+
+void LessonWindow::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+void LessonWindow::finishTopicWith(QAbstractButton *button)
+{
+    connect(button, &QAbstractButton::clicked, this, &LessonWindow::topicFinished);
+}
+
+void LessonWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !qobject_cast<QPushButton *>(focusWidget())) {
+        const auto okButtons = findChildren<OkButton *>();
+        for (OkButton *ok : okButtons) {
+            if (ok->isVisibleTo(this) && ok->isEnabled()) {
+                ok->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace lesson

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace lesson {
+
+// The standard OK button: bold "OK" with a green tick. Once visible it is its
+// window's default button: Enter presses it unless another push button has
+// the focus (the lesson window handles the key).
+class OkButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit OkButton(QWidget *parent);
+};
+
+} // namespace lesson

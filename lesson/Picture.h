@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace lesson {
+
+// A picture from the program's resources (":/pictures/<name>"), stretched to
+// the widget. Pictures are stored at twice their size, so they stay sharp on
+// high-density screens; each is decoded once and shared.
+class Picture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Picture(QWidget *parent, const QString &resourceName);
+
+    static QPixmap load(const QString &resourceName);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_pixmap;
+};
+
+} // namespace lesson

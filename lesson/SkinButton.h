@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractButton>
+
+namespace lesson {
+
+// The shaded button of the main menu and of the class buttons: a grey-to-white
+// face blended with the panel behind it, a banded tinted face under the mouse,
+// faded when disabled.
+class SkinButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    SkinButton(QWidget *parent, const QString &caption, const QColor &hoverTint);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_hoverTint;
+};
+
+} // namespace lesson

@@ -1,0 +1,10 @@
+#include "DeclensionExercisesWindow.h"
+
+#include "Look.h"
+
+using namespace Qt::StringLiterals;
+
+DeclensionExercisesWindow::DeclensionExercisesWindow()
+    : LessonWindow("Form11", u"Склонение прилагательных. Упражнения."_s, lesson::look::buttonFace)
+{
+}
