@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+// Drives the program the way a pupil does: controls found by their names,
+// real mouse clicks and key presses, and every message box caught while it is
+// open, recorded and dismissed like a pupil would.
+namespace driver {
+
+// The named control inside `window`, or nullptr.
+QWidget *findControl(const QWidget *window, const char *name);
+
+template <typename T = QWidget>
+T *find(const QWidget *window, const char *name)
+{
+    return qobject_cast<T *>(findControl(window, name));
+}
+
+// A left click in the middle of the widget (which must be visible to be hit).
+void click(QWidget *widget);
+// Focuses the field with a click and types the text key by key.
+void type(QWidget *field, const QString &text);
+// Empties the field with the keyboard (select all, delete).
+void erase(QWidget *field);
+// Puts the text on the clipboard and pastes it with Ctrl+V.
+void paste(QWidget *field, const QString &text);
+void pressKey(QWidget *widget, Qt::Key key);
+
+// One message box, as the pupil saw it.
+struct Box {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QList<bool> watchedVisible; // visibility of the watched widgets while it was open
+};
+
+// While it lives, every message box that opens is recorded and dismissed.
+class BoxCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Dismiss { OkButton, Enter, Escape, CloseBox };
+
+    explicit BoxCatcher(QList<QWidget *> watched = {}, Dismiss how = Dismiss::OkButton);
+    ~BoxCatcher() override;
+
+    const QList<Box> &boxes() const { return m_boxes; }
+    int count() const { return int(m_boxes.size()); }
+    const Box &last() const { return m_boxes.last(); }
+    void clear() { m_boxes.clear(); }
+    void setDismiss(Dismiss how) { m_how = how; }
+
+private:
+    void poll();
+
+    QList<QPointer<QWidget>> m_watched;
+    Dismiss m_how;
+    QList<Box> m_boxes;
+    QTimer m_timer;
+};
+
+} // namespace driver
