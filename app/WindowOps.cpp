@@ -13,6 +13,8 @@ namespace {
 
 constexpr char outerSizeProperty[] = "outerSize";
 constexpr char centrePendingProperty[] = "centrePending";
+constexpr char centredProperty[] = "centred";
+constexpr char frameFittedProperty[] = "frameFitted";
 
 // Frame size seen on the last window the window manager decorated; windows
 // not yet shown take it as their best guess.
@@ -35,8 +37,7 @@ QMargins frameOf(const QWidget *window)
 
 QSize outerSize(const QWidget *window)
 {
-    if (window->isVisible() && window->frameGeometry() != window->geometry())
-        return window->frameGeometry().size();
+    // The size last asked for: the window system may apply it a little later.
     const QVariant stored = window->property(outerSizeProperty);
     if (stored.isValid())
         return stored.toSize();
@@ -63,10 +64,12 @@ void centreNow(QWidget *window)
     const int left = qMax(0, (area.width() - outer.width()) / 2);
     const int top = qMax(0, (area.height() - outer.height()) / 2);
     window->move(area.topLeft() + QPoint(left, top)); // move() places the frame
+    window->setProperty(centredProperty, true);
 }
 
 // Runs the centring that was asked for while the window was hidden, and
-// corrects the client size once the real frame of the window is known.
+// fits the client size to the outer size once the window's real frame is
+// known (the window manager adds it only when the window is first shown).
 class ShowWatcher : public QObject
 {
 public:
@@ -75,9 +78,18 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *window = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Show && window->property(centrePendingProperty).toBool()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show && window->property(centrePendingProperty).toBool()) {
             window->setProperty(centrePendingProperty, false);
             centreNow(window);
+        }
+        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
+            && window->isVisible() && !window->property(frameFittedProperty).toBool()
+            && window->frameGeometry() != window->geometry()) {
+            window->setProperty(frameFittedProperty, true);
+            applyOuterSize(window);
+            if (window->property(centredProperty).toBool())
+                centreNow(window);
         }
         return false;
     }
@@ -106,6 +118,7 @@ void hide(QWidget *window)
 
 void setOuterSize(QWidget *window, int width, int height)
 {
+    watch(window);
     window->setProperty(outerSizeProperty, QSize(width, height));
     applyOuterSize(window);
 }

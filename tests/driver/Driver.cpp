@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QLineEdit>
 #include <QTest>
 
@@ -35,7 +37,14 @@ void type(QWidget *field, const QString &text)
     QWidget *target = typingTarget(field);
     target->activateWindow();
     target->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(target, text);
+    // QTest maps only Latin-1 characters to keys; Cyrillic letters go as key
+    // events that carry their text, which is what a keyboard layout sends.
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(target, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
 }
 
 void erase(QWidget *field)
@@ -57,6 +66,34 @@ void paste(QWidget *field, const QString &text)
 void pressKey(QWidget *widget, Qt::Key key)
 {
     QTest::keyClick(widget, key);
+}
+
+bool dragWithMouse(QWidget *from, QWidget *target, QPoint at)
+{
+    const QPoint start = from->mapToGlobal(from->rect().center());
+    const QPoint end = target->mapToGlobal(at.x() < 0 ? target->rect().center() : at);
+    auto number = [](int n) { return QString::number(n); };
+    QStringList args{QStringLiteral("mousemove"), number(start.x()), number(start.y()),
+                     QStringLiteral("mousedown"), QStringLiteral("1")};
+    constexpr int steps = 6;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint p = start + (end - start) * i / steps;
+        args << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
+             << number(p.x()) << number(p.y());
+    }
+    args << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup")
+         << QStringLiteral("1");
+
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), args);
+    if (!xdotool.waitForStarted())
+        return false;
+    // Keep handling events while the pointer moves: the drag runs in them.
+    QDeadlineTimer deadline(10000);
+    while (xdotool.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QTest::qWait(10);
+    QTest::qWait(50);
+    return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 BoxCatcher::BoxCatcher(QList<QWidget *> watched, Dismiss how) : m_how(how)

@@ -34,6 +34,12 @@ void erase(QWidget *field);
 void paste(QWidget *field, const QString &text);
 void pressKey(QWidget *widget, Qt::Key key);
 
+// A drag with the real mouse, for tests under a virtual X display: the X
+// server moves the pointer onto `from`, presses, moves in steps to `at` in
+// `target` (its centre by default) and releases, while the program handles
+// the events as it would a pupil's. False if the pointer could not be driven.
+bool dragWithMouse(QWidget *from, QWidget *target, QPoint at = {-1, -1});
+
 // One message box, as the pupil saw it.
 struct Box {
     QString caption;

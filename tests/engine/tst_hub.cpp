@@ -1,0 +1,258 @@
+// Hub panels: hover links, opening and closing sub-lessons, the counters and
+// the exercise, on a fixture window shaped like the lessons' hubs.
+
+#include "Controls.h"
+#include "Driver.h"
+#include "Hub.h"
+#include "LessonWindow.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "WindowOps.h"
+
+using namespace Qt::StringLiterals;
+using namespace lesson;
+
+namespace {
+
+constexpr QSize smallSize{577, 273};
+constexpr QSize largeSize{907, 605};
+
+// A hub of three links. With `twoGroups`, the first two links form a group
+// with one tick and the third counts alone, as in the declension topic.
+class HubFixture : public LessonWindow
+{
+public:
+    explicit HubFixture(bool twoGroups) : LessonWindow("HubFixture", u"Хаб"_s, look::window)
+    {
+        hubPanel = panel(this, "Panel1", look::infoTip).at(24, 19).size(521, 201);
+        prompt = label(hubPanel, "Label5", u" Щёлкни. "_s).at(10, 170);
+        exerciseLink = new HoverLink(u" Упражнение. "_s, hubPanel);
+        exerciseLink->setObjectName(u"Label118"_s);
+        exerciseLink->move(10, 170);
+        exerciseLink->hide();
+        finalLine = label(hubPanel, "Label120", u"Щёлкни ->"_s).at(10, 170).hidden();
+        finalButton = button(hubPanel, "Button20", u"OK"_s).at(300, 165).hidden();
+        exercisePanel = panel(this, "Panel23", look::infoTip).at(14, 12).size(865, 545).hidden();
+        exerciseEnd = button(exercisePanel, "Button87", u"Дальше"_s).at(700, 500);
+
+        hub = new Hub(this, hubPanel, {smallSize, largeSize}, u"Разряды"_s, prompt);
+        const int first = hub->addGroup(twoGroups ? 2 : 3,
+                                        twoGroups ? groupTick() : nullptr);
+        const int second = twoGroups ? hub->addGroup(1) : first;
+        for (int i = 0; i < 3; ++i) {
+            auto *link = new HoverLink(u" %1. Ссылка "_s.arg(i + 1), hubPanel);
+            link->setObjectName(u"Label%1"_s.arg(i + 2));
+            link->setFont(look::lessonFont());
+            link->adjustSize();
+            link->move(40 + 24 * i, 40 + 24 * i);
+            links << link;
+            QWidget *page = panel(this, "Panel", look::infoTip).at(14, 12).size(865, 545).hidden();
+            pages << page;
+            OkButton *ok = okButton(page, "BitBtn").at(700, 500);
+            oks << ok;
+            QWidget *tick = twoGroups && i < 2 ? nullptr
+                                                : picture(hubPanel, "Image", u"tick_small.png"_s)
+                                                          .at(20 + 24 * i, 40 + 24 * i)
+                                                          .size(17, 17)
+                                                          .hidden()
+                                                          .get();
+            ticks << tick;
+            hub->addSubLesson({.link = link, .caption = u"Урок %1"_s.arg(i + 1), .panel = page,
+                               .okButton = ok, .group = i < 2 ? first : second, .tick = tick});
+        }
+        hub->setExercise({.link = exerciseLink, .caption = u"Упражнение"_s,
+                          .panel = exercisePanel, .endButton = exerciseEnd,
+                          .finalLine = finalLine, .finalButton = finalButton,
+                          .restoresHubCaption = false});
+        windows::setOuterSize(this, smallSize.width(), smallSize.height());
+    }
+
+    QWidget *groupTick()
+    {
+        sharedTick = picture(hubPanel, "Image4", u"tick_small.png"_s).at(5, 40).size(17, 17).hidden();
+        return sharedTick;
+    }
+
+    LessonPanel *hubPanel;
+    QLabel *prompt;
+    HoverLink *exerciseLink;
+    QLabel *finalLine;
+    QPushButton *finalButton;
+    QWidget *exercisePanel;
+    QPushButton *exerciseEnd;
+    Hub *hub;
+    QList<HoverLink *> links;
+    QList<QWidget *> pages;
+    QList<OkButton *> oks;
+    QList<QWidget *> ticks;
+    QWidget *sharedTick = nullptr;
+};
+
+QPoint centredPosition(const QWidget *w)
+{
+    const QRect screen = w->screen()->geometry();
+    return {qMax(0, (screen.width() - w->frameGeometry().width()) / 2),
+            qMax(0, (screen.height() - w->frameGeometry().height()) / 2)};
+}
+
+} // namespace
+
+class HubTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { look::applyTo(*qApp); }
+    void cleanup() { window.reset(); }
+
+    void openingAndClosingASubLesson();
+    void exerciseOfferedAfterTheLastClose_data();
+    void exerciseOfferedAfterTheLastClose();
+    void hoverColoursUntilTheFreeAreaIsCrossed();
+    void finishedLinkIsDeaf();
+    void groupsCountSeparately_data();
+    void groupsCountSeparately();
+    void exerciseEndsOnTheHub();
+
+private:
+    HubFixture &make(bool twoGroups = false)
+    {
+        window = std::make_unique<HubFixture>(twoGroups);
+        window->show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(window.get())); }();
+        return *window;
+    }
+    void finish(int i)
+    {
+        driver::click(window->links[i]);
+        driver::click(window->oks[i]);
+    }
+
+    std::unique_ptr<HubFixture> window;
+};
+
+void HubTest::openingAndClosingASubLesson()
+{
+    HubFixture &w = make();
+    driver::click(w.links[1]);
+    QTRY_COMPARE(w.frameGeometry().size(), largeSize);
+    QTRY_COMPARE(w.frameGeometry().topLeft(), centredPosition(&w));
+    QCOMPARE(w.windowTitle(), u"Урок 2"_s);
+    QVERIFY(!w.hubPanel->isVisible());
+    QVERIFY(w.pages[1]->isVisible());
+
+    driver::click(w.oks[1]);
+    QTRY_COMPARE(w.frameGeometry().size(), smallSize);
+    QTRY_COMPARE(w.frameGeometry().topLeft(), centredPosition(&w));
+    QCOMPARE(w.windowTitle(), u"Разряды"_s);
+    QVERIFY(w.hubPanel->isVisible());
+    QVERIFY(!w.pages[1]->isVisible());
+    QVERIFY(!w.links[1]->isEnabled());
+    QVERIFY(w.ticks[1]->isVisible());
+    QVERIFY(!w.ticks[0]->isVisible());
+    QCOMPARE(w.hub->counter(0), 1);
+}
+
+void HubTest::exerciseOfferedAfterTheLastClose_data()
+{
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("in order") << QList<int>{0, 1, 2};
+    QTest::newRow("backwards") << QList<int>{2, 1, 0};
+    QTest::newRow("middle first") << QList<int>{1, 2, 0};
+}
+
+void HubTest::exerciseOfferedAfterTheLastClose()
+{
+    QFETCH(QList<int>, order);
+    HubFixture &w = make();
+    for (int step = 0; step < 3; ++step) {
+        QVERIFY(!w.exerciseLink->isVisible());
+        QVERIFY(w.prompt->isVisible());
+        finish(order[step]);
+    }
+    QCOMPARE(w.hub->counter(0), 3);
+    QVERIFY(w.exerciseLink->isVisible());
+    QVERIFY(!w.prompt->isVisible());
+}
+
+void HubTest::hoverColoursUntilTheFreeAreaIsCrossed()
+{
+    HubFixture &w = make();
+    auto background = [](QWidget *link) { return link->palette().color(QPalette::Window); };
+    QCOMPARE(background(w.links[0]), look::infoTip);
+
+    QTest::mouseMove(w.links[0], w.links[0]->rect().center());
+    QCOMPARE(background(w.links[0]), look::window);
+    QTest::mouseMove(w.links[1], w.links[1]->rect().center()); // straight onto the next
+    QCOMPARE(background(w.links[0]), look::window);
+    QCOMPARE(background(w.links[1]), look::window);
+
+    QTest::mouseMove(w.prompt, w.prompt->rect().center()); // a label is not free area
+    QCOMPARE(background(w.links[1]), look::window);
+
+    QTest::mouseMove(w.hubPanel, QPoint(400, 20));
+    QCOMPARE(background(w.links[0]), look::infoTip);
+    QCOMPARE(background(w.links[1]), look::infoTip);
+}
+
+void HubTest::finishedLinkIsDeaf()
+{
+    HubFixture &w = make();
+    finish(0);
+    QTest::mouseMove(w.links[1], w.links[1]->rect().center());
+    QCOMPARE(w.links[1]->palette().color(QPalette::Window), look::window);
+
+    // Over the greyed link: no colour, and it counts as free panel area.
+    QTest::mouseMove(w.links[0], w.links[0]->rect().center());
+    QCOMPARE(w.links[0]->palette().color(QPalette::Window), look::infoTip);
+    QCOMPARE(w.links[1]->palette().color(QPalette::Window), look::infoTip);
+
+    driver::click(w.links[0]);
+    QVERIFY(w.hubPanel->isVisible());
+    QVERIFY(!w.pages[0]->isVisible());
+    QCOMPARE(w.hub->counter(0), 1);
+}
+
+void HubTest::groupsCountSeparately_data()
+{
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("group first") << QList<int>{0, 1, 2};
+    QTest::newRow("single first") << QList<int>{2, 0, 1};
+}
+
+void HubTest::groupsCountSeparately()
+{
+    QFETCH(QList<int>, order);
+    HubFixture &w = make(true);
+    for (int step = 0; step < 3; ++step) {
+        finish(order[step]);
+        const bool groupDone = w.hub->counter(0) == 2;
+        QCOMPARE(w.sharedTick->isVisible(), groupDone);
+        QCOMPARE(w.exerciseLink->isVisible(), step == 2);
+    }
+    QVERIFY(w.ticks[2]->isVisible()); // the single link's tick, shown at once
+}
+
+void HubTest::exerciseEndsOnTheHub()
+{
+    HubFixture &w = make();
+    for (int i = 0; i < 3; ++i)
+        finish(i);
+    driver::click(w.exerciseLink);
+    QCOMPARE(w.windowTitle(), u"Упражнение"_s);
+    QTRY_COMPARE(w.frameGeometry().size(), largeSize);
+    QVERIFY(w.exercisePanel->isVisible());
+
+    driver::click(w.exerciseEnd);
+    QTRY_COMPARE(w.frameGeometry().size(), smallSize);
+    QVERIFY(w.hubPanel->isVisible());
+    QVERIFY(!w.exerciseLink->isVisible());
+    QVERIFY(w.finalLine->isVisible() && w.finalButton->isVisible());
+    QCOMPARE(w.windowTitle(), u"Упражнение"_s); // this hub keeps the exercise's caption
+}
+
+QTEST_MAIN(HubTest)
+#include "tst_hub.moc"
