@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the program needs, on Debian or
+# Ubuntu, through apt (with sudo when not root). Installs nothing already there.
+set -euo pipefail
+
+packages=(
+    build-essential cmake
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev
+    libgl-dev libjpeg-dev
+    fonts-dejavu-core
+    xvfb xauth xdotool
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
