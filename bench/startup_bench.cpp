@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QLabel>
 #include <QProcess>
 #include <QTextStream>
 #include <QTimer>
@@ -61,11 +62,14 @@ void report(const QString &line)
     std::fflush(stdout);
 }
 
-// Child: a bare window of the menu's size.
-int runBare(QApplication &app)
+// Child: a bare window of the menu's size; with `withText`, showing one line
+// of text, which is what makes the toolkit load its font database.
+int runBare(QApplication &app, bool withText)
 {
     QWidget window;
     window.resize(649, 516);
+    if (withText)
+        new QLabel(u"Имя прилагательное"_s, &window);
     afterFirstPaint(&window, [] {
         report(u"painted %1"_s.arg(peakMemoryKiB()));
         QCoreApplication::quit();
@@ -128,7 +132,7 @@ struct Run {
 Run runChild(const QString &self, const QString &mode)
 {
     QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer timer;
     Run run;
     QObject::connect(&child, &QProcess::readyReadStandardOutput, [&] {
@@ -161,14 +165,16 @@ int main(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
         QApplication app(argc, argv);
-        return qstrcmp(argv[2], "bare") == 0 ? runBare(app) : runProgram(app);
+        if (qstrcmp(argv[2], "menu") == 0)
+            return runProgram(app);
+        return runBare(app, qstrcmp(argv[2], "text") == 0);
     }
 
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const QString self = QCoreApplication::applicationFilePath();
 
-    QList<double> bareMs, menuMs, bareKiB, menuKiB, afterAllKiB;
+    QList<double> bareMs, textMs, menuMs, bareKiB, menuKiB, afterAllKiB;
     QList<QList<double>> firstShow(9), laterShow(9);
     long pictureKiB = 0;
     runChild(self, u"bare"_s); // warm the caches once
@@ -176,6 +182,7 @@ int main(int argc, char *argv[])
     for (int round = 0; round < rounds; ++round) {
         const Run bare = runChild(self, u"bare"_s);
         const Run menu = runChild(self, u"menu"_s);
+        textMs << runChild(self, u"text"_s).startMs;
         bareMs << bare.startMs;
         menuMs << menu.startMs;
         bareKiB << bare.paintKiB;
@@ -200,6 +207,9 @@ int main(int argc, char *argv[])
                    .arg(median(bareMs), 0, 'f', 1)
                    .arg(median(menuMs), 0, 'f', 1)
                    .arg(median(menuMs) / median(bareMs), 0, 'f', 2);
+    out << u"start to first paint of a bare window with one label: %1 ms (the menu against it: %2)\n"_s
+                   .arg(median(textMs), 0, 'f', 1)
+                   .arg(median(menuMs) / median(textMs), 0, 'f', 2);
     out << u"peak memory at first paint: bare window %1 KiB, main menu %2 KiB, ratio %3; "
            "decoded menu pictures %4 KiB; ratio less the pictures %5\n"_s
                    .arg(median(bareKiB), 0, 'f', 0)

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 namespace lesson {
 
 Picture::Picture(QWidget *parent, const QString &resourceName)
-    : QWidget(parent), m_pixmap(load(resourceName))
+    : QWidget(parent), m_resourceName(resourceName)
 {
 }
 
@@ -27,7 +27,7 @@ void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_pixmap);
+    painter.drawPixmap(rect(), load(m_resourceName));
 }
 
 } // namespace lesson

@@ -7,7 +7,7 @@ namespace lesson {
 
 // A picture from the program's resources (":/pictures/<name>"), stretched to
 // the widget. Pictures are stored at twice their size, so they stay sharp on
-// high-density screens; each is decoded once and shared.
+// high-density screens; each is decoded once, when first painted, and shared.
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -21,7 +21,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_pixmap;
+    QString m_resourceName;
 };
 
 } // namespace lesson
