@@ -1,0 +1,58 @@
+#pragma once
+
+#include "WindowSet.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace lesson {
+class LessonWindow;
+}
+
+// A pupil at work in topic 1: the program started, the topic opened from the
+// main menu, and the lesson worked through with the right answers up to a
+// chosen step.
+class ConceptPupil
+{
+public:
+    // The steps in lesson order; each is pending until the one before succeeds.
+    enum Step {
+        Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, // the question of each sentence
+        L1,                             // the list of the questions
+        M,                              // "Да": recited, the answers blacked out
+        L2,                             // the list backwards
+        N,                              // "Дальше" after the rule
+        C,                              // how many questions
+        T,                              // the two named questions
+        D,                              // the definition completed
+        Y,                              // "Да": off to the definition from memory
+        F,                              // the definition from memory
+        Finish,                         // the final OK
+        Done
+    };
+
+    ConceptPupil();
+
+    // Works through every step before `step` with the right answers.
+    void walkTo(Step step);
+    // Gives the right answer to `step` (the steps before it being passed).
+    void pass(Step step);
+
+    WindowSet &windows() { return m_windows; }
+    lesson::LessonWindow *form2() const;
+    QWidget *control(const char *name) const;
+
+    // The right answers, as the lesson accepts them.
+    static QString question(int row);
+    static const QString forwardList;
+    static const QString reverseList;
+    static const QString namedQuestions;
+    static const QString definitionEnd;
+    static const QString firstHalf;
+    static const QString secondHalf;
+
+private:
+    WindowSet m_windows;
+    Step m_next = Q1;
+};
