@@ -83,8 +83,12 @@ public:
             window->setProperty(centrePendingProperty, false);
             centreNow(window);
         }
-        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
-            && window->isVisible() && !window->property(frameFittedProperty).toBool()
+        // The frame shows up some time after the first showing, depending on
+        // the window manager: look again at each of these until it is there.
+        const bool mayKnowFrame = type == QEvent::Show || type == QEvent::Move
+                                  || type == QEvent::Resize || type == QEvent::WindowActivate
+                                  || type == QEvent::Paint;
+        if (mayKnowFrame && window->isVisible() && !window->property(frameFittedProperty).toBool()
             && window->frameGeometry() != window->geometry()) {
             window->setProperty(frameFittedProperty, true);
             applyOuterSize(window);
