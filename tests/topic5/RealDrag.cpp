@@ -3,6 +3,7 @@
 #include <QDrag>
 #include <QGuiApplication>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -29,7 +30,9 @@ Qt::CursorShape pointerShape()
 
 } // namespace
 
-Drag dragAlong(QWidget *source, const QList<QWidget *> &path)
+Spot::Spot(QWidget *widget) : widget(widget), at(widget->rect().center()) {}
+
+Drag dragAlong(QWidget *source, const QList<Spot> &path)
 {
     Q_ASSERT(!path.isEmpty());
     Drag drag;
@@ -38,19 +41,23 @@ Drag dragAlong(QWidget *source, const QList<QWidget *> &path)
 
     // QDrag::exec runs its own event loop until the drop, so the rest of the
     // pupil's movement is fed to that loop from a timer, one event a tick.
+    // A tick outside that loop means no drag has started (yet).
+    const int outerLoops = QThread::currentThread()->loopLevel();
     qsizetype next = 0;
     QTimer hand;
     QObject::connect(&hand, &QTimer::timeout, [&] {
+        if (QThread::currentThread()->loopLevel() == outerLoops)
+            return;
         drag.started = true;
         if (next == path.size()) {
             hand.stop();
-            QWidget *last = path.last();
-            QTest::mouseRelease(windowOf(last), Qt::LeftButton, {},
-                                inWindow(last, last->rect().center()));
+            const Spot &last = path.last();
+            QTest::mouseRelease(windowOf(last.widget), Qt::LeftButton, {},
+                                inWindow(last.widget, last.at));
             return;
         }
-        QWidget *over = path.at(next++);
-        QTest::mouseMove(windowOf(over), inWindow(over, over->rect().center()));
+        const Spot &over = path.at(next++);
+        QTest::mouseMove(windowOf(over.widget), inWindow(over.widget, over.at));
         // The drag under way is the source's newest one; finished ones wait for deletion.
         const auto drags = source->findChildren<QDrag *>(Qt::FindDirectChildrenOnly);
         drag.stops.append({drags.isEmpty() ? nullptr : drags.last()->target(), pointerShape()});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 
 class QWidget;
@@ -22,9 +23,17 @@ struct Drag {
     QList<DragStop> stops;     // one per widget on the path
 };
 
-// Drags `source` over the centres of the widgets of `path` in turn and drops
-// it over the last one.
-Drag dragAlong(QWidget *source, const QList<QWidget *> &path);
+// A place for the pointer: a point of a widget, its centre unless told.
+struct Spot {
+    Spot(QWidget *widget);
+    Spot(QWidget *widget, QPoint at) : widget(widget), at(at) {}
+
+    QWidget *widget;
+    QPoint at;
+};
+
+// Drags `source` over the spots of `path` in turn and drops it over the last.
+Drag dragAlong(QWidget *source, const QList<Spot> &path);
 
 // Drags `source` onto the centre of `target` and drops it there.
 bool dragOnto(QWidget *source, QWidget *target);

@@ -1,11 +1,179 @@
 #include "RestWindow.h"
 
-#include "Look.h"
+#include "DragControls.h"
+#include "Story.h"
+#include "WordClasses.h"
+
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace lesson;
+using namespace rest;
 
-RestWindow::RestWindow() : LessonWindow("Form5", u"Отдохни и проверь знания"_s, lesson::look::window) {}
+namespace {
+
+const QString question = u"Замечательно! Хочешь посмотреть прилагательные по разрядам?"_s;
+const QString finalLine = u"Ух! И с этим заданием справились! Жми ->"_s;
+
+constexpr int margin = 16;
+constexpr int storyWidth = 839; // the page less its margins, in the window's design width
+constexpr int lineSize = 13; // the message line's font
+constexpr int lineLeft = 72;
+constexpr int finalLineLeft = 259; // ends just left of the OK button
+constexpr int buttonGap = 10;
+
+constexpr int pageTop = 36; // under the heading
+constexpr QSize cartoon{470, 361};
+constexpr int frameWidth = 8;
+
+// The picture column beside the cartoon, one slot per class.
+constexpr QRect firstPicture{611, pageTop, 142, 104};
+constexpr int pictureSlot = 125;
+
+int textWidth(int pixelSize, const QString &text)
+{
+    return QFontMetrics(look::lessonFont(pixelSize)).horizontalAdvance(text);
+}
+
+} // namespace
+
+RestWindow::RestWindow() : LessonWindow("Form5", u"Отдохни и проверь знания"_s, look::window) {}
 
 void RestWindow::buildForm()
 {
+    LessonPanel *page = panel(this, "Panel21", look::infoTip);
+    auto *fill = new QVBoxLayout(this);
+    fill->setContentsMargins({});
+    fill->addWidget(page);
+
+    label(page, "Label20", u"Растащи прилагательные по разрядам."_s)
+            .font(16)
+            .colour(look::maroon)
+            .at(margin, 10);
+    LessonPanel *frame = panel(page, "Panel22", look::teal, Bevel::Raised, Bevel::Lowered, 2)
+                                 .at(margin, pageTop)
+                                 .size(cartoon.width() + 2 * frameWidth,
+                                       cartoon.height() + 2 * frameWidth);
+    picture(frame, "Image23", u"ball.jpg"_s)
+            .at(frameWidth, frameWidth)
+            .size(cartoon.width(), cartoon.height());
+
+    buildPictures(page);
+    const Story story = layStory(page, margin, frame->geometry().bottom() + 12, storyWidth);
+    m_words = story.words;
+    buildButtons(page, story.bottom + 14);
+    buildSteps();
+}
+
+void RestWindow::buildPictures(QWidget *page)
+{
+    for (const WordClass &c : wordClasses) {
+        const QRect place = firstPicture.translated(0, pictureSlot * int(m_pictures.size()));
+        m_pictures.append(categoryPicture(page, c.picture, c.resource.toString(), c.code.toString())
+                                  .at(place.left(), place.top())
+                                  .size(place.width(), place.height()));
+        QLabel *name = label(page, c.nameLabel, c.name.toString()).font(lineSize).colour(c.colour);
+        name->move(place.center().x() - name->width() / 2, place.bottom() + 2);
+    }
+}
+
+void RestWindow::buildButtons(QWidget *page, int row)
+{
+    // The line and the buttons after it share one row; the buttons stand just
+    // after the end of the line's text, whatever font it is drawn in.
+    const int textTop = row + (25 - QFontMetrics(look::lessonFont(lineSize)).height()) / 2;
+    m_label19 = label(page, "Label19", question)
+                        .font(lineSize)
+                        .colour(look::maroon)
+                        .at(lineLeft, textTop)
+                        .hidden();
+
+    const int offerLeft = lineLeft + textWidth(lineSize, question) + margin;
+    m_button1 = button(page, "Button1", u"Проверить"_s).at(offerLeft, row);
+    m_button2 = button(page, "Button2", u"Да"_s).at(offerLeft, row).hidden();
+    m_button3 = button(page, "Button3", u"Нет"_s).at(offerLeft + 75 + buttonGap, row).hidden();
+
+    // The class buttons stand in a row of equal buttons that ends where "Да"
+    // did, just left of "Дальше".
+    QList<SkinButton *> classButtons;
+    int classWidth = 0;
+    for (const WordClass &c : wordClasses) {
+        classButtons.append(skinButton(page, c.button, c.name.toString(), c.highlight)
+                                    .colour(c.colour)
+                                    .hidden());
+        classWidth = qMax(classWidth, classButtons.last()->sizeHint().width() + 2 * margin);
+    }
+    int left = offerLeft + 75 - 3 * classWidth - 2 * buttonGap;
+    for (SkinButton *b : std::as_const(classButtons)) {
+        b->setGeometry(left, row, classWidth, 25);
+        m_classButtons.append(b);
+        left += classWidth + buttonGap;
+    }
+
+    m_bitBtn1 = okButton(page, "BitBtn1")
+                        .at(finalLineLeft + textWidth(lineSize, finalLine) + buttonGap, row)
+                        .hidden();
+}
+
+void RestWindow::buildSteps()
+{
+    new DragSorting(m_button1, m_pictures, 12, [this] { button1Right(); },
+                    [this] { button1Wrong(); });
+    connect(m_button2, &QAbstractButton::clicked, this, &RestWindow::button2Click);
+    for (qsizetype i = 0; i < m_classButtons.size(); ++i) {
+        connect(m_classButtons.at(i), &QAbstractButton::clicked, this,
+                [this, code = wordClasses[i].code] { classButtonClick(code); });
+    }
+    connect(m_button3, &QAbstractButton::clicked, this, &RestWindow::button3Click);
+    finishTopicWith(m_bitBtn1);
+}
+
+void RestWindow::button1Right()
+{
+    showLine(question);
+    lesson::hide({m_button1});
+    lesson::show({m_button2, m_button3});
+}
+
+void RestWindow::button1Wrong()
+{
+    // Hidden for now: the line's later texts show in red.
+    look::setTextColour(m_label19, Qt::red);
+}
+
+void RestWindow::button2Click()
+{
+    lesson::hide({m_label19, m_button2});
+    m_button3->setText(u"Дальше"_s);
+    for (QAbstractButton *b : std::as_const(m_classButtons))
+        b->show();
+}
+
+void RestWindow::classButtonClick(QStringView code)
+{
+    const QColor highlight = wordClass(code).highlight;
+    for (DragWord *word : std::as_const(m_words))
+        look::setBackground(word, word->categoryCode() == code ? highlight : look::infoTip);
+}
+
+void RestWindow::button3Click()
+{
+    for (DragWord *word : std::as_const(m_words))
+        look::setBackground(word, wordClass(word->categoryCode()).highlight);
+
+    // "Да" goes too: on the finished page it would only reopen the review.
+    lesson::hide({m_button3, m_button2});
+    m_bitBtn1->show();
+    for (QAbstractButton *b : std::as_const(m_classButtons))
+        b->hide();
+
+    m_label19->move(finalLineLeft, m_label19->y());
+    showLine(finalLine);
+}
+
+void RestWindow::showLine(const QString &text)
+{
+    m_label19->setText(text);
+    m_label19->resize(m_label19->sizeHint());
+    m_label19->show();
 }
