@@ -119,6 +119,7 @@ private:
         return c;
     }
     QList<QLabel *> words() const;
+    driver::Spot spot(const char *name) const;
 
     void openFromMenu();
     void drop(const Drop &d);
@@ -174,15 +175,21 @@ void RestWindowTest::openFromMenu()
     QVERIFY(QTest::qWaitForWindowExposed(form5()));
 }
 
+// The middle of a control, or for the page itself a free spot of it: its top
+// right corner, right of the heading.
+driver::Spot RestWindowTest::spot(const char *name) const
+{
+    QWidget *c = control(name);
+    if (c != control("Panel21"))
+        return {c};
+    const QPoint corner(c->width() - 24, 16);
+    Q_ASSERT(!c->childAt(corner));
+    return {c, corner};
+}
+
 void RestWindowTest::drop(const Drop &d)
 {
-    QWidget *word = control(d.word);
-    QWidget *page = control("Panel21");
-    // The free panel: its top right corner, right of the heading.
-    const driver::Spot onto = QByteArrayView(d.onto) == "Panel21"
-                                      ? driver::Spot(page, {page->width() - 24, 16})
-                                      : driver::Spot(control(d.onto));
-    QVERIFY2(driver::dragAlong(word, {onto}).started, d.word);
+    QVERIFY2(driver::dragAlong(control(d.word), {spot(d.onto)}).started, d.word);
 }
 
 void RestWindowTest::dropAll(const Drops &drops)
@@ -347,14 +354,9 @@ void RestWindowTest::dragFeedback()
     QFETCH(QStringList, path);
     QFETCH(QList<bool>, accepted);
 
-    QWidget *page = control("Panel21");
     QList<driver::Spot> spots;
-    for (const QString &name : path) {
-        if (name == u"Panel21"_s)
-            spots.append(driver::Spot(page, {page->width() - 24, 16}));
-        else
-            spots.append(driver::Spot(control(name.toLatin1().constData())));
-    }
+    for (const QString &name : path)
+        spots.append(spot(name.toLatin1().constData()));
     QWidget *word = control("Label5");
     const QPoint wordPlace = word->pos();
     const driver::Drag drag = driver::dragAlong(word, spots);
