@@ -2,7 +2,9 @@
 
 #include "LessonWindow.h"
 
-// Form3: the topic window of the classes of adjectives by meaning.
+// Form3: the topic window of the classes of adjectives by meaning. A small
+// hub opens the possessive, qualitative and relative sub-lessons; once all
+// three are done it offers the exercise, and after it the topic's end.
 class ClassesWindow : public lesson::LessonWindow
 {
     Q_OBJECT

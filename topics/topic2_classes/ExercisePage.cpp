@@ -1,0 +1,184 @@
+#include "ExercisePage.h"
+
+#include "CheckBoxSet.h"
+#include "CheckStep.h"
+#include "Controls.h"
+#include "Layout.h"
+
+#include <QGroupBox>
+
+using namespace Qt::StringLiterals;
+using namespace lesson;
+
+namespace classes {
+
+namespace {
+
+const QColor exerciseGrey{0xEF, 0xEF, 0xEF};
+
+// One class of the exercise: its list typed into a field, then why the words
+// belong to it, ticked in a group box of four reasons.
+struct Block {
+    const char *heading;
+    QString headingText;
+    const char *field;
+    const char *check;
+    QString answer;
+    bool fieldReadOnlyWhenRight;
+    QColor colour;
+    const char *group;
+    QString groupCaption;
+    QColor groupBackground;
+    const char *boxes[4];
+    bool ticked[4];
+    const char *groupCheck;
+};
+
+const QString reasons[4] = {
+    u"обозначают принадлежность"_s,
+    u"обозначают признак предмета"_s,
+    u"имеют сравнительную степень"_s,
+    u"сравнительной степени не имеют "_s,
+};
+
+const Block blocks[3] = {
+    {"Label124", u"1. качественные прилагательные..."_s, "Edit28", "Button80",
+     u"большой, красивый, мягкий, коричневый"_s, false, look::green, "GroupBox1",
+     u" Эти прилагательные качественные, т.к. они: "_s, QColor(0xF1, 0xFF, 0xE1),
+     {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"}, {false, true, true, false}, "Button84"},
+    {"Label125", u"2. относительные прилагательные..."_s, "Edit29", "Button81",
+     u"плюшевый, игрушечный"_s, true, look::fuchsia, "GroupBox2",
+     u" Эти прилагательные относительные, т.к. они: "_s, QColor(0xFF, 0xEC, 0xFF),
+     {"CheckBox5", "CheckBox6", "CheckBox7", "CheckBox8"}, {false, true, false, true}, "Button85"},
+    {"Label126", u"3. притяжательные прилагательные..."_s, "Edit30", "Button82",
+     u"девочкин"_s, true, Qt::blue, "GroupBox3",
+     u" Эти прилагательные притяжательные, т.к. они: "_s, QColor(0xD7, 0xEA, 0xFF),
+     {"CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12"}, {true, false, false, true}, "Button86"},
+};
+
+constexpr int blocksLeft = 372;
+constexpr int blockStep = 150;
+constexpr QSize groupSize{470, 96};
+
+struct BuiltBlock {
+    QLabel *heading;
+    QLineEdit *field;
+    QPushButton *check;
+    QGroupBox *group;
+    QList<BoxState> pattern;
+    QPushButton *groupCheck;
+};
+
+BuiltBlock buildBlock(QWidget *page, const Block &b, int top)
+{
+    BuiltBlock built{};
+    built.heading = label(page, b.heading, b.headingText).at(blocksLeft, top).colour(b.colour);
+    built.field = answerField(page, b.field, 280).at(blocksLeft, top + 20).colour(b.colour);
+    built.check = button(page, b.check, u"Проверить"_s);
+    placeRightOf(built.check, built.field);
+
+    built.group = new QGroupBox(b.groupCaption, page);
+    built.group->setObjectName(QString::fromLatin1(b.group));
+    built.group->setFont(look::lessonFont());
+    look::setBackground(built.group, b.groupBackground);
+    look::setTextColour(built.group, b.colour);
+    built.group->setGeometry(blocksLeft, top + 48, groupSize.width(), groupSize.height());
+    for (int i = 0; i < 4; ++i) {
+        QCheckBox *box = checkBox(built.group, b.boxes[i], reasons[i]).at(12, 19 + 18 * i);
+        look::setTextColour(box, Qt::black);
+        built.pattern.append({box, b.ticked[i]});
+    }
+    built.groupCheck = button(built.group, b.groupCheck, u"Проверить"_s)
+                               .at(groupSize.width() - 75 - 12, (groupSize.height() - 25) / 2 + 6);
+    return built;
+}
+
+} // namespace
+
+ExercisePage buildExercisePage(QWidget *window)
+{
+    ExercisePage exercise{};
+    LessonPanel *page = panel(window, "Panel23", exerciseGrey).hidden();
+    page->setGeometry(pageGeometry);
+    exercise.panel = page;
+
+    QLabel *task = label(page, "Label123", u"Выпиши по порядку, через запятую, без точки в конце:"_s)
+                           .at(16, 14)
+                           .colour(Qt::red);
+    QFont underlined = task->font();
+    underlined.setUnderline(true);
+    task->setFont(underlined);
+
+    // The boy with his teddy bear; the teasing cartoon takes his place during a warning.
+    LessonPanel *frame = panel(page, "Panel24", look::green).at(16, 44).size(199, 213);
+    picture(frame, "Image24", u"boy_teddy.png"_s).at(6, 6).size(187, 201);
+    QWidget *teasing = picture(frame, "Image25", u"teasing_boy.png"_s)
+                               .at((199 - 137) / 2, (213 - 141) / 2)
+                               .size(137, 141)
+                               .hidden();
+
+    QLabel *bear = label(page, "Label122", u"Медвежонок:"_s)
+                           .at(frame->x() + frame->width() + 16, 48)
+                           .font(13)
+                           .colour(look::maroon);
+    label(page, "Label121",
+          u"большой\nдевочкин\nкрасивый\nплюшевый\nмягкий\nкоричневый\nигрушечный"_s)
+            .at(bear->x() + 8, bear->y() + bear->height() + 8);
+
+    QList<BuiltBlock> built;
+    for (int i = 0; i < 3; ++i)
+        built.append(buildBlock(page, blocks[i], 40 + blockStep * i));
+    // Only the first block's list is open at the start.
+    for (int i = 0; i < 3; ++i) {
+        built[i].group->hide();
+        if (i > 0)
+            hide({built[i].heading, built[i].field, built[i].check});
+    }
+    exercise.firstField = built[0].field;
+
+    QLabel *praise = label(page, "Label127", u"Замечательно! Щёлкни ->"_s)
+                             .at(blocksLeft, pageGeometry.height() - 40)
+                             .font(13)
+                             .colour(Qt::red)
+                             .hidden();
+    QPushButton *end = button(page, "Button83", u"Ok"_s).hidden();
+    setBoldCaption(end);
+    placeRightOf(end, praise);
+    exercise.end = end;
+
+    // Every wrong answer alike: the teasing cartoon over the boy during the
+    // warning; a typed list stays for correcting.
+    const WrongAnswer typedWrong{.message = Message::SomethingWrong,
+                                 .reaction = Reaction::PictureBoxRefocus,
+                                 .picture = teasing};
+    const WrongAnswer tickedWrong{.message = Message::SomethingWrong,
+                                  .reaction = Reaction::PictureBox,
+                                  .picture = teasing};
+    for (int i = 0; i < 3; ++i) {
+        const BuiltBlock b = built[i];
+        const bool readOnly = blocks[i].fieldReadOnlyWhenRight;
+        check(b.check, {{b.field, {blocks[i].answer}}}, typedWrong, [b, readOnly] {
+            if (readOnly)
+                b.field->setReadOnly(true);
+            hide({b.check});
+            show({b.group});
+        });
+        const bool last = i == 2;
+        const BuiltBlock next = last ? BuiltBlock{} : built[i + 1];
+        checkBoxes(b.groupCheck, b.pattern, tickedWrong, [b, next, last, praise, end] {
+            if (last) {
+                show({praise});
+                hide({b.groupCheck});
+                show({end});
+            } else {
+                show({next.heading, next.field});
+                focus(next.field);
+                hide({b.groupCheck});
+                show({next.check});
+            }
+        });
+    }
+    return exercise;
+}
+
+} // namespace classes

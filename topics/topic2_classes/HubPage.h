@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace lesson {
+class HoverLink;
+class LessonPanel;
+}
+
+namespace classes {
+
+// The small menu page of the window: the three classes as a staircase of
+// links, a tick beside each finished one, and the bottom row that first
+// invites the pupil, then offers the exercise, then ends the topic.
+struct HubPage {
+    lesson::LessonPanel *panel;
+    std::array<lesson::HoverLink *, 3> links; // possessive, qualitative, relative
+    std::array<QWidget *, 3> ticks;
+    QLabel *invitation;
+    lesson::HoverLink *exerciseLink;
+    QLabel *finalLine;
+    QPushButton *finalButton;
+};
+
+HubPage buildHubPage(QWidget *window);
+
+} // namespace classes

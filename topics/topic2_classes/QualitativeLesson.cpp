@@ -1,0 +1,443 @@
+#include "QualitativeLesson.h"
+
+#include "CheckStep.h"
+#include "Controls.h"
+#include "Layout.h"
+#include "LessonWindow.h"
+#include "Reveal.h"
+
+using namespace Qt::StringLiterals;
+using namespace lesson;
+
+namespace classes {
+
+namespace {
+
+const FrameRow frameRow{
+    .page = "Panel6",
+    .wrongPicture = "Panel7",
+    .wrongPictureImage = "Image12",
+    .recap = {"Label29", "Label32", "Button21", "Button22", "Edit13", "Edit16", "Button23",
+              "Button24", "Button25"},
+    .recapClearsOnWrong = true,
+    .definitionNames = {"Panel14", "Label84", "Edit20", "Edit21", "Button51", "Button52", "Image16",
+                        "Panel15", "Image17", "Label85", "BitBtn2"},
+    .definition = {.geometry = {111, 123, 671, 323},
+                   .question = u"Какие прилагательные называются качественными?"_s,
+                   .first = u"Качественными называются прилагательные, которые отвечают на вопрос какой?"_s,
+                   .second = u"и обозначают признак предмета, который может быть в предмете в сравнительной степени."_s},
+    .definitionGiveUpClears = true,
+};
+
+const QString toTheExamples = u"К примерам обратимся?"_s;
+const QString examplesFollow = u"Обратимся к примерам."_s;
+
+// Where the halves stand on the page.
+constexpr QRect examplePlace{16, 210, 410, 169};
+constexpr QRect listPlace{440, 210, 257, 297};
+constexpr QRect comparativePlace{16, 210, 633, 193};
+
+} // namespace
+
+QualitativeLesson::QualitativeLesson(LessonWindow *window)
+    : QObject(window), m_frame(window, frameRow)
+{
+    buildDefinition();
+    buildFeatures();
+    buildComparative();
+    buildClosingQuestions();
+    connectFeatureSteps();
+    connectComparativeSteps();
+}
+
+void QualitativeLesson::buildDefinition()
+{
+    QWidget *page = m_frame.page();
+    // The definition, read as one sentence over three lines; the second line
+    // begins on the "и" that the first sentence wraps onto it.
+    QLabel *label33 = label(page, "Label33", u"Качественными "_s).at(16, 90).colour(Qt::red).hidden();
+    QLabel *label34 = label(page, "Label34",
+                            u"называются  прилагательные,  которые отвечают на вопрос               и"_s)
+                              .hidden();
+    continueLine(label34, label33);
+    wrapLastWord(label34);
+    QLabel *label35 = label(page, "Label35", u"какой?"_s).colour(look::green).hidden();
+    placeInGap(label34, label35);
+    QLabel *label36 = label(page, "Label36", u"и обозначают признак предмета,"_s)
+                              .colour(Qt::blue)
+                              .background(look::infoTip)
+                              .hidden();
+    placeOver(label34, label34->text().size() - 1, label36);
+    QLabel *label62 = label(page, "Label62", u"который может быть в предмете в"_s)
+                              .colour(look::fuchsia)
+                              .hidden();
+    continueLine(label62, label36);
+    QLabel *label63 = label(page, "Label63", u"сравнительной степени."_s)
+                              .at(label34->x(), 2 * label36->y() - label34->y())
+                              .colour(look::fuchsia)
+                              .hidden();
+
+    QLabel *label46 = label(page, "Label46", u"Надо разобраться:"_s).at(16, 142).hidden();
+    m_label64 = label(page, "Label64",
+                      u"1. по каким признакам качественное прилагательное может обозначать предмет;"_s)
+                        .at(16, 158)
+                        .colour(Qt::blue)
+                        .hidden();
+    m_label65 = label(page, "Label65",
+                      u"2. со сравнительной степенью качественного прилагательного."_s)
+                        .at(16, 158)
+                        .colour(look::fuchsia)
+                        .hidden();
+    m_label37 = label(page, "Label37", toTheExamples).at(16, 186).colour(Qt::blue).hidden();
+    m_button26 = button(page, "Button26", u"Да"_s).hidden();
+    placeRightOfText(m_button26, m_label37, examplesFollow);
+    m_button42 = button(page, "Button42", u"Да"_s).hidden();
+    m_button42->move(m_button26->pos());
+
+    QAbstractButton *next = m_frame.recap().next;
+    reveal(next, [=, this] {
+        show({label33, label34, label35, label36, m_label37, label46, label62, label63, m_label64});
+        hide({next});
+        show({m_button26});
+    });
+}
+
+void QualitativeLesson::buildFeatures()
+{
+    QWidget *page = m_frame.page();
+    auto examplePanel = [page](const char *name) {
+        LessonPanel *p = panel(page, name, look::window).hidden();
+        p->setGeometry(examplePlace);
+        return p;
+    };
+    // The "Дальше" of an example panel all stand in one place.
+    auto exampleButton = [](QWidget *panel, const char *name) {
+        return button(panel, name, u"Дальше"_s)
+                .at(examplePlace.width() - 75 - 10, examplePlace.height() - 25 - 10)
+                .hidden()
+                .get();
+    };
+
+    m_panel8 = examplePanel("Panel8");
+    picture(m_panel8, "Image13", u"two_boys.png"_s).at(8, 4).size(190, 160);
+    m_boys = addExampleLines(m_panel8, {"Label38", "Label39", "Label40", "Label41"}, 210);
+
+    m_panel10 = examplePanel("Panel10");
+    picture(m_panel10, "Image14", u"football_oldman.png"_s).at(8, 5).size(216, 160);
+    m_football = addExampleLines(m_panel10, {"Label42", "Label43", "Label44", "Label45"}, 232);
+
+    m_panel9 = panel(page, "Panel9", look::infoTip).hidden();
+    m_panel9->setGeometry(listPlace);
+    m_label47 = label(m_panel9, "Label47", u" Признак предмета: "_s)
+                        .at(12, 10)
+                        .colour(Qt::white)
+                        .background(Qt::blue)
+                        .hidden();
+
+    // The list, and the "Дальше" beside a line that brings the next example.
+    const struct {
+        const char *line;
+        QString text;
+        const char *nextExample;
+    } features[] = {
+        {"Label48", u"- по цвету;"_s, "Button28"},
+        {"Label49", u"- по виду;"_s, "Button30"},
+        {"Label51", u"- по возрасту;"_s, "Button32"},
+        {"Label53", u"- по форме;"_s, "Button34"},
+        {"Label54", u"- по свойствам;"_s, "Button36"},
+        {"Label55", u"- по весу;"_s, "Button38"},
+        {"Label56", u"- по температуре;"_s, nullptr},
+        {"Label57", u"- по звуку;"_s, nullptr},
+        {"Label58", u"- по запаху;"_s, nullptr},
+        {"Label59", u"- по вкусу..."_s, "Button39"},
+    };
+    QList<QAbstractButton *> listButtons;
+    for (int i = 0; i < int(std::size(features)); ++i) {
+        QLabel *line = label(m_panel9, features[i].line, features[i].text)
+                               .at(16, 36 + 24 * i)
+                               .colour(Qt::blue)
+                               .hidden();
+        m_features.append(line);
+        if (features[i].nextExample) {
+            QPushButton *b = button(m_panel9, features[i].nextExample, u"Дальше"_s)
+                                     .at(listPlace.width() - 75 - 12, 0)
+                                     .hidden();
+            b->move(b->x(), line->y() + (line->height() - b->height()) / 2);
+            listButtons.append(b);
+        }
+    }
+
+    // Button27 ... Button39 in the order the pupil meets them: the example
+    // panels' and the list's in turn.
+    const QList<QAbstractButton *> exampleButtons = {
+        exampleButton(m_panel8, "Button27"), exampleButton(m_panel8, "Button29"),
+        exampleButton(m_panel10, "Button31"), exampleButton(m_panel10, "Button33"),
+        exampleButton(m_panel10, "Button35"), exampleButton(m_panel10, "Button37"),
+    };
+    for (int i = 0; i < int(exampleButtons.size()); ++i)
+        m_exampleButtons << exampleButtons[i] << listButtons[i];
+    m_exampleButtons << listButtons.last();
+
+    m_label60 = label(page, "Label60", u"Кроме этих признаков, могут быть и другие."_s)
+                        .at(16, examplePlace.bottom() + 8)
+                        .hidden();
+    m_label61 = label(page, "Label61",
+                      u"Понятно ли, как качественные прилагательные обозначают признак предмета?"_s)
+                        .at(16, m_label60->y() + 20)
+                        .colour(Qt::red)
+                        .wrap(examplePlace.width())
+                        .hidden();
+    m_button40 = button(page, "Button40", u"Да"_s).at(16, m_label61->geometry().bottom() + 8).hidden();
+    m_button41 = button(page, "Button41", u"Нет"_s).hidden();
+    placeRightOf(m_button41, m_button40, 8);
+}
+
+void QualitativeLesson::connectFeatureSteps()
+{
+    const QList<QAbstractButton *> &b = m_exampleButtons; // Button27, Button28, ... Button39
+    const QList<QLabel *> &f = m_features;
+    auto onward = [](QAbstractButton *from, QAbstractButton *to) {
+        hide({from});
+        show({to});
+    };
+
+    reveal(m_button26, [this, b, onward] {
+        onward(m_button26, b[0]);
+        m_label37->setText(examplesFollow);
+        show({m_panel8});
+        m_boys.set(u"У правого волосы (какие?)"_s, u"рыжие."_s, u"У левого волосы (какие?)"_s,
+                   u"жёлтые."_s);
+    });
+    reveal(b[0], [=, this] {
+        show({m_panel9, m_label47, f[0]});
+        onward(b[0], b[1]);
+    });
+    reveal(b[1], [=, this] {
+        onward(b[1], b[2]);
+        m_boys.set(u"У правого лицо (какое?)"_s, u"сердитое."_s, u"У левого лицо (какое?)"_s,
+                   u"весёлое."_s);
+    });
+    reveal(b[2], [=] {
+        show({f[1]});
+        onward(b[2], b[3]);
+    });
+    reveal(b[3], [=, this] {
+        hide({m_panel8});
+        show({m_panel10});
+        onward(b[3], b[4]);
+        m_football.set(u"Дедушка (какой?)"_s, u"пожилой."_s, u"Внук (какой?)"_s, u"юный."_s);
+    });
+    reveal(b[4], [=] {
+        show({f[2]});
+        onward(b[4], b[5]);
+    });
+    reveal(b[5], [=, this] {
+        onward(b[5], b[6]);
+        m_football.set(u"Дорога (какая?)"_s, u"бугристая."_s, u"Трость (какая?)"_s, u"кривая."_s);
+    });
+    reveal(b[6], [=] {
+        show({f[3]});
+        onward(b[6], b[7]);
+    });
+    reveal(b[7], [=, this] {
+        onward(b[7], b[8]);
+        m_football.set(u"Мяч (какой?)"_s, u"упругий."_s, u"Трость (какая?)"_s, u"прочная."_s);
+    });
+    reveal(b[8], [=] {
+        show({f[4]});
+        onward(b[8], b[9]);
+    });
+    reveal(b[9], [=, this] {
+        onward(b[9], b[10]);
+        m_football.set(u"Дедушка (какой?)"_s, u"тяжёлый."_s, u"Внук (какой?)"_s, u"лёгкий."_s);
+    });
+    reveal(b[10], [=] {
+        show({f[5]});
+        onward(b[10], b[11]);
+    });
+    reveal(b[11], [=] {
+        onward(b[11], b[12]);
+        show({f[6], f[7], f[8], f[9]});
+    });
+    reveal(b[12], [=, this] {
+        hide({b[12]});
+        show({m_button40, m_button41, m_label60, m_label61});
+    });
+    connect(m_button41, &QAbstractButton::clicked, this, &QualitativeLesson::button41Click);
+    connect(m_button40, &QAbstractButton::clicked, this, &QualitativeLesson::button40Click);
+}
+
+void QualitativeLesson::button41Click()
+{
+    hide({m_button40, m_button41});
+    show({m_button26});
+    m_label37->setText(toTheExamples);
+    hide({m_label60, m_label61, m_label47});
+    for (QLabel *line : std::as_const(m_features))
+        line->hide();
+    hide({m_panel8, m_panel9, m_panel10});
+}
+
+void QualitativeLesson::button40Click()
+{
+    show({m_label65});
+    hide({m_label64, m_label61, m_label60, m_panel8, m_panel9, m_panel10});
+    look::setTextColour(m_label37, look::fuchsia);
+    m_label37->setText(toTheExamples);
+    show({m_button42});
+    hide({m_button40, m_button41, m_button26});
+}
+
+void QualitativeLesson::buildComparative()
+{
+    QWidget *page = m_frame.page();
+    m_panel11 = panel(page, "Panel11", look::window).hidden();
+    m_panel11->setGeometry(comparativePlace);
+    picture(m_panel11, "Image15", u"vasilisa_babayaga.png"_s).at(8, 8).size(150, 177);
+
+    constexpr int left = 176;
+    constexpr int rowStep = 46;
+    constexpr int buttonLeft = comparativePlace.width() - 75 - 12;
+    auto sentence = [this](const char *name, const QString &text, const char *wordName,
+                           const QString &word, int top) {
+        QLabel *s = label(m_panel11, name, text).at(left, top);
+        QLabel *w = label(m_panel11, wordName, word).colour(Qt::red);
+        placeInGap(s, w);
+        return std::pair{s, w};
+    };
+
+    // The example row: the comparative shown with its и marked.
+    sentence("Label66", u"Василиса                 ."_s, "Label67", u"красивая"_s, 12);
+    QLabel *label68 = label(m_panel11, "Label68", u"красивее"_s)
+                              .at(left, 30)
+                              .colour(look::fuchsia)
+                              .background(Qt::white);
+    QLabel *label69 = label(m_panel11, "Label69", u"и"_s).colour(Qt::blue).background(Qt::white);
+    placeOver(label68, u"и"_s, label69);
+    QLabel *label70 = label(m_panel11, "Label70", u"(чем баба-Яга)"_s);
+    continueLine(label70, label68);
+    m_button43 = button(m_panel11, "Button43", u"Дальше"_s).at(buttonLeft, 18).hidden();
+
+    // The rows the pupil completes: a sentence, and under it the comparative.
+    const struct {
+        const char *sentence;
+        QString text;
+        const char *word;
+        QString adjective;
+        const char *field;
+        const char *than;
+        QString thanText;
+        const char *check;
+        QStringList accepted;
+    } rows[] = {
+        {"Label71", u"Василиса             ."_s, "Label72", u"добрая"_s, "Edit17", "Label73",
+         u"(чем баба-Яга)"_s, "Button44", {u"добрее"_s, u"Добрее"_s, u"добрей"_s, u"Добрей"_s}},
+        {"Label75", u"Баба-Яга           ."_s, "Label76", u"синяя"_s, "Edit18", "Label77",
+         u"(чем Василиса)"_s, "Button45", {u"синее"_s, u"Синее"_s, u"синей"_s, u"Синей"_s}},
+        {"Label78", u"Баба-Яга             ."_s, "Label79", u"низкая"_s, "Edit19", "Label80",
+         u"(чем Василиса)"_s, "Button46", {u"ниже"_s}},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const int top = 12 + rowStep * (i + 1);
+        const auto [s, w] = sentence(rows[i].sentence, rows[i].text, rows[i].word,
+                                     rows[i].adjective, top);
+        QLineEdit *field = answerField(m_panel11, rows[i].field, 96).at(left, top + 18).colour(look::fuchsia);
+        QLabel *than = label(m_panel11, rows[i].than, rows[i].thanText);
+        placeRightOf(than, field, 6);
+        QPushButton *check = button(m_panel11, rows[i].check, u"Проверить"_s)
+                                     .at(buttonLeft, top + 6)
+                                     .hidden();
+        m_rows.append({{s, w, than, field}, field, check, rows[i].accepted});
+    }
+}
+
+void QualitativeLesson::connectComparativeSteps()
+{
+    connect(m_button42, &QAbstractButton::clicked, this, &QualitativeLesson::button42Click);
+    reveal(m_button43, [this] {
+        hide({m_button43});
+        openRow(0);
+    });
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        const Row &row = m_rows[i];
+        check(row.check, {{row.field, row.accepted}},
+              {.message = Message::SomethingWrong,
+               .reaction = Reaction::PictureBoxClearRefocus,
+               .picture = m_frame.wrongPicture()},
+              [this, i, check = row.check] {
+                  hide({check});
+                  if (i + 1 < int(m_rows.size()))
+                      openRow(i + 1);
+                  else
+                      show({m_panel12});
+              });
+    }
+}
+
+void QualitativeLesson::openRow(int i)
+{
+    const Row &row = m_rows[i];
+    show({row.check});
+    for (QWidget *w : row.widgets)
+        w->show();
+    focus(row.field);
+}
+
+void QualitativeLesson::buildClosingQuestions()
+{
+    QWidget *page = m_frame.page();
+    m_panel12 = panel(page, "Panel12", look::infoTip).hidden();
+    m_panel12->setGeometry(16, pageGeometry.height() - 12 - 81, 573, 81);
+    QLabel *label82 = label(m_panel12, "Label82",
+                            u"Понятно ли про сравнительную степень качественных прилагательных?"_s)
+                              .at(12, 12)
+                              .colour(Qt::red);
+    QPushButton *button47 = button(m_panel12, "Button47", u"Да"_s).at(12, 40);
+    QPushButton *button48 = button(m_panel12, "Button48", u"Нет"_s).at(95, 40);
+    QLabel *label81 = label(m_panel12, "Label81",
+                            u"Сравнительную степень качественные прилагательные образуют и другими "
+                            u"способами. Есть у них и превосходная степень. Обсудим всё это в уроке №4."_s)
+                              .at(12, 10)
+                              .wrap(573 - 12 - 75 - 24)
+                              .hidden();
+    QPushButton *button49 = button(m_panel12, "Button49", u"Дальше"_s).at(573 - 75 - 12, 46).hidden();
+
+    m_panel13 = panel(page, "Panel13", look::infoTip).hidden();
+    m_panel13->setGeometry(16, pageGeometry.height() - 12 - 39, 645, 39);
+    QLabel *label83 = label(m_panel13, "Label83",
+                            u"Попробуешь написать, какие прилагательные называются качественными?"_s)
+                              .at(12, 12);
+    QPushButton *button50 = button(m_panel13, "Button50", u"Да"_s);
+    placeRightOf(button50, label83);
+
+    connect(button48, &QAbstractButton::clicked, this, &QualitativeLesson::button48Click);
+    reveal(button47, [=] {
+        hide({button47, button48, label82});
+        show({label81, button49});
+    });
+    reveal(button49, [this] {
+        show({m_panel13});
+        hide({m_panel12});
+    });
+    reveal(button50, [this] { m_frame.openDefinition(); });
+}
+
+void QualitativeLesson::button42Click()
+{
+    hide({m_button42});
+    show({m_panel11, m_button43});
+    m_label37->setText(examplesFollow);
+    for (const Row &row : std::as_const(m_rows)) {
+        for (QWidget *w : row.widgets)
+            w->hide();
+    }
+}
+
+void QualitativeLesson::button48Click()
+{
+    show({m_button42, m_label37});
+    m_label37->setText(toTheExamples);
+    hide({m_panel11, m_panel12});
+}
+
+} // namespace classes

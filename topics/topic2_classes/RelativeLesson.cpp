@@ -1,0 +1,344 @@
+#include "RelativeLesson.h"
+
+#include "CheckStep.h"
+#include "Controls.h"
+#include "Layout.h"
+#include "LessonWindow.h"
+#include "Reveal.h"
+
+using namespace Qt::StringLiterals;
+using namespace lesson;
+
+namespace classes {
+
+namespace {
+
+const FrameRow frameRow{
+    .page = "Panel16",
+    .wrongPicture = "Panel17",
+    .wrongPictureImage = "Image18",
+    .recap = {"Label86", "Label87", "Button53", "Button54", "Edit22", "Edit23", "Button55",
+              "Button56", "Button57"},
+    .recapClearsOnWrong = false,
+    .definitionNames = {"Panel19", "Label116", "Edit26", "Edit27", "Button78", "Button79", "Image21",
+                        "Panel20", "Image22", "Label117", "BitBtn3"},
+    .definition = {.geometry = {106, 123, 681, 323},
+                   .question = u"Какие прилагательные называются относительными?"_s,
+                   .first = u"Относительными называются прилагательные, которые отвечают на вопрос какой?"_s,
+                   .second = u"и обозначают признак предмета, который не может быть в предмете в сравнительной степени."_s},
+    .definitionGiveUpClears = true,
+};
+
+constexpr QRect examplePlace{16, 166, 486, 189};
+constexpr int listLeft = 520;
+constexpr int lineStep = 24;
+
+} // namespace
+
+RelativeLesson::RelativeLesson(LessonWindow *window) : QObject(window), m_frame(window, frameRow)
+{
+    buildDefinition();
+    buildExamples();
+    buildComparatives();
+    connectExampleSteps();
+    connectComparativeSteps();
+}
+
+void RelativeLesson::buildDefinition()
+{
+    QWidget *page = m_frame.page();
+    // The definition, read as one sentence over three lines; the second line
+    // begins on the "и" that the first sentence wraps onto it.
+    QLabel *label88 = label(page, "Label88", u"Относительными "_s).at(16, 90).colour(Qt::red).hidden();
+    QLabel *label89 = label(page, "Label89",
+                            u"называются  прилагательные,  которые отвечают на вопрос               и"_s)
+                              .hidden();
+    continueLine(label89, label88);
+    wrapLastWord(label89);
+    QLabel *label90 = label(page, "Label90", u"какой?"_s).colour(look::green).hidden();
+    placeInGap(label89, label90);
+    QLabel *label91 = label(page, "Label91", u"и обозначают признак предмета,"_s)
+                              .colour(Qt::blue)
+                              .background(look::infoTip)
+                              .hidden();
+    placeOver(label89, label89->text().size() - 1, label91);
+    QLabel *label92 = label(page, "Label92", u"который      может быть в предмете в"_s)
+                              .colour(look::fuchsia)
+                              .hidden();
+    continueLine(label92, label91);
+    QLabel *label94 = label(page, "Label94", u"не"_s).hidden();
+    placeInGap(label92, label94);
+    QLabel *label93 = label(page, "Label93", u"сравнительной степени."_s)
+                              .at(label89->x(), 2 * label91->y() - label89->y())
+                              .colour(look::fuchsia)
+                              .hidden();
+
+    m_label95 = label(page, "Label95", u"К примерам обратимся?"_s).at(16, 140).colour(Qt::blue).hidden();
+    m_button58 = button(page, "Button58", u"Да"_s).hidden();
+    placeRightOfText(m_button58, m_label95, u"Обратимся к примерам."_s);
+
+    QAbstractButton *next = m_frame.recap().next;
+    reveal(next, [=, this] {
+        show({label88, label89, label90, label91, label92, label93, label94, m_label95});
+        hide({next});
+        show({m_button58});
+    });
+}
+
+void RelativeLesson::buildExamples()
+{
+    QWidget *page = m_frame.page();
+    m_panel18 = panel(page, "Panel18", look::window).hidden();
+    m_panel18->setGeometry(examplePlace);
+    // The two pictures stand in one place, one at a time.
+    constexpr QRect picturePlace{8, 9, 230, 170};
+    m_image19 = picture(m_panel18, "Image19", u"football_oldman.png"_s);
+    m_image19->setGeometry(picturePlace);
+    m_image20 = picture(m_panel18, "Image20", u"pisa_tower.jpg"_s).hidden();
+    m_image20->setGeometry(picturePlace);
+    m_example = addExampleLines(m_panel18, {"Label98", "Label99", "Label100", "Label101"},
+                                picturePlace.right() + 16);
+
+    m_label102 = label(page, "Label102", u" Признак предмета: "_s)
+                         .at(listLeft, examplePlace.top())
+                         .colour(Qt::white)
+                         .background(Qt::blue)
+                         .hidden();
+    const struct {
+        const char *line;
+        QString text;
+        const char *nextExample;
+    } features[] = {
+        {"Label103", u"- материал;"_s, "Button60"},
+        {"Label104", u"- время;"_s, "Button62"},
+        {"Label105", u"- количество;"_s, "Button64"},
+        {"Label106", u"- форма;"_s, "Button66"},
+        {"Label107", u"- назначение;"_s, "Button68"},
+        {"Label108", u"- местонахождение;"_s, "Button70"},
+    };
+    // The list's "Дальше" buttons stand in one column, clear of the longest line.
+    int buttonLeft = 0;
+    for (const auto &f : features)
+        buttonLeft = qMax(buttonLeft, listLeft + 4 + m_label102->fontMetrics().horizontalAdvance(f.text));
+    buttonLeft += 16;
+
+    QList<QAbstractButton *> listButtons;
+    for (int i = 0; i < int(std::size(features)); ++i) {
+        QLabel *line = label(page, features[i].line, features[i].text)
+                               .at(listLeft + 4, examplePlace.top() + 26 + lineStep * i)
+                               .colour(Qt::blue)
+                               .hidden();
+        m_features.append(line);
+        QPushButton *b = button(page, features[i].nextExample, u"Дальше"_s).hidden();
+        b->move(buttonLeft, line->y() + (line->height() - b->height()) / 2);
+        listButtons.append(b);
+    }
+
+    // Button59 ... Button70 in the order the pupil meets them: the example
+    // panel's and the list's in turn.
+    for (const char *name : {"Button59", "Button61", "Button63", "Button65", "Button67", "Button69"}) {
+        m_exampleButtons << button(m_panel18, name, u"Дальше"_s)
+                                    .at(examplePlace.width() - 75 - 10, examplePlace.height() - 25 - 10)
+                                    .hidden()
+                                    .get();
+        m_exampleButtons << listButtons[m_exampleButtons.size() / 2];
+    }
+}
+
+void RelativeLesson::buildComparatives()
+{
+    QWidget *page = m_frame.page();
+    m_label109 = label(page, "Label109",
+                       u"Я выпишу некоторые прилагательные, которые только что появлялись:"_s)
+                         .at(16, examplePlace.bottom() + 6)
+                         .hidden();
+    m_label96 = label(page, "Label96",
+                      u"кожаный, вчерашний, семилетний, квадратный, футбольный, пизанская."_s)
+                        .at(16, m_label109->y() + 17)
+                        .colour(Qt::red)
+                        .hidden();
+
+    // The two tries: the task and the adjective on one row, then the field
+    // (both fields in one column) and the buttons.
+    auto tryLine = [page](const char *taskName, const char *wordName, const QString &word,
+                          int top) {
+        QLabel *task = label(page, taskName,
+                             u"Попробуй образовать сравнительную степень прилагательного "_s)
+                               .at(16, top)
+                               .hidden();
+        QLabel *adjective = label(page, wordName, word).colour(Qt::red).hidden();
+        continueLine(adjective, task);
+        return std::pair{task, adjective};
+    };
+    constexpr int rowStep = 28;
+    const int firstTry = m_label96->y() + 22;
+    std::tie(m_label97, m_label110) = tryLine("Label97", "Label110", u"футбольный."_s, firstTry);
+    m_label111 = label(page, "Label111", u"Написать-то написали, а смысла-то нет! Так?"_s)
+                         .at(16, firstTry + rowStep)
+                         .hidden();
+    std::tie(m_label112, m_label113) = tryLine("Label112", "Label113", u"пизанская."_s,
+                                               firstTry + 2 * rowStep);
+
+    m_edit24 = answerField(page, "Edit24", 120).colour(look::fuchsia).hidden();
+    m_edit25 = answerField(page, "Edit25", 120).colour(look::fuchsia).hidden();
+    placeRightOf(m_edit24, m_label110);
+    placeRightOf(m_edit25, m_label113);
+    const int fieldLeft = qMax(m_edit24->x(), m_edit25->x());
+    m_edit24->move(fieldLeft, m_edit24->y());
+    m_edit25->move(fieldLeft, m_edit25->y());
+    m_button71 = button(page, "Button71", u"Готово"_s).hidden();
+    placeRightOf(m_button71, m_edit24, 8);
+    m_button72 = button(page, "Button72", u"Так"_s).hidden();
+    placeRightOf(m_button72, m_label111);
+    m_button73 = button(page, "Button73", u"Готово"_s).hidden();
+    placeRightOf(m_button73, m_edit25, 8);
+    m_button74 = button(page, "Button74", u"Сдаюсь"_s).hidden();
+    placeRightOf(m_button74, m_button73, 8);
+
+    m_label114 = label(page, "Label114",
+                       u"Сдаёшься? Правильно делаешь! Нет у этих прилагательных сравнительной степени."_s)
+                         .at(16, firstTry + 3 * rowStep + 2)
+                         .colour(look::green)
+                         .hidden();
+    m_label115 = label(page, "Label115", u"Всё ли понятно?"_s)
+                         .at(16, firstTry + 4 * rowStep)
+                         .colour(Qt::red)
+                         .hidden();
+    m_button75 = button(page, "Button75", u"Да"_s).hidden();
+    placeRightOf(m_button75, m_label115);
+    m_button76 = button(page, "Button76", u"Нет"_s).hidden();
+    placeRightOf(m_button76, m_button75, 8);
+    m_button77 = button(page, "Button77", u"Да"_s).hidden();
+    placeRightOfText(m_button77, m_label115,
+                     u"Будешь писать, какие прилагательные называются относительными?"_s);
+}
+
+void RelativeLesson::connectExampleSteps()
+{
+    connect(m_button58, &QAbstractButton::clicked, this, &RelativeLesson::button58Click);
+
+    const QList<QAbstractButton *> &b = m_exampleButtons; // Button59, Button60, ... Button70
+    const QList<QLabel *> &f = m_features;
+    auto onward = [](QAbstractButton *from, QAbstractButton *to) {
+        hide({from});
+        show({to});
+    };
+    // The example panel's "Дальше" adds the feature the example shows; the
+    // list's brings the next example.
+    reveal(b[0], [=, this] {
+        show({m_label102, f[0]});
+        onward(b[0], b[1]);
+    });
+    reveal(b[1], [=, this] {
+        onward(b[1], b[2]);
+        m_example.set(u"Зарядка (какая?)"_s, u"утренняя."_s, u"Рисунок (какой?)"_s, u"вчерашний."_s);
+    });
+    reveal(b[2], [=] {
+        show({f[1]});
+        onward(b[2], b[3]);
+    });
+    reveal(b[3], [=, this] {
+        onward(b[3], b[4]);
+        m_example.set(u"Внук (какой?)"_s, u"семилетний."_s, u"Дедушка (какой?)"_s,
+                      u"семидесятилетний."_s);
+    });
+    reveal(b[4], [=] {
+        show({f[2]});
+        onward(b[4], b[5]);
+    });
+    reveal(b[5], [=, this] {
+        onward(b[5], b[6]);
+        m_example.set(u"Мяч (какой?)"_s, u"круглый."_s, u"Клеточки (какие?)"_s, u"квадратные."_s);
+    });
+    reveal(b[6], [=] {
+        show({f[3]});
+        onward(b[6], b[7]);
+    });
+    reveal(b[7], [=, this] {
+        onward(b[7], b[8]);
+        m_example.set(u"Мяч (какой?)"_s, u"футбольный."_s, u"Обувь (какая?)"_s, u"спортивная."_s);
+    });
+    reveal(b[8], [=] {
+        show({f[4]});
+        onward(b[8], b[9]);
+    });
+    reveal(b[9], [=, this] {
+        onward(b[9], b[10]);
+        hide({m_image19});
+        show({m_image20});
+        m_example.set(u"Башня (какая?)"_s, u"пизанская."_s, {}, {});
+    });
+    reveal(b[10], [=] {
+        show({f[5]});
+        onward(b[10], b[11]);
+    });
+    reveal(b[11], [=, this] {
+        show({m_label109, m_label96, m_label97, m_label110, m_edit24});
+        focus(m_edit24);
+        onward(b[11], m_button71);
+    });
+}
+
+void RelativeLesson::button58Click()
+{
+    m_label95->setText(u"Обратимся к примерам."_s);
+    show({m_label102});
+    hide({m_button58});
+    show({m_exampleButtons.first(), m_panel18});
+    m_example.set(u"Мяч (какой?)"_s, u"кожаный."_s, u"Трость (какая?)"_s, u"деревянная."_s);
+    hide({m_image20});
+    show({m_image19});
+}
+
+void RelativeLesson::connectComparativeSteps()
+{
+    // Any formally built comparative will do: the point is that it means nothing.
+    check(m_button71,
+          {{m_edit24, {u"футбольнее"_s, u"Футбольнее"_s, u"футбольней"_s, u"Футбольней"_s}}},
+          {.message = Message::BetterChoiceExists,
+           .reaction = Reaction::PictureBoxClearRefocus,
+           .picture = m_frame.wrongPicture()},
+          [this] {
+              m_edit24->setReadOnly(true);
+              show({m_label111});
+              hide({m_button71});
+              show({m_button72});
+          });
+    reveal(m_button72, [this] {
+        show({m_label112, m_label113});
+        hide({m_button72});
+        show({m_edit25});
+        clearField(m_edit25);
+        focus(m_edit25);
+        show({m_button73, m_button74});
+    });
+    // There is no comparative to write: "Сдаюсь" is the way on.
+    new EmptyAnswerStep(m_button73, m_edit25,
+                        {.message = Message::WhatAHorror, .reaction = Reaction::BoxClearRefocus},
+                        m_button74, [this] {
+                            show({m_label114, m_label115});
+                            hide({m_button73, m_button74});
+                            show({m_button75, m_button76});
+                        });
+    reveal(m_button75, [this] {
+        m_label115->setText(u"Будешь писать, какие прилагательные называются относительными?"_s);
+        m_label115->resize(m_label115->sizeHint());
+        hide({m_button75, m_button76});
+        show({m_button77});
+    });
+    connect(m_button76, &QAbstractButton::clicked, this, &RelativeLesson::button76Click);
+    reveal(m_button77, [this] { m_frame.openDefinition(); });
+}
+
+void RelativeLesson::button76Click()
+{
+    hide({m_panel18, m_label102});
+    for (QLabel *line : std::as_const(m_features))
+        line->hide();
+    hide({m_label109, m_label96, m_label97, m_label110, m_label111, m_label112, m_label113,
+          m_label114, m_label115, m_edit24, m_edit25, m_button75, m_button76});
+    show({m_button58});
+    m_label95->setText(u"Обратимся к примерам?"_s);
+}
+
+} // namespace classes
