@@ -95,7 +95,7 @@ const QList<Expected> walk = {
       "Button22"},
      {"Button21", "Label26"},
      nullptr},
-    {Step::D, {"Label26", "Button23"}, {"Button22"}, nullptr},
+    {Step::D, {"Label26", "Button23"}, {"Button22"}, "Button23"},
     {Step::Y,
      {"Panel2", "Label30", "Edit14", "Edit15", "Button24", "Button25"},
      {"Panel1", "Panel3", "Image1", "Label31", "BitBtn1"},
@@ -103,7 +103,7 @@ const QList<Expected> walk = {
     {Step::F,
      {"Panel3", "Image2", "Label31", "BitBtn1", "Edit14", "Edit15"},
      {"Button24", "Button25", "Label30", "Image1"},
-     nullptr},
+     "BitBtn1"},
 };
 
 } // namespace

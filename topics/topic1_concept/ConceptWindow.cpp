@@ -153,6 +153,8 @@ void ConceptWindow::connectDefinitionSteps()
               lesson::show({m_label26});
               lesson::hide({m_button22});
               lesson::show({m_button23});
+              // The focus follows to "Да", rather than to the first field.
+              focus(m_button23);
           });
 
     reveal(m_button23, [this] {

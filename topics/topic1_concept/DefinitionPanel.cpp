@@ -22,8 +22,9 @@ void ConceptWindow::buildDefinitionPanel()
                   u"Какая часть речи называется прилагательным? Напиши, потом проверим."_s)
                     .at(20, 186)
                     .colour(Qt::white);
-    m_edit14 = edit(page, "Edit14", 486).at(20, 208).maxLength(75);
-    QLineEdit *edit15 = edit(page, "Edit15", 455).at(20, 236);
+    // White fields on the maroon panel.
+    m_edit14 = edit(page, "Edit14", 486).at(20, 208).background(Qt::white).maxLength(75);
+    QLineEdit *edit15 = edit(page, "Edit15", 455).at(20, 236).background(Qt::white);
     QPushButton *check = button(page, "Button24", u"Проверить"_s).at(20, 274);
     QPushButton *giveUp = button(page, "Button25", u"Сдаюсь!"_s).at(104, 274);
 
@@ -53,6 +54,12 @@ void ConceptWindow::buildDefinitionPanel()
             .praiseFrame = praiseFrame,
             .praiseLine = praise,
             .okButton = ok,
+    });
+    // Once the definition is accepted, the focus waits on OK: otherwise hiding
+    // the pressed button would pass it on to the first field and select its text.
+    connect(check, &QPushButton::clicked, ok, [ok] {
+        if (ok->isVisible())
+            focus(ok);
     });
     giveUpToTheory(giveUp, m_panel2, m_panel1, {m_edit14, edit15});
     finishTopicWith(ok);

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lesson {
@@ -25,9 +26,23 @@ QString gapFor(const QFont &font, int width)
 
 void placeInGap(QLabel *sentence, const QString &before, QWidget *overlay)
 {
-    const qsizetype start = sentence->text().indexOf(before);
-    Q_ASSERT_X(start >= 0, "placeInGap", "the word before the gap is part of the sentence");
-    placeOver(sentence, start + before.size() + 1, overlay, centredOnLine(sentence, overlay));
+    const QString text = sentence->text();
+    const qsizetype found = text.indexOf(before);
+    Q_ASSERT_X(found >= 0, "placeInGap", "the word before the gap is part of the sentence");
+    const qsizetype start = found + before.size();
+    qsizetype end = start;
+    while (end < text.size() && text.at(end) == QLatin1Char(' '))
+        ++end;
+
+    // One blank in, as a word follows a blank, but never over what follows the gap.
+    const int dy = centredOnLine(sentence, overlay);
+    placeOver(sentence, end, overlay, dy);
+    const int latest = overlay->x() - overlay->width();
+    placeOver(sentence, std::min(start + 1, end), overlay, dy);
+    if (overlay->x() > latest) {
+        placeOver(sentence, start, overlay, dy);
+        overlay->move(std::max(overlay->x(), latest), overlay->y());
+    }
 }
 
 void placeAfterText(QLabel *sentence, QWidget *overlay, int spacing)

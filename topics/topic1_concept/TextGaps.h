@@ -15,8 +15,9 @@ namespace lesson {
 // spare on each side.
 QString gapFor(const QFont &font, int width);
 
-// Lays `overlay` into the gap that follows the first occurrence of `before` in
-// the sentence, one blank in, centred on that line of text.
+// Lays `overlay` into the gap of blanks that follows the first occurrence of
+// `before` in the sentence, one blank in unless that would cover the text
+// after the gap, and centred on that line of text.
 void placeInGap(QLabel *sentence, const QString &before, QWidget *overlay);
 
 // Lays `overlay` `spacing` pixels after the sentence's last character, centred
