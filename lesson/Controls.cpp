@@ -2,6 +2,8 @@
 
 #include <QTextLayout>
 
+#include <cmath>
+
 namespace lesson {
 
 namespace {
@@ -89,6 +91,27 @@ Made<Picture> picture(QWidget *parent, const char *name, const QString &resource
     return Made<Picture>(named(new Picture(parent, resourceName), name));
 }
 
+Made<CategoryPicture> categoryPicture(QWidget *parent, const char *name,
+                                      const QString &resourceName, const QString &categoryCode)
+{
+    return Made<CategoryPicture>(
+            named(new CategoryPicture(parent, resourceName, categoryCode), name));
+}
+
+DragWord *dragWordOver(QLabel *text, qsizetype index, qsizetype length, const char *name,
+                       const QString &categoryCode)
+{
+    auto *word = named(new DragWord(text->text().mid(index, length), categoryCode,
+                                    text->parentWidget()),
+                       name);
+    word->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    word->setFont(text->font());
+    word->resize(word->sizeHint());
+    look::setBackground(word, look::infoTip);
+    placeOver(text, index, word);
+    return word;
+}
+
 void placeOver(QLabel *sentence, qsizetype index, QWidget *overlay, int dy)
 {
     QTextLayout layout(sentence->text(), sentence->font());
@@ -96,13 +119,16 @@ void placeOver(QLabel *sentence, qsizetype index, QWidget *overlay, int dy)
     option.setWrapMode(sentence->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
     const qreal lineWidth = sentence->contentsRect().width();
-    const qreal lineHeight = QFontMetricsF(sentence->font()).height();
-    qreal y = 0;
+    const qreal leading = QFontMetricsF(sentence->font()).leading();
+    // Lines placed as the label paints them: after the leading, each on the
+    // next whole pixel.
+    qreal y = -leading;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(lineWidth);
+        y = std::ceil(y + leading);
         line.setPosition({0, y});
-        y += lineHeight;
+        y += line.height();
     }
     layout.endLayout();
 

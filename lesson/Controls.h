@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DragDrop.h"
 #include "LessonPanel.h"
 #include "Look.h"
 #include "OkButton.h"
@@ -85,6 +86,12 @@ Made<LessonPanel> panel(QWidget *parent, const char *name, const QColor &backgro
                         Bevel outer = Bevel::Raised, Bevel inner = Bevel::Lowered,
                         int bevelWidth = 3);
 Made<Picture> picture(QWidget *parent, const char *name, const QString &resourceName);
+Made<CategoryPicture> categoryPicture(QWidget *parent, const char *name,
+                                      const QString &resourceName, const QString &categoryCode);
+// The word of `text` that starts at `index` made draggable: a drag word in the
+// text's font, on the lesson panels' yellow, lying exactly over that word.
+DragWord *dragWordOver(QLabel *text, qsizetype index, qsizetype length, const char *name,
+                       const QString &categoryCode);
 
 // Lays `overlay` over the text of `sentence` so that it starts exactly where
 // the character at `index` is drawn (found from the font's metrics, so the

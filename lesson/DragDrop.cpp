@@ -57,9 +57,9 @@ void CategoryPicture::dragMoveEvent(QDragMoveEvent *event)
 
 void CategoryPicture::dropEvent(QDropEvent *event)
 {
-    // Only the program's own words count; anything else dropped is ignored.
+    // Only this window's own words count; anything else dropped is ignored.
     auto *word = qobject_cast<DragWord *>(event->source());
-    if (!word)
+    if (!word || word->window() != window())
         return;
     if (word->categoryCode() == m_code && !m_code.isEmpty())
         ++m_right;

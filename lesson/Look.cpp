@@ -29,6 +29,9 @@ QFont lessonFont(int pixelSize, bool bold)
     QFont font(lessonFamily());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // Whole-pixel advances: a word laid over a sentence then starts exactly
+    // where the sentence draws it.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -1,6 +1,6 @@
 #include "RestWindow.h"
 
-#include "DragControls.h"
+#include "Controls.h"
 #include "Story.h"
 #include "WordClasses.h"
 

@@ -1,6 +1,6 @@
 #include "Story.h"
 
-#include "DragControls.h"
+#include "Controls.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,14 +10,6 @@ namespace {
 
 constexpr int paragraphGap = 4;
 
-// Whole-pixel letter advances: a word laid over the story then starts exactly
-// where the story draws it, not up to half a pixel beside.
-QFont storyFont()
-{
-    QFont font = lesson::look::lessonFont(13, false);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
 
 constexpr struct {
     const char *name;
@@ -62,7 +54,7 @@ Story layStory(QWidget *panel, int left, int top, int width)
     int y = top;
     for (const auto &b : blocks) {
         auto block = lesson::label(panel, b.name, b.text.toString());
-        block->setFont(storyFont());
+        block->setFont(lesson::look::lessonFont(13, false));
         block.at(left, y).wrap(width);
         labels.append(block);
         y += block->height() + paragraphGap;
@@ -77,7 +69,7 @@ Story layStory(QWidget *panel, int left, int top, int width)
         const qsizetype at = block->text().indexOf(a.word, searchFrom[a.block]);
         Q_ASSERT_X(at >= 0, "layStory", "every adjective is written in its block");
         searchFrom[a.block] = at + a.word.size();
-        story.words.append(dragWordOver(block, at, a.word.size(), a.name, a.code.toString()));
+        story.words.append(lesson::dragWordOver(block, at, a.word.size(), a.name, a.code.toString()));
     }
     return story;
 }
