@@ -81,6 +81,7 @@ private Q_SLOTS:
     void dropsAreCountedPerPicture();
     void dropsElsewhereChangeNothing();
     void judgedByTotalsAndResetOnFailure();
+    void wordsOfAnotherWindowDoNotCount();
 
 private:
     std::unique_ptr<SortingFixture> window;
@@ -143,6 +144,18 @@ void DragDropTest::judgedByTotalsAndResetOnFailure()
     driver::click(w.checkButton);
     QCOMPARE(boxes.count(), 1);
     QVERIFY(w.message->isVisible());
+}
+
+void DragDropTest::wordsOfAnotherWindowDoNotCount()
+{
+    SortingFixture other;
+    other.move(window->frameGeometry().right() + 20, 0);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    drag(other.thick, window->basket);
+    QCOMPARE(window->sorting->rightTotal() + window->sorting->wrongTotal(), 0);
+    drag(other.thick, other.basket);
+    QTRY_COMPARE(other.sorting->rightTotal(), 1);
 }
 
 QTEST_MAIN(DragDropTest)
