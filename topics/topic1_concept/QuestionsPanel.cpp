@@ -28,6 +28,17 @@ QString sentenceOf(const topic1::QuestionRowData &row)
            + u'.';
 }
 
+// The widest sentence of a column, so that the column's buttons line up.
+int widestSentence(int column)
+{
+    const QFontMetrics metrics(look::lessonFont());
+    const auto first = std::begin(topic1::questionRows) + column * topic1::rowsPerColumn;
+    int widest = 0;
+    for (auto row = first; row != first + topic1::rowsPerColumn; ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(sentenceOf(*row)));
+    return widest;
+}
+
 // The top at which a control sits centred on the line of a field.
 int centredOn(const QWidget *field, const QWidget *control)
 {
@@ -69,40 +80,32 @@ void ConceptWindow::buildQuestionsPanel()
                        .at(left, 44)
                        .wrap(340);
     m_label12 = label(page, "Label12", u"Не забудь поставить вопросительный знак."_s)
-                        .at(376, 44)
+                        .at(m_label2->geometry().right() + 21, 44)
                         .colour(Qt::red);
 
     // The eight sentences in two columns, each with its field in the gap
-    // before the adjective and its button right of the column.
-    const QFontMetrics metrics(look::lessonFont());
-    for (int column = 0; column < 2; ++column) {
+    // before the adjective and its button right of the column. The feature
+    // questions on the left are yellow, the belonging questions green.
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        const topic1::QuestionRowData &data = topic1::questionRows[i];
+        QuestionRow &row = m_rows[i];
+        const int column = i / topic1::rowsPerColumn;
         const int columnLeft = column == 0 ? left : 352;
-        const auto first = std::begin(topic1::questionRows) + column * topic1::rowsPerColumn;
-        int widest = 0;
-        std::for_each(first, first + topic1::rowsPerColumn, [&](const auto &row) {
-            widest = std::max(widest, metrics.horizontalAdvance(sentenceOf(row)));
-        });
+        const int top = 84 + 28 * (i % topic1::rowsPerColumn);
+        row.fieldColour = column == 0 ? QColor(Qt::yellow) : paleGreen;
 
-        for (int i = column * topic1::rowsPerColumn; i < (column + 1) * topic1::rowsPerColumn;
-             ++i) {
-            const topic1::QuestionRowData &data = topic1::questionRows[i];
-            QuestionRow &row = m_rows[i];
-            const int top = 84 + 28 * (i % topic1::rowsPerColumn);
-            row.fieldColour = column == 0 ? QColor(Qt::yellow) : paleGreen;
-
-            row.sentence = label(page, data.sentenceName, sentenceOf(data)).at(columnLeft, top);
-            row.field = edit(page, data.fieldName, answerWidth).background(row.fieldColour);
-            placeInGap(row.sentence, data.noun.toString(), row.field);
-            row.check = button(page, data.buttonName, u"Проверить"_s);
-            row.check->move(columnLeft + widest + 12, centredOn(row.field, row.check));
-            row.answer = label(page, data.answerName, data.adjective.toString())
-                                 .colour(column == 0 ? QColor(Qt::yellow) : look::lime)
-                                 .background(Qt::black)
-                                 .hidden();
-            placeOver(row.sentence, data.adjective.toString(), row.answer);
-            if (i > 0)
-                lesson::hide({row.sentence, row.field, row.check});
-        }
+        row.sentence = label(page, data.sentenceName, sentenceOf(data)).at(columnLeft, top);
+        row.field = edit(page, data.fieldName, answerWidth).background(row.fieldColour);
+        placeInGap(row.sentence, data.noun.toString(), row.field);
+        row.check = button(page, data.buttonName, u"Проверить"_s);
+        row.check->move(columnLeft + widestSentence(column) + 12, centredOn(row.field, row.check));
+        row.answer = label(page, data.answerName, data.adjective.toString())
+                             .colour(column == 0 ? QColor(Qt::yellow) : look::lime)
+                             .background(Qt::black)
+                             .hidden();
+        placeOver(row.sentence, data.adjective.toString(), row.answer);
+        if (i > 0)
+            lesson::hide({row.sentence, row.field, row.check});
     }
 
     // The list of the questions, written forwards and later backwards.
@@ -116,11 +119,13 @@ void ConceptWindow::buildQuestionsPanel()
                         .hidden();
     // One black letter inside the red line.
     m_label27 = label(page, "Label27", u"ы"_s).background(look::infoTip).hidden();
-    placeOver(m_label13, m_label13->text().indexOf(u"строчными"_s) + 6, m_label27);
+    const QString rules = m_label13->text();
+    placeOver(m_label13, rules.indexOf(u'ы', rules.indexOf(u"строчными"_s)), m_label27);
     m_edit9 = edit(page, "Edit9", 373).at(left, 234).background(lavender).hidden();
     m_button9 = button(page, "Button9", u"Проверить"_s).hidden();
     beside(m_edit9, m_button9);
-    m_button11 = button(page, "Button11", u"Проверить"_s).at(m_button9->x(), m_button9->y())
+    m_button11 = button(page, "Button11", u"Проверить"_s)
+                         .at(m_button9->x(), m_button9->y())
                          .hidden();
 
     m_label14 = label(page, "Label14", u"Зажмурься и проговори эти вопросы. Все названы?"_s)
@@ -185,7 +190,7 @@ void ConceptWindow::buildQuestionsPanel()
     m_button21 = button(page, "Button21", u"Проверить"_s).hidden();
     beside(m_edit11, m_button21);
     m_label19 = label(page, "Label19", u"Два пишем - шесть в уме!"_s)
-                        .at(m_edit11->x() - 40, m_edit11->geometry().bottom() + 5)
+                        .at(m_edit11->x(), m_edit11->geometry().bottom() + 5)
                         .colour(look::green)
                         .hidden();
 
