@@ -52,6 +52,12 @@ lesson::LessonWindow *Pupil::form3() const
     return m_set->form(3);
 }
 
+driver::BoxCatcher &Pupil::catchBoxes(const QList<QWidget *> &watched)
+{
+    m_boxes = std::make_unique<driver::BoxCatcher>(watched);
+    return *m_boxes;
+}
+
 QWidget *Pupil::control(const char *name) const
 {
     return driver::findControl(form3(), name);
@@ -71,6 +77,11 @@ bool Pupil::visible(const char *name) const
 {
     QWidget *w = control(name);
     return w && w->isVisible();
+}
+
+QWidget *Pupil::focused() const
+{
+    return form3()->focusWidget();
 }
 
 void Pupil::openTopic()
@@ -182,23 +193,37 @@ void Pupil::finish(SubLesson s)
     STEP(click(frame(s).ok));
 }
 
-void Pupil::doExercise()
+void Pupil::reachExercise()
 {
-    STEP(type("Edit28", u"большой, красивый, мягкий, коричневый"_s));
-    STEP(click("Button80"));
-    STEP(click("CheckBox2"));
-    STEP(click("CheckBox3"));
-    STEP(click("Button84"));
-    STEP(type("Edit29", u"плюшевый, игрушечный"_s));
-    STEP(click("Button81"));
-    STEP(click("CheckBox6"));
-    STEP(click("CheckBox8"));
-    STEP(click("Button85"));
-    STEP(type("Edit30", u"девочкин"_s));
-    STEP(click("Button82"));
-    STEP(click("CheckBox9"));
-    STEP(click("CheckBox12"));
-    STEP(click("Button86"));
+    STEP(openTopic());
+    for (SubLesson s : {SubLesson::Possessive, SubLesson::Qualitative, SubLesson::Relative})
+        STEP(finish(s));
+    STEP(click("Label118"));
+}
+
+void Pupil::doExercise(int steps)
+{
+    // The six checks with the right answers: three lists, three sets of ticks.
+    const struct {
+        const char *field;
+        QString text;
+        QList<const char *> ticks;
+        const char *check;
+    } rightAnswers[6] = {
+        {"Edit28", u"большой, красивый, мягкий, коричневый"_s, {}, "Button80"},
+        {nullptr, {}, {"CheckBox2", "CheckBox3"}, "Button84"},
+        {"Edit29", u"плюшевый, игрушечный"_s, {}, "Button81"},
+        {nullptr, {}, {"CheckBox6", "CheckBox8"}, "Button85"},
+        {"Edit30", u"девочкин"_s, {}, "Button82"},
+        {nullptr, {}, {"CheckBox9", "CheckBox12"}, "Button86"},
+    };
+    for (int i = 0; i < steps; ++i) {
+        if (rightAnswers[i].field)
+            STEP(type(rightAnswers[i].field, rightAnswers[i].text));
+        for (const char *box : rightAnswers[i].ticks)
+            STEP(click(box));
+        STEP(click(rightAnswers[i].check));
+    }
 }
 
 } // namespace topic2

@@ -2,6 +2,7 @@
 
 #include "Driver.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -56,6 +57,8 @@ public:
     WindowSet &windows() const { return *m_set; }
     lesson::LessonWindow *form3() const;
     driver::BoxCatcher &boxes() { return *m_boxes; }
+    // From now on the boxes are caught noting whether these widgets were shown.
+    driver::BoxCatcher &catchBoxes(const QList<QWidget *> &watched);
 
     QWidget *control(const char *name) const;
     template <typename T>
@@ -65,6 +68,9 @@ public:
     }
     QString text(const char *name) const; // a label's or a field's text
     bool visible(const char *name) const;
+    // Where Form3's keyboard focus is, also while a message box has just
+    // taken the activation away.
+    QWidget *focused() const;
 
     void openTopic();                     // the main menu's button 2
     void click(const char *name);         // the control must be shown
@@ -76,7 +82,8 @@ public:
     void workThrough(SubLesson s);        // from the recap's "Дальше" to the last "Да"
     void passDefinition(SubLesson s);     // both halves, "Проверить"
     void finish(SubLesson s);             // the whole sub-lesson, back to the hub
-    void doExercise();                    // the whole exercise, up to its "Ok"
+    void reachExercise();                 // the three sub-lessons, then the hub's offer
+    void doExercise(int steps = 6);       // the exercise's first checks, all six: up to "Ok"
 
 private:
     std::unique_ptr<WindowSet> m_set;

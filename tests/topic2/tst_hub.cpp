@@ -120,7 +120,7 @@ void HubTest::wholeTopicInLessonOrder()
         STEP(pupil->workThrough(s));
         QVERIFY(pupil->visible(f.definition));
         QVERIFY(!pupil->visible(f.page));
-        QCOMPARE(QApplication::focusWidget(), pupil->control(f.definitionFirst));
+        QCOMPARE(pupil->focused(), pupil->control(f.definitionFirst));
 
         STEP(pupil->passDefinition(s));
         QVERIFY(pupil->visible(f.ok));
@@ -147,7 +147,7 @@ void HubTest::wholeTopicInLessonOrder()
     QTRY_COMPARE(w->frameGeometry().size(), lessonSize);
     QCOMPARE(w->windowTitle(), exerciseCaption);
     QVERIFY(pupil->visible("Panel23"));
-    QCOMPARE(QApplication::focusWidget(), pupil->control("Edit28"));
+    QCOMPARE(pupil->focused(), pupil->control("Edit28"));
 
     STEP(pupil->doExercise());
     QVERIFY(pupil->visible("Label127"));
