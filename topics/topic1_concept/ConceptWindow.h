@@ -12,8 +12,6 @@ class QPushButton;
 
 namespace lesson {
 class LessonPanel;
-class OkButton;
-class Picture;
 }
 
 // Form2: the topic window of the concept of the adjective. The pupil finds the
@@ -43,6 +41,7 @@ private:
     void connectDefinitionSteps();
 
     void button10Click();
+    void button24Click();
 
     struct QuestionRow {
         QLabel *sentence = nullptr;
@@ -98,4 +97,5 @@ private:
     // Panel2: the definition from memory.
     lesson::LessonPanel *m_panel2 = nullptr;
     QLineEdit *m_edit14 = nullptr;
+    QPushButton *m_bitBtn1 = nullptr;
 };

@@ -38,8 +38,8 @@ void ConceptWindow::buildDefinitionPanel()
                              .colour(Qt::yellow)
                              .at(20, 278)
                              .hidden();
-    OkButton *ok = okButton(page, "BitBtn1").hidden();
-    placeAfterText(praise, ok, 12);
+    m_bitBtn1 = okButton(page, "BitBtn1").hidden();
+    placeAfterText(praise, m_bitBtn1, 12);
 
     install(DefinitionCheck{
             .first = m_edit14,
@@ -53,14 +53,17 @@ void ConceptWindow::buildDefinitionPanel()
             .wrongPicture = teasing,
             .praiseFrame = praiseFrame,
             .praiseLine = praise,
-            .okButton = ok,
+            .okButton = m_bitBtn1,
     });
+    connect(check, &QPushButton::clicked, this, &ConceptWindow::button24Click);
+    giveUpToTheory(giveUp, m_panel2, m_panel1, {m_edit14, edit15});
+    finishTopicWith(m_bitBtn1);
+}
+
+void ConceptWindow::button24Click()
+{
     // Once the definition is accepted, the focus waits on OK: otherwise hiding
     // the pressed button would pass it on to the first field and select its text.
-    connect(check, &QPushButton::clicked, ok, [ok] {
-        if (ok->isVisible())
-            focus(ok);
-    });
-    giveUpToTheory(giveUp, m_panel2, m_panel1, {m_edit14, edit15});
-    finishTopicWith(ok);
+    if (m_bitBtn1->isVisible())
+        focus(m_bitBtn1);
 }
