@@ -111,11 +111,10 @@ ExercisePage buildExercisePage(QWidget *window)
 
     // The boy with his teddy bear; the teasing cartoon takes his place during a warning.
     LessonPanel *frame = panel(page, "Panel24", look::green).at(16, 44).size(199, 213);
-    picture(frame, "Image24", u"boy_teddy.png"_s).at(6, 6).size(187, 201);
-    QWidget *teasing = picture(frame, "Image25", u"teasing_boy.png"_s)
-                               .at((199 - 137) / 2, (213 - 141) / 2)
-                               .size(137, 141)
-                               .hidden();
+    constexpr QRect picturePlace{6, 6, 187, 201};
+    picture(frame, "Image24", u"boy_teddy.png"_s).get()->setGeometry(picturePlace);
+    QWidget *teasing = picture(frame, "Image25", u"teasing_boy.png"_s).hidden();
+    teasing->setGeometry(picturePlace);
 
     QLabel *bear = label(page, "Label122", u"Медвежонок:"_s)
                            .at(frame->x() + frame->width() + 16, 48)

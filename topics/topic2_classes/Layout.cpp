@@ -1,7 +1,5 @@
 #include "Layout.h"
 
-#include "Controls.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>

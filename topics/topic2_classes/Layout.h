@@ -6,8 +6,6 @@
 #include <QStringList>
 
 class QAbstractButton;
-class QLabel;
-class QWidget;
 
 // Placement helpers shared by the pages of the classes window. They work
 // from font metrics, so the pages keep their arrangement with any font.

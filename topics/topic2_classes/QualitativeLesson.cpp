@@ -364,8 +364,8 @@ void QualitativeLesson::connectComparativeSteps()
               {.message = Message::SomethingWrong,
                .reaction = Reaction::PictureBoxClearRefocus,
                .picture = m_frame.wrongPicture()},
-              [this, i, check = row.check] {
-                  hide({check});
+              [this, i, button = row.check] {
+                  hide({button});
                   if (i + 1 < int(m_rows.size()))
                       openRow(i + 1);
                   else
