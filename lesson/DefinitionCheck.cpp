@@ -27,6 +27,9 @@ void install(const DefinitionCheck &d)
                       field->setReadOnly(true);
               }
               d.okButton->show();
+              // The pressed button is gone: the focus goes on to OK, not back
+              // into the definition.
+              focus(d.okButton);
           });
 }
 

@@ -37,7 +37,8 @@ void LessonWindow::finishTopicWith(QAbstractButton *button)
 void LessonWindow::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !qobject_cast<QPushButton *>(focusWidget())) {
+    auto *focusedButton = qobject_cast<QPushButton *>(focusWidget());
+    if (enter && (!focusedButton || qobject_cast<OkButton *>(focusedButton))) {
         const auto okButtons = findChildren<OkButton *>();
         for (OkButton *ok : okButtons) {
             if (ok->isVisibleTo(this) && ok->isEnabled()) {

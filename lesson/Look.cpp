@@ -1,6 +1,7 @@
 #include "Look.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QStyle>
@@ -52,23 +53,27 @@ void applyTo(QApplication &app)
     app.setFont(buttonFont, "QPushButton");
 }
 
+// Each widget's own roles, so that colouring a panel leaves the fields and
+// buttons on it as they are.
 void setBackground(QWidget *widget, const QColor &colour)
 {
+    const bool isList = qobject_cast<QComboBox *>(widget);
+    const QPalette::ColorRole role = isList ? QPalette::Base : widget->backgroundRole();
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
+    palette.setColor(role, colour);
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    if (role == QPalette::Window)
+        widget->setAutoFillBackground(true);
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
+    const bool isList = qobject_cast<QComboBox *>(widget);
+    const QPalette::ColorRole role = isList ? QPalette::Text : widget->foregroundRole();
     QPalette palette = widget->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, colour);
-        palette.setColor(group, QPalette::Text, colour);
-        palette.setColor(group, QPalette::ButtonText, colour);
-    }
+    // The disabled look stays the style's own greyed one.
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, role, colour);
     widget->setPalette(palette);
 }
 

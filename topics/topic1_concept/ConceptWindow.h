@@ -41,7 +41,6 @@ private:
     void connectDefinitionSteps();
 
     void button10Click();
-    void button24Click();
 
     struct QuestionRow {
         QLabel *sentence = nullptr;

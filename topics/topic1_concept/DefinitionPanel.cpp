@@ -22,9 +22,8 @@ void ConceptWindow::buildDefinitionPanel()
                   u"Какая часть речи называется прилагательным? Напиши, потом проверим."_s)
                     .at(20, 186)
                     .colour(Qt::white);
-    // White fields on the maroon panel.
-    m_edit14 = edit(page, "Edit14", 486).at(20, 208).background(Qt::white).maxLength(75);
-    QLineEdit *edit15 = edit(page, "Edit15", 455).at(20, 236).background(Qt::white);
+    m_edit14 = edit(page, "Edit14", 486).at(20, 208).maxLength(75);
+    QLineEdit *edit15 = edit(page, "Edit15", 455).at(20, 236);
     QPushButton *check = button(page, "Button24", u"Проверить"_s).at(20, 274);
     QPushButton *giveUp = button(page, "Button25", u"Сдаюсь!"_s).at(104, 274);
 
@@ -55,15 +54,6 @@ void ConceptWindow::buildDefinitionPanel()
             .praiseLine = praise,
             .okButton = m_bitBtn1,
     });
-    connect(check, &QPushButton::clicked, this, &ConceptWindow::button24Click);
     giveUpToTheory(giveUp, m_panel2, m_panel1, {m_edit14, edit15});
     finishTopicWith(m_bitBtn1);
-}
-
-void ConceptWindow::button24Click()
-{
-    // Once the definition is accepted, the focus waits on OK: otherwise hiding
-    // the pressed button would pass it on to the first field and select its text.
-    if (m_bitBtn1->isVisible())
-        focus(m_bitBtn1);
 }

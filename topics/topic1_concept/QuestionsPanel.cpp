@@ -171,7 +171,7 @@ void ConceptWindow::buildQuestionsPanel()
                         .wrap(520)
                         .hidden();
     // Fields without a colour of their own are white, not the panel's yellow.
-    m_edit10 = edit(page, "Edit10", 17).background(Qt::white).hidden();
+    m_edit10 = edit(page, "Edit10", 17).hidden();
     placeAfterText(m_label20, m_edit10, 8);
     m_button20 = button(page, "Button20", u"Проверить"_s).hidden();
     beside(m_edit10, m_button20);
@@ -185,7 +185,7 @@ void ConceptWindow::buildQuestionsPanel()
     m_label22 = label(page, "Label22", u"Напиши эти вопросы через запятую без точки в конце."_s)
                         .at(left, 406)
                         .hidden();
-    m_edit11 = edit(page, "Edit11", 100).background(Qt::white).hidden();
+    m_edit11 = edit(page, "Edit11", 100).hidden();
     placeAfterText(m_label22, m_edit11, 8);
     m_button21 = button(page, "Button21", u"Проверить"_s).hidden();
     beside(m_edit11, m_button21);
@@ -217,13 +217,13 @@ void ConceptWindow::buildQuestionsPanel()
                         .colour(Qt::red)
                         .hidden();
     m_edit12 =
-            edit(page, "Edit12", questionsWidth).background(Qt::white).colour(Qt::red).hidden();
+            edit(page, "Edit12", questionsWidth).colour(Qt::red).hidden();
     placeInGap(m_label24, definitionStart, m_edit12);
     m_label25 = label(page, "Label25", u"и обозначает "_s)
                         .at(left, 504)
                         .colour(Qt::red)
                         .hidden();
-    m_edit13 = edit(page, "Edit13", 277).background(Qt::white).colour(Qt::red).hidden();
+    m_edit13 = edit(page, "Edit13", 277).colour(Qt::red).hidden();
     placeAfterText(m_label25, m_edit13, 0);
     m_button22 = button(page, "Button22", u"Проверить"_s).hidden();
     beside(m_edit13, m_button22);
