@@ -7,7 +7,7 @@
 #include "Controls.h"
 #include "DefinitionCheck.h"
 #include "Reveal.h"
-#include "TextGaps.h"
+#include "Placement.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

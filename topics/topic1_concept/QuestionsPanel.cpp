@@ -7,7 +7,7 @@
 #include "Controls.h"
 #include "Effects.h"
 #include "QuestionRows.h"
-#include "TextGaps.h"
+#include "Placement.h"
 
 #include <algorithm>
 

@@ -33,10 +33,10 @@ DefinitionPage addDefinitionPage(QWidget *window, QWidget *subLesson, const Defi
                                .size(137, 141)
                                .hidden();
 
-    d.first = answerField(d.panel, n.first, fieldWidth).at(margin, firstTop);
+    d.first = edit(d.panel, n.first, fieldWidth).at(margin, firstTop);
     if (t.firstMaxLength > 0)
         d.first->setMaxLength(t.firstMaxLength);
-    d.second = answerField(d.panel, n.second, fieldWidth).at(margin, firstTop + 28);
+    d.second = edit(d.panel, n.second, fieldWidth).at(margin, firstTop + 28);
     QPushButton *check = button(d.panel, n.check, u"Проверить"_s).at(margin, firstTop + 62);
     QPushButton *giveUp = button(d.panel, n.giveUp, u"Сдаюсь"_s);
     placeRightOf(giveUp, check, 8);

@@ -73,7 +73,7 @@ BuiltBlock buildBlock(QWidget *page, const Block &b, int top)
 {
     BuiltBlock built{};
     built.heading = label(page, b.heading, b.headingText).at(blocksLeft, top).colour(b.colour);
-    built.field = answerField(page, b.field, 280).at(blocksLeft, top + 20).colour(b.colour);
+    built.field = edit(page, b.field, 280).at(blocksLeft, top + 20).colour(b.colour);
     built.check = button(page, b.check, u"Проверить"_s);
     placeRightOf(built.check, built.field);
 

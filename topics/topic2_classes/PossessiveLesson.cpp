@@ -87,7 +87,7 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window)
                              .hidden();
     continueLine(label8, label10);
     QLabel *label9 = label(page, "Label9", u"чей?"_s).colour(look::green).hidden();
-    placeInGap(label8, label9);
+    placeInWidestGap(label8, label9);
     QLabel *label27 = label(page, "Label27", u"обозначают принадлежность человеку или животному."_s)
                               .at(label8->x(), 106)
                               .colour(Qt::blue)
@@ -110,7 +110,7 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window)
                                    .at(left, pictureTop)
                                    .size(columnWidth, 185)
                                    .hidden();
-        QLineEdit *adjective = answerField(page, a.adjectiveField, 81).at(left - 3, adjectiveTop)
+        QLineEdit *adjective = edit(page, a.adjectiveField, 81).at(left - 3, adjectiveTop)
                                        .colour(Qt::red)
                                        .hidden();
         QPushButton *adjectiveCheck = button(page, a.adjectiveCheck, u"Ок"_s).hidden();
@@ -122,7 +122,7 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window)
                                   .at(left, belongsTop)
                                   .colour(Qt::blue)
                                   .hidden();
-        QLineEdit *owner = answerField(page, a.ownerField, 81).at(left - 3, ownerTop).colour(Qt::blue).hidden();
+        QLineEdit *owner = edit(page, a.ownerField, 81).at(left - 3, ownerTop).colour(Qt::blue).hidden();
         QPushButton *ownerCheck = button(page, a.ownerCheck, u"Ок"_s).hidden();
         placeRightOf(ownerCheck, owner, 4);
         ownerStages.append({{belongs, owner, ownerCheck}, owner, ownerCheck, a.owners,

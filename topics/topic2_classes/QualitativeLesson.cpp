@@ -62,7 +62,7 @@ void QualitativeLesson::buildDefinition()
     continueLine(label34, label33);
     wrapLastWord(label34);
     QLabel *label35 = label(page, "Label35", u"какой?"_s).colour(look::green).hidden();
-    placeInGap(label34, label35);
+    placeInWidestGap(label34, label35);
     QLabel *label36 = label(page, "Label36", u"и обозначают признак предмета,"_s)
                               .colour(Qt::blue)
                               .background(look::infoTip)
@@ -302,7 +302,7 @@ void QualitativeLesson::buildComparative()
                            const QString &word, int top) {
         QLabel *s = label(m_panel11, name, text).at(left, top);
         QLabel *w = label(m_panel11, wordName, word).colour(Qt::red);
-        placeInGap(s, w);
+        placeInWidestGap(s, w);
         return std::pair{s, w};
     };
 
@@ -341,7 +341,7 @@ void QualitativeLesson::buildComparative()
         const int top = 12 + rowStep * (i + 1);
         const auto [s, w] = sentence(rows[i].sentence, rows[i].text, rows[i].word,
                                      rows[i].adjective, top);
-        QLineEdit *field = answerField(m_panel11, rows[i].field, 96).at(left, top + 18).colour(look::fuchsia);
+        QLineEdit *field = edit(m_panel11, rows[i].field, 96).at(left, top + 18).colour(look::fuchsia);
         QLabel *than = label(m_panel11, rows[i].than, rows[i].thanText);
         placeRightOf(than, field, 6);
         QPushButton *check = button(m_panel11, rows[i].check, u"Проверить"_s)

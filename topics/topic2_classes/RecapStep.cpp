@@ -37,8 +37,8 @@ RecapStep addRecapStep(LessonWindow *window, QWidget *page, const RecapNames &n,
     placeRightOf(r.no, r.yes, 8);
 
     r.prompt = label(page, n.prompt, u"Пиши..."_s).at(16, 52).colour(Qt::red).hidden();
-    r.first = answerField(page, n.first, 0).at(16, 70).hidden();
-    r.second = answerField(page, n.second, 0).at(16, 98).hidden();
+    r.first = edit(page, n.first, 0).at(16, 70).hidden();
+    r.second = edit(page, n.second, 0).at(16, 98).hidden();
     const int width = fieldWidthFor(r.first, QStringList{firstHalf} + secondHalves);
     r.first->resize(width, r.first->height());
     r.second->resize(width, r.second->height());

@@ -56,7 +56,7 @@ void RelativeLesson::buildDefinition()
     continueLine(label89, label88);
     wrapLastWord(label89);
     QLabel *label90 = label(page, "Label90", u"какой?"_s).colour(look::green).hidden();
-    placeInGap(label89, label90);
+    placeInWidestGap(label89, label90);
     QLabel *label91 = label(page, "Label91", u"и обозначают признак предмета,"_s)
                               .colour(Qt::blue)
                               .background(look::infoTip)
@@ -67,7 +67,7 @@ void RelativeLesson::buildDefinition()
                               .hidden();
     continueLine(label92, label91);
     QLabel *label94 = label(page, "Label94", u"не"_s).hidden();
-    placeInGap(label92, label94);
+    placeInWidestGap(label92, label94);
     QLabel *label93 = label(page, "Label93", u"сравнительной степени."_s)
                               .at(label89->x(), 2 * label91->y() - label89->y())
                               .colour(look::fuchsia)
@@ -179,8 +179,8 @@ void RelativeLesson::buildComparatives()
     std::tie(m_label112, m_label113) = tryLine("Label112", "Label113", u"пизанская."_s,
                                                firstTry + 2 * rowStep);
 
-    m_edit24 = answerField(page, "Edit24", 120).colour(look::fuchsia).hidden();
-    m_edit25 = answerField(page, "Edit25", 120).colour(look::fuchsia).hidden();
+    m_edit24 = edit(page, "Edit24", 120).colour(look::fuchsia).hidden();
+    m_edit25 = edit(page, "Edit25", 120).colour(look::fuchsia).hidden();
     placeRightOf(m_edit24, m_label110);
     placeRightOf(m_edit25, m_label113);
     const int fieldLeft = qMax(m_edit24->x(), m_edit25->x());
