@@ -358,6 +358,7 @@ void StepsTest::definitionCheck()
     QCOMPARE(w.first->palette().color(QPalette::Base), look::infoTip);
     QCOMPARE(w.second->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(w.first->isReadOnly(), readOnlyWhenRight);
+    QCOMPARE(w.focusWidget(), w.ok); // not back into the definition
 }
 
 void StepsTest::giveUpBackToTheory()
