@@ -37,14 +37,17 @@ long peakMemoryKiB()
     return usage.ru_maxrss;
 }
 
-// Calls `then` once, right after the widget's first paint has finished.
+// Calls `then` once, right after the first paint of `widget` or of anything
+// inside its window has finished (an opaque page may cover the window itself).
 void afterFirstPaint(QWidget *widget, std::function<void()> then)
 {
     struct Watcher : QObject {
+        QWidget *window;
         std::function<void()> then;
-        bool eventFilter(QObject *, QEvent *event) override
+        bool eventFilter(QObject *receiver, QEvent *event) override
         {
-            if (event->type() == QEvent::Paint && then) {
+            if (event->type() == QEvent::Paint && then && receiver->isWidgetType()
+                && static_cast<QWidget *>(receiver)->window() == window) {
                 QTimer::singleShot(0, std::exchange(then, {}));
                 deleteLater();
             }
@@ -52,8 +55,9 @@ void afterFirstPaint(QWidget *widget, std::function<void()> then)
         }
     };
     auto *watcher = new Watcher;
+    watcher->window = widget->window();
     watcher->then = std::move(then);
-    widget->installEventFilter(watcher);
+    qApp->installEventFilter(watcher);
 }
 
 void report(const QString &line)

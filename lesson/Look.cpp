@@ -39,7 +39,8 @@ QFont lessonFont(int pixelSize, bool bold)
 void applyTo(QApplication &app)
 {
     // One style everywhere, so that palettes mean the same on every desktop.
-    app.setStyle(QStyleFactory::create(u"Fusion"_s));
+    if (app.style()->name().compare(u"fusion"_s, Qt::CaseInsensitive) != 0)
+        app.setStyle(QStyleFactory::create(u"Fusion"_s));
 
     QPalette palette = app.style()->standardPalette();
     palette.setColor(QPalette::ToolTipBase, infoTip);
