@@ -24,9 +24,9 @@ ClassesWindow::ClassesWindow()
 void ClassesWindow::buildForm()
 {
     const HubPage hubPage = buildHubPage(this);
-    const SubLessonFrame &possessive = (new PossessiveLesson(this))->frame();
-    const SubLessonFrame &qualitative = (new QualitativeLesson(this))->frame();
-    const SubLessonFrame &relative = (new RelativeLesson(this))->frame();
+    const SubLesson *possessive = new PossessiveLesson(this);
+    const SubLesson *qualitative = new QualitativeLesson(this);
+    const SubLesson *relative = new RelativeLesson(this);
     const ExercisePage exercise = buildExercisePage(this);
 
     // The hub caption on every return has no trailing blank, unlike the first one.
@@ -34,7 +34,7 @@ void ClassesWindow::buildForm()
                                 u"Разряды прилагательных по значению"_s, hubPage.invitation);
     const int subLessons = hub->addGroup(3);
     const struct {
-        const SubLessonFrame &frame;
+        const SubLesson *subLesson;
         QString caption;
     } rows[] = {
         {possessive, u"Притяжательные прилагательные"_s},
@@ -44,9 +44,9 @@ void ClassesWindow::buildForm()
     for (int i = 0; i < 3; ++i) {
         hub->addSubLesson({.link = hubPage.links[i],
                            .caption = rows[i].caption,
-                           .panel = rows[i].frame.page(),
-                           .furtherPanels = {rows[i].frame.definition().panel},
-                           .okButton = rows[i].frame.definition().ok,
+                           .panel = rows[i].subLesson->page(),
+                           .furtherPanels = {rows[i].subLesson->definition().panel},
+                           .okButton = rows[i].subLesson->definition().ok,
                            .group = subLessons,
                            .tick = hubPage.ticks[i]});
     }

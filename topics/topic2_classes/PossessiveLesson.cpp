@@ -75,10 +75,9 @@ constexpr int ownerTop = 422;
 
 } // namespace
 
-PossessiveLesson::PossessiveLesson(LessonWindow *window)
-    : QObject(window), m_frame(window, frameRow)
+PossessiveLesson::PossessiveLesson(LessonWindow *window) : SubLesson(window, frameRow)
 {
-    QWidget *page = m_frame.page();
+    QWidget *page = this->page();
 
     // The definition, read as one sentence.
     QLabel *label10 = label(page, "Label10", u"Притяжательными"_s).at(16, 90).colour(Qt::red).hidden();
@@ -137,11 +136,7 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window)
                                     .at(pageGeometry.width() - 75 - 16, 508)
                                     .hidden();
 
-    reveal(m_frame.recap().next, [=, next = m_frame.recap().next] {
-        show({label8, label9, label10, label27, label11});
-        hide({next});
-        show({button16});
-    });
+    openAfterRecap({label8, label9, label10, label27, label11}, button16);
 
     const QList<Stage> stages = adjectiveStages + ownerStages;
     reveal(button16, [first = stages.first(), button16] {
@@ -159,7 +154,7 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window)
         check(stage.check, {{stage.field, stage.accepted}},
               {.message = stage.wrong,
                .reaction = Reaction::PictureBoxClearRefocus,
-               .picture = m_frame.wrongPicture()},
+               .picture = wrongPicture()},
               [stage, revealed, nextField] {
                   stage.field->setReadOnly(true);
                   look::setBackground(stage.field, look::window);
@@ -171,7 +166,7 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window)
               });
     }
 
-    reveal(button17, [this] { m_frame.openDefinition(); });
+    offerDefinition(button17);
 }
 
 } // namespace classes

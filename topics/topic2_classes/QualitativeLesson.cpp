@@ -39,8 +39,7 @@ constexpr QRect comparativePlace{16, 210, 633, 193};
 
 } // namespace
 
-QualitativeLesson::QualitativeLesson(LessonWindow *window)
-    : QObject(window), m_frame(window, frameRow)
+QualitativeLesson::QualitativeLesson(LessonWindow *window) : SubLesson(window, frameRow)
 {
     buildDefinition();
     buildFeatures();
@@ -52,7 +51,7 @@ QualitativeLesson::QualitativeLesson(LessonWindow *window)
 
 void QualitativeLesson::buildDefinition()
 {
-    QWidget *page = m_frame.page();
+    QWidget *page = this->page();
     // The definition, read as one sentence over three lines; the second line
     // begins on the "и" that the first sentence wraps onto it.
     QLabel *label33 = label(page, "Label33", u"Качественными "_s).at(16, 90).colour(Qt::red).hidden();
@@ -94,17 +93,14 @@ void QualitativeLesson::buildDefinition()
     m_button42 = button(page, "Button42", u"Да"_s).hidden();
     m_button42->move(m_button26->pos());
 
-    QAbstractButton *next = m_frame.recap().next;
-    reveal(next, [=, this] {
-        show({label33, label34, label35, label36, m_label37, label46, label62, label63, m_label64});
-        hide({next});
-        show({m_button26});
-    });
+    openAfterRecap({label33, label34, label35, label36, m_label37, label46, label62, label63,
+                    m_label64},
+                   m_button26);
 }
 
 void QualitativeLesson::buildFeatures()
 {
-    QWidget *page = m_frame.page();
+    QWidget *page = this->page();
     auto examplePanel = [page](const char *name) {
         LessonPanel *p = panel(page, name, look::window).hidden();
         p->setGeometry(examplePlace);
@@ -290,7 +286,7 @@ void QualitativeLesson::button40Click()
 
 void QualitativeLesson::buildComparative()
 {
-    QWidget *page = m_frame.page();
+    QWidget *page = this->page();
     m_panel11 = panel(page, "Panel11", look::window).hidden();
     m_panel11->setGeometry(comparativePlace);
     picture(m_panel11, "Image15", u"vasilisa_babayaga.png"_s).at(8, 8).size(150, 177);
@@ -363,7 +359,7 @@ void QualitativeLesson::connectComparativeSteps()
         check(row.check, {{row.field, row.accepted}},
               {.message = Message::SomethingWrong,
                .reaction = Reaction::PictureBoxClearRefocus,
-               .picture = m_frame.wrongPicture()},
+               .picture = wrongPicture()},
               [this, i, button = row.check] {
                   hide({button});
                   if (i + 1 < int(m_rows.size()))
@@ -385,7 +381,7 @@ void QualitativeLesson::openRow(int i)
 
 void QualitativeLesson::buildClosingQuestions()
 {
-    QWidget *page = m_frame.page();
+    QWidget *page = this->page();
     m_panel12 = panel(page, "Panel12", look::infoTip).hidden();
     m_panel12->setGeometry(16, pageGeometry.height() - 12 - 81, 573, 81);
     QLabel *label82 = label(m_panel12, "Label82",
@@ -419,7 +415,7 @@ void QualitativeLesson::buildClosingQuestions()
         show({m_panel13});
         hide({m_panel12});
     });
-    reveal(button50, [this] { m_frame.openDefinition(); });
+    offerDefinition(button50);
 }
 
 void QualitativeLesson::button42Click()

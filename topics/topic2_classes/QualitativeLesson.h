@@ -1,11 +1,10 @@
 #pragma once
 
 #include "ExamplePanel.h"
-#include "SubLessonFrame.h"
+#include "SubLesson.h"
 
 #include <QList>
 #include <QStringList>
-#include <QObject>
 
 class QLabel;
 class QLineEdit;
@@ -15,14 +14,12 @@ namespace classes {
 // The qualitative sub-lesson: the definition, then in two halves by which
 // features such an adjective describes a thing (picture examples building a
 // list) and its comparative degree (a fairy tale). "Нет" repeats a half.
-class QualitativeLesson : public QObject
+class QualitativeLesson : public SubLesson
 {
     Q_OBJECT
 
 public:
     explicit QualitativeLesson(lesson::LessonWindow *window);
-
-    const SubLessonFrame &frame() const { return m_frame; }
 
 private:
     void buildDefinition();
@@ -37,8 +34,6 @@ private:
     void button41Click(); // not understood: the features once more
     void button42Click(); // the comparative starts (again)
     void button48Click(); // not understood: the comparative once more
-
-    SubLessonFrame m_frame;
 
     QLabel *m_label37 = nullptr; // the prompt before each half
     QAbstractButton *m_button26 = nullptr;

@@ -35,7 +35,7 @@ constexpr int lineStep = 24;
 
 } // namespace
 
-RelativeLesson::RelativeLesson(LessonWindow *window) : QObject(window), m_frame(window, frameRow)
+RelativeLesson::RelativeLesson(LessonWindow *window) : SubLesson(window, frameRow)
 {
     buildDefinition();
     buildExamples();
@@ -46,7 +46,7 @@ RelativeLesson::RelativeLesson(LessonWindow *window) : QObject(window), m_frame(
 
 void RelativeLesson::buildDefinition()
 {
-    QWidget *page = m_frame.page();
+    QWidget *page = this->page();
     // The definition, read as one sentence over three lines; the second line
     // begins on the "и" that the first sentence wraps onto it.
     QLabel *label88 = label(page, "Label88", u"Относительными "_s).at(16, 90).colour(Qt::red).hidden();
@@ -77,17 +77,13 @@ void RelativeLesson::buildDefinition()
     m_button58 = button(page, "Button58", u"Да"_s).hidden();
     placeRightOfText(m_button58, m_label95, u"Обратимся к примерам."_s);
 
-    QAbstractButton *next = m_frame.recap().next;
-    reveal(next, [=, this] {
-        show({label88, label89, label90, label91, label92, label93, label94, m_label95});
-        hide({next});
-        show({m_button58});
-    });
+    openAfterRecap({label88, label89, label90, label91, label92, label93, label94, m_label95},
+                   m_button58);
 }
 
 void RelativeLesson::buildExamples()
 {
-    QWidget *page = m_frame.page();
+    QWidget *page = this->page();
     m_panel18 = panel(page, "Panel18", look::window).hidden();
     m_panel18->setGeometry(examplePlace);
     // The two pictures stand in one place, one at a time.
@@ -147,7 +143,7 @@ void RelativeLesson::buildExamples()
 
 void RelativeLesson::buildComparatives()
 {
-    QWidget *page = m_frame.page();
+    QWidget *page = this->page();
     m_label109 = label(page, "Label109",
                        u"Я выпишу некоторые прилагательные, которые только что появлялись:"_s)
                          .at(16, examplePlace.bottom() + 6)
@@ -297,7 +293,7 @@ void RelativeLesson::connectComparativeSteps()
           {{m_edit24, {u"футбольнее"_s, u"Футбольнее"_s, u"футбольней"_s, u"Футбольней"_s}}},
           {.message = Message::BetterChoiceExists,
            .reaction = Reaction::PictureBoxClearRefocus,
-           .picture = m_frame.wrongPicture()},
+           .picture = wrongPicture()},
           [this] {
               m_edit24->setReadOnly(true);
               show({m_label111});
@@ -327,7 +323,7 @@ void RelativeLesson::connectComparativeSteps()
         show({m_button77});
     });
     connect(m_button76, &QAbstractButton::clicked, this, &RelativeLesson::button76Click);
-    reveal(m_button77, [this] { m_frame.openDefinition(); });
+    offerDefinition(m_button77);
 }
 
 void RelativeLesson::button76Click()

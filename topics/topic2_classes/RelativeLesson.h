@@ -1,10 +1,9 @@
 #pragma once
 
 #include "ExamplePanel.h"
-#include "SubLessonFrame.h"
+#include "SubLesson.h"
 
 #include <QList>
-#include <QObject>
 
 class QLabel;
 class QLineEdit;
@@ -15,14 +14,12 @@ namespace classes {
 // picture examples building the list of features such adjectives describe,
 // and two tries at a comparative that show they have none. "Нет" at the end
 // runs the examples again.
-class RelativeLesson : public QObject
+class RelativeLesson : public SubLesson
 {
     Q_OBJECT
 
 public:
     explicit RelativeLesson(lesson::LessonWindow *window);
-
-    const SubLessonFrame &frame() const { return m_frame; }
 
 private:
     void buildDefinition();
@@ -33,8 +30,6 @@ private:
 
     void button58Click(); // the examples start (again)
     void button76Click(); // not everything understood: the examples once more
-
-    SubLessonFrame m_frame;
 
     QLabel *m_label95 = nullptr; // the prompt before the examples
     QAbstractButton *m_button58 = nullptr;

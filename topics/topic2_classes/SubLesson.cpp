@@ -1,9 +1,11 @@
-#include "SubLessonFrame.h"
+#include "SubLesson.h"
 
 #include "Controls.h"
 #include "Effects.h"
 #include "Layout.h"
 #include "LessonWindow.h"
+#include "Reveal.h"
+#include "RevealChain.h"
 
 #include <QLineEdit>
 
@@ -12,7 +14,7 @@ using namespace lesson;
 
 namespace classes {
 
-SubLessonFrame::SubLessonFrame(LessonWindow *window, const FrameRow &row)
+SubLesson::SubLesson(LessonWindow *window, const FrameRow &row) : QObject(window)
 {
     m_page = panel(window, row.page, look::infoTip).hidden();
     m_page->setGeometry(pageGeometry);
@@ -31,11 +33,22 @@ SubLessonFrame::SubLessonFrame(LessonWindow *window, const FrameRow &row)
                                      row.definitionGiveUpClears);
 }
 
-void SubLessonFrame::openDefinition() const
+void SubLesson::openAfterRecap(const QList<QWidget *> &opening, QAbstractButton *yes) const
 {
-    m_definition.panel->show();
-    m_page->hide();
-    focus(m_definition.first);
+    revealChain({{m_recap.next, [opening] {
+                      for (QWidget *w : opening)
+                          w->show();
+                  }}},
+                {yes});
+}
+
+void SubLesson::offerDefinition(QAbstractButton *yes) const
+{
+    reveal(yes, [page = m_page, definition = m_definition] {
+        definition.panel->show();
+        page->hide();
+        focus(definition.first);
+    });
 }
 
 } // namespace classes

@@ -3,6 +3,9 @@
 #include "DefinitionPage.h"
 #include "RecapStep.h"
 
+#include <QList>
+#include <QObject>
+
 namespace lesson {
 class LessonPanel;
 class LessonWindow;
@@ -23,19 +26,27 @@ struct FrameRow {
     bool definitionGiveUpClears;
 };
 
-class SubLessonFrame
+// A sub-lesson of the window: its frame, built from its row, and the lesson
+// in between that each sub-lesson adds on its page.
+class SubLesson : public QObject
 {
-public:
-    SubLessonFrame(lesson::LessonWindow *window, const FrameRow &row);
+    Q_OBJECT
 
+public:
     lesson::LessonPanel *page() const { return m_page; }
     // Accompanies every warning of the sub-lesson's own steps.
     QWidget *wrongPicture() const { return m_wrongPicture; }
     const RecapStep &recap() const { return m_recap; }
     const DefinitionPage &definition() const { return m_definition; }
 
+protected:
+    SubLesson(lesson::LessonWindow *window, const FrameRow &row);
+
+    // The recap's "Дальше" opens the lesson: `opening` appears with the "Да"
+    // that leads on.
+    void openAfterRecap(const QList<QWidget *> &opening, QAbstractButton *yes) const;
     // The sub-lesson's last "Да": the lesson page makes way for the definition.
-    void openDefinition() const;
+    void offerDefinition(QAbstractButton *yes) const;
 
 private:
     lesson::LessonPanel *m_page;
