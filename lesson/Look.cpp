@@ -47,11 +47,13 @@ void applyTo(QApplication &app)
     app.setPalette(palette);
 
     app.setFont(lessonFont());
-    // Push buttons keep the system's plain 8-point sans-serif.
-    QFont buttonFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    buttonFont.setPointSize(8);
-    buttonFont.setBold(false);
-    app.setFont(buttonFont, "QPushButton");
+    // Push buttons, the menu bar and the platform's message boxes keep the
+    // system's plain 8-point sans-serif.
+    QFont systemFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    systemFont.setPointSize(8);
+    systemFont.setBold(false);
+    for (const char *className : {"QPushButton", "QMessageBox", "QMenuBar", "QMenu"})
+        app.setFont(systemFont, className);
 }
 
 // Each widget's own roles, so that colouring a panel leaves the fields and
