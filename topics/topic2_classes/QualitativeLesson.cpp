@@ -2,6 +2,7 @@
 
 #include "CheckStep.h"
 #include "Controls.h"
+#include "DefinitionSentence.h"
 #include "Layout.h"
 #include "LessonWindow.h"
 #include "Reveal.h"
@@ -41,7 +42,7 @@ constexpr QRect comparativePlace{16, 210, 633, 193};
 
 QualitativeLesson::QualitativeLesson(LessonWindow *window) : SubLesson(window, frameRow)
 {
-    buildDefinition();
+    buildOpening();
     buildFeatures();
     buildComparative();
     buildClosingQuestions();
@@ -49,32 +50,13 @@ QualitativeLesson::QualitativeLesson(LessonWindow *window) : SubLesson(window, f
     connectComparativeSteps();
 }
 
-void QualitativeLesson::buildDefinition()
+void QualitativeLesson::buildOpening()
 {
     QWidget *page = this->page();
-    // The definition, read as one sentence over three lines; the second line
-    // begins on the "и" that the first sentence wraps onto it.
-    QLabel *label33 = label(page, "Label33", u"Качественными "_s).at(16, 90).colour(Qt::red).hidden();
-    QLabel *label34 = label(page, "Label34",
-                            u"называются  прилагательные,  которые отвечают на вопрос               и"_s)
-                              .hidden();
-    continueLine(label34, label33);
-    wrapLastWord(label34);
-    QLabel *label35 = label(page, "Label35", u"какой?"_s).colour(look::green).hidden();
-    placeInWidestGap(label34, label35);
-    QLabel *label36 = label(page, "Label36", u"и обозначают признак предмета,"_s)
-                              .colour(Qt::blue)
-                              .background(look::infoTip)
-                              .hidden();
-    placeOver(label34, label34->text().size() - 1, label36);
-    QLabel *label62 = label(page, "Label62", u"который может быть в предмете в"_s)
-                              .colour(look::fuchsia)
-                              .hidden();
-    continueLine(label62, label36);
-    QLabel *label63 = label(page, "Label63", u"сравнительной степени."_s)
-                              .at(label34->x(), 2 * label36->y() - label34->y())
-                              .colour(look::fuchsia)
-                              .hidden();
+    const DefinitionSentence d = addDefinitionSentence(
+            page, u"Качественными "_s,
+            {.subject = "Label33", .body = "Label34", .question = "Label35", .features = "Label36",
+             .condition = "Label62", .degree = "Label63"});
 
     QLabel *label46 = label(page, "Label46", u"Надо разобраться:"_s).at(16, 142).hidden();
     m_label64 = label(page, "Label64",
@@ -93,8 +75,8 @@ void QualitativeLesson::buildDefinition()
     m_button42 = button(page, "Button42", u"Да"_s).hidden();
     m_button42->move(m_button26->pos());
 
-    openAfterRecap({label33, label34, label35, label36, m_label37, label46, label62, label63,
-                    m_label64},
+    openAfterRecap({d.subject, d.body, d.question, d.features, m_label37, label46, d.condition,
+                    d.degree, m_label64},
                    m_button26);
 }
 

@@ -22,7 +22,7 @@ public:
     explicit QualitativeLesson(lesson::LessonWindow *window);
 
 private:
-    void buildDefinition();
+    void buildOpening();
     void buildFeatures();
     void buildComparative();
     void buildClosingQuestions();

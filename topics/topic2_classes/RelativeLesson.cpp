@@ -2,6 +2,7 @@
 
 #include "CheckStep.h"
 #include "Controls.h"
+#include "DefinitionSentence.h"
 #include "Layout.h"
 #include "LessonWindow.h"
 #include "Reveal.h"
@@ -37,47 +38,27 @@ constexpr int lineStep = 24;
 
 RelativeLesson::RelativeLesson(LessonWindow *window) : SubLesson(window, frameRow)
 {
-    buildDefinition();
+    buildOpening();
     buildExamples();
     buildComparatives();
     connectExampleSteps();
     connectComparativeSteps();
 }
 
-void RelativeLesson::buildDefinition()
+void RelativeLesson::buildOpening()
 {
     QWidget *page = this->page();
-    // The definition, read as one sentence over three lines; the second line
-    // begins on the "и" that the first sentence wraps onto it.
-    QLabel *label88 = label(page, "Label88", u"Относительными "_s).at(16, 90).colour(Qt::red).hidden();
-    QLabel *label89 = label(page, "Label89",
-                            u"называются  прилагательные,  которые отвечают на вопрос               и"_s)
-                              .hidden();
-    continueLine(label89, label88);
-    wrapLastWord(label89);
-    QLabel *label90 = label(page, "Label90", u"какой?"_s).colour(look::green).hidden();
-    placeInWidestGap(label89, label90);
-    QLabel *label91 = label(page, "Label91", u"и обозначают признак предмета,"_s)
-                              .colour(Qt::blue)
-                              .background(look::infoTip)
-                              .hidden();
-    placeOver(label89, label89->text().size() - 1, label91);
-    QLabel *label92 = label(page, "Label92", u"который      может быть в предмете в"_s)
-                              .colour(look::fuchsia)
-                              .hidden();
-    continueLine(label92, label91);
-    QLabel *label94 = label(page, "Label94", u"не"_s).hidden();
-    placeInWidestGap(label92, label94);
-    QLabel *label93 = label(page, "Label93", u"сравнительной степени."_s)
-                              .at(label89->x(), 2 * label91->y() - label89->y())
-                              .colour(look::fuchsia)
-                              .hidden();
+    const DefinitionSentence d = addDefinitionSentence(
+            page, u"Относительными "_s,
+            {.subject = "Label88", .body = "Label89", .question = "Label90", .features = "Label91",
+             .condition = "Label92", .degree = "Label93", .negation = "Label94"});
 
     m_label95 = label(page, "Label95", u"К примерам обратимся?"_s).at(16, 140).colour(Qt::blue).hidden();
     m_button58 = button(page, "Button58", u"Да"_s).hidden();
     placeRightOfText(m_button58, m_label95, u"Обратимся к примерам."_s);
 
-    openAfterRecap({label88, label89, label90, label91, label92, label93, label94, m_label95},
+    openAfterRecap({d.subject, d.body, d.question, d.features, d.condition, d.degree, d.negation,
+                    m_label95},
                    m_button58);
 }
 

@@ -22,7 +22,7 @@ public:
     explicit RelativeLesson(lesson::LessonWindow *window);
 
 private:
-    void buildDefinition();
+    void buildOpening();
     void buildExamples();
     void buildComparatives();
     void connectExampleSteps();
