@@ -83,75 +83,37 @@ void QualitativeLesson::buildOpening()
 void QualitativeLesson::buildFeatures()
 {
     QWidget *page = this->page();
-    auto examplePanel = [page](const char *name) {
-        LessonPanel *p = panel(page, name, look::window).hidden();
-        p->setGeometry(examplePlace);
-        return p;
-    };
-    // The "Дальше" of an example panel all stand in one place.
-    auto exampleButton = [](QWidget *panel, const char *name) {
-        return button(panel, name, u"Дальше"_s)
-                .at(examplePlace.width() - 75 - 10, examplePlace.height() - 25 - 10)
-                .hidden()
-                .get();
-    };
-
-    m_panel8 = examplePanel("Panel8");
+    m_panel8 = addExamplePanel(page, "Panel8", examplePlace);
     picture(m_panel8, "Image13", u"two_boys.png"_s).at(8, 4).size(190, 160);
     m_boys = addExampleLines(m_panel8, {"Label38", "Label39", "Label40", "Label41"}, 210);
 
-    m_panel10 = examplePanel("Panel10");
+    m_panel10 = addExamplePanel(page, "Panel10", examplePlace);
     picture(m_panel10, "Image14", u"football_oldman.png"_s).at(8, 5).size(216, 160);
     m_football = addExampleLines(m_panel10, {"Label42", "Label43", "Label44", "Label45"}, 232);
 
     m_panel9 = panel(page, "Panel9", look::infoTip).hidden();
     m_panel9->setGeometry(listPlace);
-    m_label47 = label(m_panel9, "Label47", u" Признак предмета: "_s)
-                        .at(12, 10)
-                        .colour(Qt::white)
-                        .background(Qt::blue)
-                        .hidden();
-
-    // The list, and the "Дальше" beside a line that brings the next example.
-    const struct {
-        const char *line;
-        QString text;
-        const char *nextExample;
-    } features[] = {
-        {"Label48", u"- по цвету;"_s, "Button28"},
-        {"Label49", u"- по виду;"_s, "Button30"},
-        {"Label51", u"- по возрасту;"_s, "Button32"},
-        {"Label53", u"- по форме;"_s, "Button34"},
-        {"Label54", u"- по свойствам;"_s, "Button36"},
-        {"Label55", u"- по весу;"_s, "Button38"},
-        {"Label56", u"- по температуре;"_s, nullptr},
-        {"Label57", u"- по звуку;"_s, nullptr},
-        {"Label58", u"- по запаху;"_s, nullptr},
-        {"Label59", u"- по вкусу..."_s, "Button39"},
-    };
-    QList<QAbstractButton *> listButtons;
-    for (int i = 0; i < int(std::size(features)); ++i) {
-        QLabel *line = label(m_panel9, features[i].line, features[i].text)
-                               .at(16, 36 + 24 * i)
-                               .colour(Qt::blue)
-                               .hidden();
-        m_features.append(line);
-        if (features[i].nextExample) {
-            QPushButton *b = button(m_panel9, features[i].nextExample, u"Дальше"_s)
-                                     .at(listPlace.width() - 75 - 12, 0)
-                                     .hidden();
-            b->move(b->x(), line->y() + (line->height() - b->height()) / 2);
-            listButtons.append(b);
-        }
-    }
+    m_features = addFeatureList(m_panel9, "Label47", {12, 10},
+                                {{"Label48", u"- по цвету;"_s, "Button28"},
+                                 {"Label49", u"- по виду;"_s, "Button30"},
+                                 {"Label51", u"- по возрасту;"_s, "Button32"},
+                                 {"Label53", u"- по форме;"_s, "Button34"},
+                                 {"Label54", u"- по свойствам;"_s, "Button36"},
+                                 {"Label55", u"- по весу;"_s, "Button38"},
+                                 {"Label56", u"- по температуре;"_s},
+                                 {"Label57", u"- по звуку;"_s},
+                                 {"Label58", u"- по запаху;"_s},
+                                 {"Label59", u"- по вкусу..."_s, "Button39"}},
+                                ButtonColumn::AtRightEdge);
 
     // Button27 ... Button39 in the order the pupil meets them: the example
     // panels' and the list's in turn.
     const QList<QAbstractButton *> exampleButtons = {
-        exampleButton(m_panel8, "Button27"), exampleButton(m_panel8, "Button29"),
-        exampleButton(m_panel10, "Button31"), exampleButton(m_panel10, "Button33"),
-        exampleButton(m_panel10, "Button35"), exampleButton(m_panel10, "Button37"),
+        addExampleButton(m_panel8, "Button27"), addExampleButton(m_panel8, "Button29"),
+        addExampleButton(m_panel10, "Button31"), addExampleButton(m_panel10, "Button33"),
+        addExampleButton(m_panel10, "Button35"), addExampleButton(m_panel10, "Button37"),
     };
+    const QList<QAbstractButton *> &listButtons = m_features.nextExampleButtons;
     for (int i = 0; i < int(exampleButtons.size()); ++i)
         m_exampleButtons << exampleButtons[i] << listButtons[i];
     m_exampleButtons << listButtons.last();
@@ -173,7 +135,7 @@ void QualitativeLesson::buildFeatures()
 void QualitativeLesson::connectFeatureSteps()
 {
     const QList<QAbstractButton *> &b = m_exampleButtons; // Button27, Button28, ... Button39
-    const QList<QLabel *> &f = m_features;
+    const QList<QLabel *> &f = m_features.lines;
     auto onward = [](QAbstractButton *from, QAbstractButton *to) {
         hide({from});
         show({to});
@@ -187,7 +149,7 @@ void QualitativeLesson::connectFeatureSteps()
                    u"жёлтые."_s);
     });
     reveal(b[0], [=, this] {
-        show({m_panel9, m_label47, f[0]});
+        show({m_panel9, m_features.heading, f[0]});
         onward(b[0], b[1]);
     });
     reveal(b[1], [=, this] {
@@ -250,9 +212,8 @@ void QualitativeLesson::button41Click()
     hide({m_button40, m_button41});
     show({m_button26});
     m_label37->setText(toTheExamples);
-    hide({m_label60, m_label61, m_label47});
-    for (QLabel *line : std::as_const(m_features))
-        line->hide();
+    hide({m_label60, m_label61});
+    m_features.hide();
     hide({m_panel8, m_panel9, m_panel10});
 }
 

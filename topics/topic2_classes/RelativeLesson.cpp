@@ -32,7 +32,6 @@ const FrameRow frameRow{
 
 constexpr QRect examplePlace{16, 166, 486, 189};
 constexpr int listLeft = 520;
-constexpr int lineStep = 24;
 
 } // namespace
 
@@ -65,8 +64,7 @@ void RelativeLesson::buildOpening()
 void RelativeLesson::buildExamples()
 {
     QWidget *page = this->page();
-    m_panel18 = panel(page, "Panel18", look::window).hidden();
-    m_panel18->setGeometry(examplePlace);
+    m_panel18 = addExamplePanel(page, "Panel18", examplePlace);
     // The two pictures stand in one place, one at a time.
     constexpr QRect picturePlace{8, 9, 230, 170};
     m_image19 = picture(m_panel18, "Image19", u"football_oldman.png"_s);
@@ -76,49 +74,22 @@ void RelativeLesson::buildExamples()
     m_example = addExampleLines(m_panel18, {"Label98", "Label99", "Label100", "Label101"},
                                 picturePlace.right() + 16);
 
-    m_label102 = label(page, "Label102", u" Признак предмета: "_s)
-                         .at(listLeft, examplePlace.top())
-                         .colour(Qt::white)
-                         .background(Qt::blue)
-                         .hidden();
-    const struct {
-        const char *line;
-        QString text;
-        const char *nextExample;
-    } features[] = {
-        {"Label103", u"- материал;"_s, "Button60"},
-        {"Label104", u"- время;"_s, "Button62"},
-        {"Label105", u"- количество;"_s, "Button64"},
-        {"Label106", u"- форма;"_s, "Button66"},
-        {"Label107", u"- назначение;"_s, "Button68"},
-        {"Label108", u"- местонахождение;"_s, "Button70"},
-    };
-    // The list's "Дальше" buttons stand in one column, clear of the longest line.
-    int buttonLeft = 0;
-    for (const auto &f : features)
-        buttonLeft = qMax(buttonLeft, listLeft + 4 + m_label102->fontMetrics().horizontalAdvance(f.text));
-    buttonLeft += 16;
-
-    QList<QAbstractButton *> listButtons;
-    for (int i = 0; i < int(std::size(features)); ++i) {
-        QLabel *line = label(page, features[i].line, features[i].text)
-                               .at(listLeft + 4, examplePlace.top() + 26 + lineStep * i)
-                               .colour(Qt::blue)
-                               .hidden();
-        m_features.append(line);
-        QPushButton *b = button(page, features[i].nextExample, u"Дальше"_s).hidden();
-        b->move(buttonLeft, line->y() + (line->height() - b->height()) / 2);
-        listButtons.append(b);
-    }
+    m_features = addFeatureList(page, "Label102", {listLeft, examplePlace.top()},
+                                {{"Label103", u"- материал;"_s, "Button60"},
+                                 {"Label104", u"- время;"_s, "Button62"},
+                                 {"Label105", u"- количество;"_s, "Button64"},
+                                 {"Label106", u"- форма;"_s, "Button66"},
+                                 {"Label107", u"- назначение;"_s, "Button68"},
+                                 {"Label108", u"- местонахождение;"_s, "Button70"}},
+                                ButtonColumn::ClearOfLongestLine);
 
     // Button59 ... Button70 in the order the pupil meets them: the example
     // panel's and the list's in turn.
-    for (const char *name : {"Button59", "Button61", "Button63", "Button65", "Button67", "Button69"}) {
-        m_exampleButtons << button(m_panel18, name, u"Дальше"_s)
-                                    .at(examplePlace.width() - 75 - 10, examplePlace.height() - 25 - 10)
-                                    .hidden()
-                                    .get();
-        m_exampleButtons << listButtons[m_exampleButtons.size() / 2];
+    const char *const panelButtons[] = {"Button59", "Button61", "Button63",
+                                        "Button65", "Button67", "Button69"};
+    for (int i = 0; i < int(std::size(panelButtons)); ++i) {
+        m_exampleButtons << addExampleButton(m_panel18, panelButtons[i])
+                         << m_features.nextExampleButtons[i];
     }
 }
 
@@ -195,7 +166,7 @@ void RelativeLesson::connectExampleSteps()
     connect(m_button58, &QAbstractButton::clicked, this, &RelativeLesson::button58Click);
 
     const QList<QAbstractButton *> &b = m_exampleButtons; // Button59, Button60, ... Button70
-    const QList<QLabel *> &f = m_features;
+    const QList<QLabel *> &f = m_features.lines;
     auto onward = [](QAbstractButton *from, QAbstractButton *to) {
         hide({from});
         show({to});
@@ -203,7 +174,7 @@ void RelativeLesson::connectExampleSteps()
     // The example panel's "Дальше" adds the feature the example shows; the
     // list's brings the next example.
     reveal(b[0], [=, this] {
-        show({m_label102, f[0]});
+        show({m_features.heading, f[0]});
         onward(b[0], b[1]);
     });
     reveal(b[1], [=, this] {
@@ -259,7 +230,7 @@ void RelativeLesson::connectExampleSteps()
 void RelativeLesson::button58Click()
 {
     m_label95->setText(u"Обратимся к примерам."_s);
-    show({m_label102});
+    show({m_features.heading});
     hide({m_button58});
     show({m_exampleButtons.first(), m_panel18});
     m_example.set(u"Мяч (какой?)"_s, u"кожаный."_s, u"Трость (какая?)"_s, u"деревянная."_s);
@@ -309,9 +280,8 @@ void RelativeLesson::connectComparativeSteps()
 
 void RelativeLesson::button76Click()
 {
-    hide({m_panel18, m_label102});
-    for (QLabel *line : std::as_const(m_features))
-        line->hide();
+    hide({m_panel18});
+    m_features.hide();
     hide({m_label109, m_label96, m_label97, m_label110, m_label111, m_label112, m_label113,
           m_label114, m_label115, m_edit24, m_edit25, m_button75, m_button76});
     show({m_button58});
