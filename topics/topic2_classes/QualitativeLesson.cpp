@@ -6,6 +6,7 @@
 #include "Layout.h"
 #include "LessonWindow.h"
 #include "Reveal.h"
+#include "RevealChain.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
@@ -136,73 +137,43 @@ void QualitativeLesson::connectFeatureSteps()
 {
     const QList<QAbstractButton *> &b = m_exampleButtons; // Button27, Button28, ... Button39
     const QList<QLabel *> &f = m_features.lines;
-    auto onward = [](QAbstractButton *from, QAbstractButton *to) {
-        hide({from});
-        show({to});
+    // A picture's "Дальше" adds the feature it shows; the list's brings the next example.
+    const QList<ChainLink> chain = {
+        {m_button26, [this] {
+             m_label37->setText(examplesFollow);
+             show({m_panel8});
+             m_boys.set(u"У правого волосы (какие?)"_s, u"рыжие."_s, u"У левого волосы (какие?)"_s,
+                        u"жёлтые."_s);
+         }},
+        {b[0], [=, this] { show({m_panel9, m_features.heading, f[0]}); }},
+        {b[1], [this] {
+             m_boys.set(u"У правого лицо (какое?)"_s, u"сердитое."_s, u"У левого лицо (какое?)"_s,
+                        u"весёлое."_s);
+         }},
+        {b[2], [=] { show({f[1]}); }},
+        {b[3], [this] {
+             hide({m_panel8});
+             show({m_panel10});
+             m_football.set(u"Дедушка (какой?)"_s, u"пожилой."_s, u"Внук (какой?)"_s, u"юный."_s);
+         }},
+        {b[4], [=] { show({f[2]}); }},
+        {b[5], [this] {
+             m_football.set(u"Дорога (какая?)"_s, u"бугристая."_s, u"Трость (какая?)"_s,
+                            u"кривая."_s);
+         }},
+        {b[6], [=] { show({f[3]}); }},
+        {b[7], [this] {
+             m_football.set(u"Мяч (какой?)"_s, u"упругий."_s, u"Трость (какая?)"_s, u"прочная."_s);
+         }},
+        {b[8], [=] { show({f[4]}); }},
+        {b[9], [this] {
+             m_football.set(u"Дедушка (какой?)"_s, u"тяжёлый."_s, u"Внук (какой?)"_s, u"лёгкий."_s);
+         }},
+        {b[10], [=] { show({f[5]}); }},
+        {b[11], [=] { show({f[6], f[7], f[8], f[9]}); }},
+        {b[12]},
     };
-
-    reveal(m_button26, [this, b, onward] {
-        onward(m_button26, b[0]);
-        m_label37->setText(examplesFollow);
-        show({m_panel8});
-        m_boys.set(u"У правого волосы (какие?)"_s, u"рыжие."_s, u"У левого волосы (какие?)"_s,
-                   u"жёлтые."_s);
-    });
-    reveal(b[0], [=, this] {
-        show({m_panel9, m_features.heading, f[0]});
-        onward(b[0], b[1]);
-    });
-    reveal(b[1], [=, this] {
-        onward(b[1], b[2]);
-        m_boys.set(u"У правого лицо (какое?)"_s, u"сердитое."_s, u"У левого лицо (какое?)"_s,
-                   u"весёлое."_s);
-    });
-    reveal(b[2], [=] {
-        show({f[1]});
-        onward(b[2], b[3]);
-    });
-    reveal(b[3], [=, this] {
-        hide({m_panel8});
-        show({m_panel10});
-        onward(b[3], b[4]);
-        m_football.set(u"Дедушка (какой?)"_s, u"пожилой."_s, u"Внук (какой?)"_s, u"юный."_s);
-    });
-    reveal(b[4], [=] {
-        show({f[2]});
-        onward(b[4], b[5]);
-    });
-    reveal(b[5], [=, this] {
-        onward(b[5], b[6]);
-        m_football.set(u"Дорога (какая?)"_s, u"бугристая."_s, u"Трость (какая?)"_s, u"кривая."_s);
-    });
-    reveal(b[6], [=] {
-        show({f[3]});
-        onward(b[6], b[7]);
-    });
-    reveal(b[7], [=, this] {
-        onward(b[7], b[8]);
-        m_football.set(u"Мяч (какой?)"_s, u"упругий."_s, u"Трость (какая?)"_s, u"прочная."_s);
-    });
-    reveal(b[8], [=] {
-        show({f[4]});
-        onward(b[8], b[9]);
-    });
-    reveal(b[9], [=, this] {
-        onward(b[9], b[10]);
-        m_football.set(u"Дедушка (какой?)"_s, u"тяжёлый."_s, u"Внук (какой?)"_s, u"лёгкий."_s);
-    });
-    reveal(b[10], [=] {
-        show({f[5]});
-        onward(b[10], b[11]);
-    });
-    reveal(b[11], [=] {
-        onward(b[11], b[12]);
-        show({f[6], f[7], f[8], f[9]});
-    });
-    reveal(b[12], [=, this] {
-        hide({b[12]});
-        show({m_button40, m_button41, m_label60, m_label61});
-    });
+    revealChain(chain, {m_button40, m_button41, m_label60, m_label61});
     connect(m_button41, &QAbstractButton::clicked, this, &QualitativeLesson::button41Click);
     connect(m_button40, &QAbstractButton::clicked, this, &QualitativeLesson::button40Click);
 }

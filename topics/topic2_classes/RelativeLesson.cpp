@@ -6,6 +6,7 @@
 #include "Layout.h"
 #include "LessonWindow.h"
 #include "Reveal.h"
+#include "RevealChain.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
@@ -167,64 +168,42 @@ void RelativeLesson::connectExampleSteps()
 
     const QList<QAbstractButton *> &b = m_exampleButtons; // Button59, Button60, ... Button70
     const QList<QLabel *> &f = m_features.lines;
-    auto onward = [](QAbstractButton *from, QAbstractButton *to) {
-        hide({from});
-        show({to});
-    };
     // The example panel's "Дальше" adds the feature the example shows; the
     // list's brings the next example.
-    reveal(b[0], [=, this] {
-        show({m_features.heading, f[0]});
-        onward(b[0], b[1]);
-    });
-    reveal(b[1], [=, this] {
-        onward(b[1], b[2]);
-        m_example.set(u"Зарядка (какая?)"_s, u"утренняя."_s, u"Рисунок (какой?)"_s, u"вчерашний."_s);
-    });
-    reveal(b[2], [=] {
-        show({f[1]});
-        onward(b[2], b[3]);
-    });
-    reveal(b[3], [=, this] {
-        onward(b[3], b[4]);
-        m_example.set(u"Внук (какой?)"_s, u"семилетний."_s, u"Дедушка (какой?)"_s,
-                      u"семидесятилетний."_s);
-    });
-    reveal(b[4], [=] {
-        show({f[2]});
-        onward(b[4], b[5]);
-    });
-    reveal(b[5], [=, this] {
-        onward(b[5], b[6]);
-        m_example.set(u"Мяч (какой?)"_s, u"круглый."_s, u"Клеточки (какие?)"_s, u"квадратные."_s);
-    });
-    reveal(b[6], [=] {
-        show({f[3]});
-        onward(b[6], b[7]);
-    });
-    reveal(b[7], [=, this] {
-        onward(b[7], b[8]);
-        m_example.set(u"Мяч (какой?)"_s, u"футбольный."_s, u"Обувь (какая?)"_s, u"спортивная."_s);
-    });
-    reveal(b[8], [=] {
-        show({f[4]});
-        onward(b[8], b[9]);
-    });
-    reveal(b[9], [=, this] {
-        onward(b[9], b[10]);
-        hide({m_image19});
-        show({m_image20});
-        m_example.set(u"Башня (какая?)"_s, u"пизанская."_s, {}, {});
-    });
-    reveal(b[10], [=] {
-        show({f[5]});
-        onward(b[10], b[11]);
-    });
-    reveal(b[11], [=, this] {
-        show({m_label109, m_label96, m_label97, m_label110, m_edit24});
-        focus(m_edit24);
-        onward(b[11], m_button71);
-    });
+    const QList<ChainLink> chain = {
+        {b[0], [=, this] { show({m_features.heading, f[0]}); }},
+        {b[1], [this] {
+             m_example.set(u"Зарядка (какая?)"_s, u"утренняя."_s, u"Рисунок (какой?)"_s,
+                           u"вчерашний."_s);
+         }},
+        {b[2], [=] { show({f[1]}); }},
+        {b[3], [this] {
+             m_example.set(u"Внук (какой?)"_s, u"семилетний."_s, u"Дедушка (какой?)"_s,
+                           u"семидесятилетний."_s);
+         }},
+        {b[4], [=] { show({f[2]}); }},
+        {b[5], [this] {
+             m_example.set(u"Мяч (какой?)"_s, u"круглый."_s, u"Клеточки (какие?)"_s,
+                           u"квадратные."_s);
+         }},
+        {b[6], [=] { show({f[3]}); }},
+        {b[7], [this] {
+             m_example.set(u"Мяч (какой?)"_s, u"футбольный."_s, u"Обувь (какая?)"_s,
+                           u"спортивная."_s);
+         }},
+        {b[8], [=] { show({f[4]}); }},
+        {b[9], [this] {
+             hide({m_image19});
+             show({m_image20});
+             m_example.set(u"Башня (какая?)"_s, u"пизанская."_s, {}, {});
+         }},
+        {b[10], [=] { show({f[5]}); }},
+        {b[11], [this] {
+             show({m_label109, m_label96, m_label97, m_label110, m_edit24});
+             focus(m_edit24);
+         }},
+    };
+    revealChain(chain, {m_button71});
 }
 
 void RelativeLesson::button58Click()
