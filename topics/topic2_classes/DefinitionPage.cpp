@@ -28,9 +28,8 @@ DefinitionPage addDefinitionPage(QWidget *window, QWidget *subLesson, const Defi
                                       .size(424, 163)
                                       .hidden();
     picture(fireworksFrame, n.fireworks, u"fireworks.jpg"_s).at(13, 11).size(397, 141);
-    QWidget *teasing = picture(d.panel, n.picture, u"teasing_boy.png"_s)
-                               .at(t.geometry.width() - 137 - 12, 12)
-                               .size(137, 141)
+    QWidget *teasing = teasingPicture(d.panel, n.picture)
+                               .at(t.geometry.width() - teasingSize.width() - 12, 12)
                                .hidden();
 
     d.first = edit(d.panel, n.first, fieldWidth).at(margin, firstTop);

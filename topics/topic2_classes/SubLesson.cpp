@@ -24,9 +24,9 @@ SubLesson::SubLesson(LessonWindow *window, const FrameRow &row) : QObject(window
                              .at(pageGeometry.width() - frame.width() - 8, 8)
                              .size(frame.width(), frame.height())
                              .hidden();
-    picture(m_wrongPicture, row.wrongPictureImage, u"teasing_boy.png"_s)
-            .at((frame.width() - 137) / 2, (frame.height() - 141) / 2)
-            .size(137, 141);
+    teasingPicture(m_wrongPicture, row.wrongPictureImage)
+            .at((frame.width() - teasingSize.width()) / 2,
+                (frame.height() - teasingSize.height()) / 2);
 
     m_recap = addRecapStep(window, m_page, row.recap, m_wrongPicture, row.recapClearsOnWrong);
     m_definition = addDefinitionPage(window, m_page, row.definitionNames, row.definition,
