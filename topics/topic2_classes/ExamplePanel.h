@@ -65,7 +65,7 @@ struct FeatureList {
     QList<QLabel *> lines;
     QList<QAbstractButton *> nextExampleButtons; // in list order
 
-    void hide() const; // the heading, then the lines, for the examples once more
+    void hide() const; // the heading, then the lines: the examples start over
 };
 
 // The heading " Признак предмета: " at `at` and the lines under it, blue, with
