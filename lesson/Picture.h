@@ -6,8 +6,9 @@
 namespace lesson {
 
 // A picture from the program's resources (":/pictures/<name>"), stretched to
-// the widget. Pictures are stored at twice their size, so they stay sharp on
-// high-density screens; each is decoded once, when first painted, and shared.
+// the widget. Each picture is stored at its size and at twice its size; the
+// larger is used where a screen is high-density. Each is decoded once, when
+// first painted, and shared.
 class Picture : public QWidget
 {
     Q_OBJECT
