@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev
     libgl-dev libjpeg-dev
     fonts-dejavu-core
     xvfb xauth xdotool
