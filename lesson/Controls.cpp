@@ -98,18 +98,44 @@ Made<CategoryPicture> categoryPicture(QWidget *parent, const char *name,
             named(new CategoryPicture(parent, resourceName, categoryCode), name));
 }
 
+namespace {
+
+// Gives `word` the sentence's font and lays it over the sentence's text at `index`.
+template <typename W>
+W *laidOver(W *word, QLabel *sentence, qsizetype index)
+{
+    word->setTextFormat(Qt::PlainText);
+    word->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    word->setFont(sentence->font());
+    word->resize(word->sizeHint());
+    placeOver(sentence, index, word);
+    return word;
+}
+
+} // namespace
+
+Made<QLabel> wordOver(QLabel *sentence, const char *name, qsizetype index, qsizetype length)
+{
+    auto *word = named(new QLabel(sentence->text().mid(index, length), sentence->parentWidget()),
+                       name);
+    return Made<QLabel>(laidOver(word, sentence, index));
+}
+
+Made<QLabel> wordOver(QLabel *sentence, const char *name, const QString &word)
+{
+    const qsizetype index = sentence->text().indexOf(word);
+    Q_ASSERT_X(index >= 0, "wordOver", "the word is part of the sentence");
+    return wordOver(sentence, name, qMax<qsizetype>(index, 0), word.size());
+}
+
 DragWord *dragWordOver(QLabel *text, qsizetype index, qsizetype length, const char *name,
                        const QString &categoryCode)
 {
     auto *word = named(new DragWord(text->text().mid(index, length), categoryCode,
                                     text->parentWidget()),
                        name);
-    word->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    word->setFont(text->font());
-    word->resize(word->sizeHint());
     look::setBackground(word, look::infoTip);
-    placeOver(text, index, word);
-    return word;
+    return laidOver(word, text, index);
 }
 
 void placeOver(QLabel *sentence, qsizetype index, QWidget *overlay, int dy)

@@ -93,6 +93,13 @@ Made<CategoryPicture> categoryPicture(QWidget *parent, const char *name,
 DragWord *dragWordOver(QLabel *text, qsizetype index, qsizetype length, const char *name,
                        const QString &categoryCode);
 
+// A highlighted word: a label holding the `length` characters of `sentence`
+// that start at `index`, in the sentence's font, laid exactly over them, so
+// that the sentence still reads as one while the word takes its own colours.
+Made<QLabel> wordOver(QLabel *sentence, const char *name, qsizetype index, qsizetype length);
+// The same, over the first occurrence of `word` in the sentence.
+Made<QLabel> wordOver(QLabel *sentence, const char *name, const QString &word);
+
 // Lays `overlay` over the text of `sentence` so that it starts exactly where
 // the character at `index` is drawn (found from the font's metrics, so the
 // sentence still reads as one with any font). `index` may point at a word to

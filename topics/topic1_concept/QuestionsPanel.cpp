@@ -99,11 +99,10 @@ void ConceptWindow::buildQuestionsPanel()
         placeInGap(row.sentence, data.noun.toString(), row.field);
         row.check = button(page, data.buttonName, u"Проверить"_s);
         row.check->move(columnLeft + widestSentence(column) + 12, centredOn(row.field, row.check));
-        row.answer = label(page, data.answerName, data.adjective.toString())
+        row.answer = wordOver(row.sentence, data.answerName, data.adjective.toString())
                              .colour(column == 0 ? QColor(Qt::yellow) : look::lime)
                              .background(Qt::black)
                              .hidden();
-        placeOver(row.sentence, data.adjective.toString(), row.answer);
         if (i > 0)
             lesson::hide({row.sentence, row.field, row.check});
     }
@@ -118,9 +117,10 @@ void ConceptWindow::buildQuestionsPanel()
                         .colour(Qt::red)
                         .hidden();
     // One black letter inside the red line.
-    m_label27 = label(page, "Label27", u"ы"_s).background(look::infoTip).hidden();
     const QString rules = m_label13->text();
-    placeOver(m_label13, rules.indexOf(u'ы', rules.indexOf(u"строчными"_s)), m_label27);
+    m_label27 = wordOver(m_label13, "Label27", rules.indexOf(u'ы', rules.indexOf(u"строчными"_s)), 1)
+                        .background(look::infoTip)
+                        .hidden();
     m_edit9 = edit(page, "Edit9", 373).at(left, 234).background(lavender).hidden();
     m_button9 = button(page, "Button9", u"Проверить"_s).hidden();
     beside(m_edit9, m_button9);
@@ -144,11 +144,10 @@ void ConceptWindow::buildQuestionsPanel()
                         .background(lavender)
                         .wrap(twoLineWidth(rule, u"или"_s))
                         .hidden();
-    m_label17 = label(page, "Label17", u"признак"_s)
+    m_label17 = wordOver(m_label15, "Label17", u"признак"_s)
                         .colour(Qt::yellow)
                         .background(Qt::black)
                         .hidden();
-    placeOver(m_label15, u"признак"_s, m_label17);
     m_label18 = label(page, "Label18", u"принадлежность"_s)
                         .colour(look::lime)
                         .background(Qt::black)
@@ -198,16 +197,14 @@ void ConceptWindow::buildQuestionsPanel()
     m_label23 = label(page, "Label23", u"Теперь можем дать определение для прилагательного."_s)
                         .at(left, 452)
                         .hidden();
-    m_label28 = label(page, "Label28", u"определение"_s)
+    m_label28 = wordOver(m_label23, "Label28", u"определение"_s)
                         .colour(Qt::red)
                         .background(look::infoTip)
                         .hidden();
-    placeOver(m_label23, u"определение"_s, m_label28);
-    m_label29 = label(page, "Label29", u"прилагательного"_s)
+    m_label29 = wordOver(m_label23, "Label29", u"прилагательного"_s)
                         .colour(Qt::red)
                         .background(look::infoTip)
                         .hidden();
-    placeOver(m_label23, u"прилагательного"_s, m_label29);
 
     const QString definitionStart =
             u"Прилагательным называется часть речи, которая отвечает на вопросы"_s;

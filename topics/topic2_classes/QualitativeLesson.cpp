@@ -222,8 +222,7 @@ void QualitativeLesson::buildComparative()
                               .at(left, 30)
                               .colour(look::fuchsia)
                               .background(Qt::white);
-    QLabel *label69 = label(m_panel11, "Label69", u"и"_s).colour(Qt::blue).background(Qt::white);
-    placeOver(label68, u"и"_s, label69);
+    wordOver(label68, "Label69", u"и"_s).colour(Qt::blue).background(Qt::white);
     QLabel *label70 = label(m_panel11, "Label70", u"(чем баба-Яга)"_s);
     continueLine(label70, label68);
     m_button43 = button(m_panel11, "Button43", u"Дальше"_s).at(buttonLeft, 18).hidden();
