@@ -26,7 +26,6 @@ public:
 
     Made &at(int x, int y) { m_widget->move(x, y); return *this; }
     Made &size(int w, int h) { m_widget->resize(w, h); return *this; }
-    Made &width(int w) { m_widget->resize(w, m_widget->height()); return *this; }
     Made &colour(const QColor &c) { look::setTextColour(m_widget, c); return *this; }
     Made &background(const QColor &c) { look::setBackground(m_widget, c); return *this; }
     Made &font(int pixelSize, bool bold = true)
@@ -36,8 +35,6 @@ public:
         return *this;
     }
     Made &hidden() { m_widget->hide(); return *this; }
-    Made &handCursor() { m_widget->setCursor(Qt::PointingHandCursor); return *this; }
-    Made &arrowCursor() { m_widget->unsetCursor(); return *this; }
     // Labels: wrap the text at this width, growing downwards.
     Made &wrap(int w)
     {

@@ -14,11 +14,6 @@ LessonPanel::LessonPanel(QWidget *parent, const QColor &background, Bevel outer,
     look::setBackground(this, background);
 }
 
-int LessonPanel::frameWidth() const
-{
-    return (m_outer == Bevel::None ? 0 : 1) + (m_inner == Bevel::None ? 0 : m_width);
-}
-
 void LessonPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -16,9 +16,6 @@ public:
     LessonPanel(QWidget *parent, const QColor &background, Bevel outer = Bevel::Raised,
                 Bevel inner = Bevel::Lowered, int bevelWidth = 3);
 
-    // Room inside the bevels, in the panel's coordinates.
-    int frameWidth() const;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -18,7 +18,6 @@ public:
 
     // Builds the form if that has not happened yet.
     void ensureBuilt();
-    bool isBuilt() const { return m_built; }
 
     // A control of this window by its name (building the form if needed).
     template <typename T = QWidget>

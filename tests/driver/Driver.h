@@ -63,8 +63,6 @@ public:
     const QList<Box> &boxes() const { return m_boxes; }
     int count() const { return int(m_boxes.size()); }
     const Box &last() const { return m_boxes.last(); }
-    void clear() { m_boxes.clear(); }
-    void setDismiss(Dismiss how) { m_how = how; }
 
 private:
     void poll();
