@@ -17,6 +17,14 @@ W *named(W *widget, const char *name)
 
 } // namespace
 
+void setFieldMaxLength(QWidget *field, int n)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(field))
+        e->setMaxLength(n);
+    else if (auto *c = qobject_cast<QComboBox *>(field); c && c->lineEdit())
+        c->lineEdit()->setMaxLength(n);
+}
+
 Made<QLabel> label(QWidget *parent, const char *name, const QString &text)
 {
     auto *l = named(new QLabel(text, parent), name);
@@ -32,6 +40,7 @@ Made<QLineEdit> edit(QWidget *parent, const char *name, int width)
     auto *e = named(new QLineEdit(parent), name);
     e->setFont(look::lessonFont());
     e->resize(width, 21);
+    e->setMaxLength(fieldLengthCap);
     return Made<QLineEdit>(e);
 }
 
@@ -70,6 +79,7 @@ Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &ite
 {
     auto *c = named(new QComboBox(parent), name);
     c->setEditable(true);
+    c->lineEdit()->setMaxLength(fieldLengthCap);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setFont(look::lessonFont());
     c->addItems(items);

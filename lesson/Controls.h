@@ -18,6 +18,14 @@
 // Every control carries its name as its object name.
 namespace lesson {
 
+// How many characters an edit field or an editable drop-down list takes
+// unless its window sets a limit of its own: far more than any answer, yet
+// a pasted book neither stalls the field nor swells its undo history.
+inline constexpr int fieldLengthCap = 300;
+
+// The length limit of an edit field or of an editable drop-down list's text box.
+void setFieldMaxLength(QWidget *field, int n);
+
 template <typename W>
 class Made
 {
@@ -44,10 +52,11 @@ public:
         }
         return *this;
     }
+    // Edit fields and editable drop-down lists: the window's own limit, in
+    // place of the builders' fieldLengthCap.
     Made &maxLength(int n)
     {
-        if (auto *e = qobject_cast<QLineEdit *>(m_widget))
-            e->setMaxLength(n);
+        setFieldMaxLength(m_widget, n);
         return *this;
     }
 
@@ -67,7 +76,8 @@ private:
 
 // A label sized to its text, top-left aligned, plain text, bold lesson font.
 Made<QLabel> label(QWidget *parent, const char *name, const QString &text);
-// A single-line edit field, bold lesson font, 21 pixels high.
+// A single-line edit field, bold lesson font, 21 pixels high, taking at most
+// fieldLengthCap characters.
 Made<QLineEdit> edit(QWidget *parent, const char *name, int width);
 // A standard 75 x 25 push button with a hand cursor.
 Made<QPushButton> button(QWidget *parent, const char *name, const QString &caption);
@@ -77,6 +87,7 @@ Made<SkinButton> skinButton(QWidget *parent, const char *name, const QString &ca
 Made<QCheckBox> checkBox(QWidget *parent, const char *name, const QString &caption);
 // An editable drop-down list: the pupil may pick an item or type any text.
 // The start text (a prompt such as " выбери") is ordinary text, not an item.
+// Its text box takes at most fieldLengthCap characters.
 Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &items,
                        const QString &startText, int width);
 Made<LessonPanel> panel(QWidget *parent, const char *name, const QColor &background,
