@@ -21,6 +21,9 @@ public:
     CheckBoxSet(QAbstractButton *button, QList<BoxState> required, WrongAnswer wrong,
                 Effect onRight);
 
+    // Every box of the set with the state it must be in.
+    const QList<BoxState> &required() const { return m_required; }
+
 protected:
     bool isRight() const override;
 

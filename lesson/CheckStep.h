@@ -24,6 +24,9 @@ class CheckStep : public Step
 public:
     CheckStep(QAbstractButton *button, QList<Answer> answers, WrongAnswer wrong, Effect onRight);
 
+    // The fields and the texts they accept, as the lesson judges them.
+    const QList<Answer> &answers() const { return m_answers; }
+
 protected:
     bool isRight() const override;
     QList<QWidget *> fields() const override;
@@ -45,6 +48,9 @@ class EmptyAnswerStep : public Step
 public:
     EmptyAnswerStep(QAbstractButton *button, QWidget *field, WrongAnswer wrong,
                     QAbstractButton *giveUp, Effect onGiveUp);
+
+    // The field that must be left empty.
+    QWidget *field() const { return m_field; }
 
 protected:
     bool isRight() const override;

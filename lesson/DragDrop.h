@@ -66,6 +66,8 @@ public:
     DragSorting(QAbstractButton *button, QList<CategoryPicture *> pictures, int expectedRight,
                 Effect onRight, Effect onFailure);
 
+    const QList<CategoryPicture *> &pictures() const { return m_pictures; }
+    int expectedRight() const { return m_expected; }
     int rightTotal() const;
     int wrongTotal() const;
 

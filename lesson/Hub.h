@@ -71,7 +71,9 @@ public:
     };
     void setExercise(const Exercise &exercise);
 
+    int groupCount() const { return int(m_groups.size()); }
     int counter(int group) const { return m_groups.at(group).counter; }
+    int total(int group) const { return m_groups.at(group).total; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
