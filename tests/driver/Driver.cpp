@@ -119,7 +119,7 @@ void BoxCatcher::poll()
         seen.watchedVisible.append(w && w->isVisible());
     m_boxes.append(seen);
 
-    switch (m_how) {
+    switch (m_whileOpen ? m_whileOpen(*box) : m_how) {
     case Dismiss::OkButton:
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         break;

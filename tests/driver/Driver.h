@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
@@ -64,11 +66,17 @@ public:
     int count() const { return int(m_boxes.size()); }
     const Box &last() const { return m_boxes.last(); }
 
+    // Called while each box is open, after it is recorded; returns how the
+    // pupil dismisses this one, in place of the catcher's fixed way.
+    using WhileOpen = std::function<Dismiss(QMessageBox &box)>;
+    void setWhileOpen(WhileOpen whileOpen) { m_whileOpen = std::move(whileOpen); }
+
 private:
     void poll();
 
     QList<QPointer<QWidget>> m_watched;
     Dismiss m_how;
+    WhileOpen m_whileOpen;
     QList<Box> m_boxes;
     QTimer m_timer;
 };
