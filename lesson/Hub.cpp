@@ -94,6 +94,11 @@ void Hub::backToHub(const QList<QWidget *> &panels, bool restoreCaption)
     if (restoreCaption)
         m_window->setWindowTitle(m_hubCaption);
     m_hubPanel->show();
+    // The button that brought the pupil back went with its panel while nothing
+    // else was shown to take the focus, so the focus stayed on it: a key
+    // pressed on the hub would press it again.
+    if (QWidget *focused = m_window->focusWidget(); focused && !focused->isVisible())
+        focused->clearFocus();
 }
 
 void Hub::close(const SubLesson &s)

@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "Driver.h"
+#include "Hand.h"
 #include "Hub.h"
 #include "LessonWindow.h"
 
@@ -116,6 +117,8 @@ private Q_SLOTS:
     void groupsCountSeparately_data();
     void groupsCountSeparately();
     void exerciseEndsOnTheHub();
+    void keysOnTheHubPressNoHiddenButton_data();
+    void keysOnTheHubPressNoHiddenButton();
 
 private:
     HubFixture &make(bool twoGroups = false)
@@ -252,6 +255,33 @@ void HubTest::exerciseEndsOnTheHub()
     QVERIFY(!w.exerciseLink->isVisible());
     QVERIFY(w.finalLine->isVisible() && w.finalButton->isVisible());
     QCOMPARE(w.windowTitle(), u"Упражнение"_s); // this hub keeps the exercise's caption
+}
+
+void HubTest::keysOnTheHubPressNoHiddenButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+// The sub-lesson's OK button had the focus when it closed the sub-lesson:
+// a key pressed on the hub afterwards must not press it a second time.
+void HubTest::keysOnTheHubPressNoHiddenButton()
+{
+    QFETCH(Qt::Key, key);
+    HubFixture &w = make();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    driver::click(w.links[0]);
+    driver::click(w.oks[0]);
+    QCOMPARE(w.hub->counter(0), 1);
+    driver::hand::key(&w, key);
+
+    QCOMPARE(w.hub->counter(0), 1);
+    QVERIFY(w.hubPanel->isVisible());
+    QVERIFY(!w.exerciseLink->isVisible());
 }
 
 QTEST_MAIN(HubTest)
