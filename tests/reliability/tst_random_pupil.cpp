@@ -1,0 +1,306 @@
+// A seeded random pupil over every window of the program: clicks, hovering,
+// typing and pasting anything, drop-down picks, ticks, drags of words onto
+// anything, keys, title-bar closes and reopening from the menu, with every
+// box dismissed one way or another. After each action the rules that must
+// always hold are checked; a broken rule, a crash or a hang is reported with
+// the seed and the number of actions that reproduce it.
+//
+// CI plays a few short runs. Longer ones are set by the environment:
+//   PUPIL_SEEDS=1-8 PUPIL_ACTIONS=125000   seeds (a range or a list) and actions per seed
+//   PUPIL_WARMUP=20000                     actions after which memory must stay flat
+//   PUPIL_MEMORY_SLACK_MB=8                how much it may still grow after that
+//   PUPIL_TRACE=1                          print every action as it is played
+
+#include "Driver.h"
+#include "Look.h"
+#include "MainMenu.h"
+#include "Picture.h"
+#include "RandomPupil.h"
+#include "Rules.h"
+#include "WindowSet.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the pupil is doing right now, kept where a crash handler or the hang
+// watchdog can print it without allocating.
+struct Progress {
+    std::atomic<quint64> seed{0};
+    std::atomic<quint64> action{0}; // 1-based: the prefix that got this far
+    std::atomic<qint64> startedMs{-1}; // of the action under way; -1 between actions
+    char line[1024] = {};
+};
+Progress progress;
+QElapsedTimer sinceStart;
+
+void printWhere()
+{
+    char text[1400];
+    const int n = std::snprintf(text, sizeof text,
+                                "\nrandom pupil: stopped in action %llu of seed %llu: %s\n"
+                                "  the first %llu actions of seed %llu reproduce it:\n"
+                                "  PUPIL_SEEDS=%llu PUPIL_ACTIONS=%llu\n",
+                                static_cast<unsigned long long>(progress.action.load()),
+                                static_cast<unsigned long long>(progress.seed.load()),
+                                progress.line,
+                                static_cast<unsigned long long>(progress.action.load()),
+                                static_cast<unsigned long long>(progress.seed.load()),
+                                static_cast<unsigned long long>(progress.seed.load()),
+                                static_cast<unsigned long long>(progress.action.load()));
+    if (n > 0 && std::fwrite(text, 1, size_t(qMin<int>(n, sizeof text - 1)), stderr)) {
+        std::fflush(stderr);
+    }
+}
+
+extern "C" void onFatalSignal(int signal)
+{
+    printWhere();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// An action still running after this long is a hang, not a slow step.
+constexpr qint64 hangMs = 60000;
+
+void watchForHangs()
+{
+    static std::thread watchdog([] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const qint64 started = progress.startedMs.load();
+            if (started >= 0 && sinceStart.elapsed() - started > hangMs) {
+                std::fputs("\nrandom pupil: an action has hung for a minute", stderr);
+                printWhere();
+                std::abort();
+            }
+        }
+    });
+    watchdog.detach();
+}
+
+// Peak and current resident memory of the process, in kB.
+struct Memory {
+    qint64 peakKb = 0;
+    qint64 residentKb = 0;
+};
+
+Memory memoryNow()
+{
+    Memory m;
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return m;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() >= 2 && parts[0] == "VmHWM:")
+            m.peakKb = parts[1].toLongLong();
+        else if (parts.size() >= 2 && parts[0] == "VmRSS:")
+            m.residentKb = parts[1].toLongLong();
+    }
+    return m;
+}
+
+QString megabytes(qint64 kb)
+{
+    return QString::number(double(kb) / 1024.0, 'f', 1) + u" MB"_s;
+}
+
+QList<quint64> seedsFrom(const QByteArray &text)
+{
+    QList<quint64> seeds;
+    for (const QByteArray &part : text.split(',')) {
+        const QList<QByteArray> range = part.trimmed().split('-');
+        const quint64 first = range.first().toULongLong();
+        const quint64 last = range.size() > 1 ? range.last().toULongLong() : first;
+        for (quint64 s = first; s <= last; ++s)
+            seeds.append(s);
+    }
+    return seeds;
+}
+
+qint64 setting(const char *name, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok ? value : fallback;
+}
+
+// The program started afresh, with a catcher for its boxes.
+struct Program {
+    WindowSet windows;
+    driver::BoxCatcher boxes;
+    Rules rules{windows.mainMenu()};
+
+    Program()
+    {
+        windows.start();
+        QVERIFY(QTest::qWaitForWindowExposed(windows.mainMenu()));
+    }
+};
+
+struct Outcome {
+    quint64 played = 0;       // actions played, the failing one included
+    QStringList broken;       // the rules the last action broke
+    QStringList recent;       // the last actions, oldest first
+    QList<int> finished;      // topics ticked on the menu
+};
+
+// Plays `actions` actions of `seed` in a fresh program, stopping at the first
+// broken rule. `onAction` is told the number of each action played.
+Outcome play(quint64 seed, quint64 actions, const std::function<void(quint64)> &onAction = {})
+{
+    constexpr qsizetype recentKept = 25;
+    Outcome outcome;
+    Program program;
+    RandomPupil pupil(program.windows.mainMenu(), seed);
+    pupil::Action current;
+    program.boxes.setWhileOpen([&](QMessageBox &box) {
+        program.rules.boxOpened(box);
+        return current.dismissal;
+    });
+
+    progress.seed = seed;
+    const bool tracing = qEnvironmentVariableIntValue("PUPIL_TRACE") != 0;
+    for (quint64 i = 1; i <= actions; ++i) {
+        current = pupil.next();
+        const QString described = current.toString();
+        const QByteArray line = described.toUtf8();
+        std::snprintf(progress.line, sizeof progress.line, "%s", line.constData());
+        progress.action = i;
+        outcome.recent.append(u"%1. "_s.arg(i) + described);
+        if (tracing)
+            qInfo().noquote() << outcome.recent.last();
+        if (outcome.recent.size() > recentKept)
+            outcome.recent.removeFirst();
+
+        program.rules.before();
+        QElapsedTimer took;
+        took.start();
+        progress.startedMs = sinceStart.elapsed();
+        RandomPupil::perform(current);
+        progress.startedMs = -1;
+        const qint64 milliseconds = took.elapsed();
+        RandomPupil::pause();
+        outcome.played = i;
+        outcome.broken = program.rules.after(current, milliseconds);
+        if (onAction)
+            onAction(i);
+        if (!outcome.broken.isEmpty())
+            break;
+    }
+    for (int topic = 1; topic <= 9; ++topic) {
+        if (program.windows.mainMenu()->topicTick(topic)->isVisibleTo(program.windows.mainMenu()))
+            outcome.finished.append(topic);
+    }
+    return outcome;
+}
+
+} // namespace
+
+class RandomPupilTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        lesson::look::applyTo(*qApp);
+        sinceStart.start();
+        for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+            std::signal(s, onFatalSignal);
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(printWhere);
+#endif
+        watchForHangs();
+        m_warmUp = setting("PUPIL_WARMUP", 20000);
+        m_atStart = memoryNow();
+    }
+
+    void noRuleBroken_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<quint64>("actions");
+        const QByteArray seeds = qgetenv("PUPIL_SEEDS");
+        const quint64 actions = quint64(setting("PUPIL_ACTIONS", 400));
+        for (quint64 seed : seedsFrom(seeds.isEmpty() ? "1-3" : seeds))
+            QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << seed << actions;
+    }
+
+    void noRuleBroken()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(quint64, actions);
+
+        const Outcome outcome = play(seed, actions, [this](quint64) {
+            if (++m_played == quint64(m_warmUp))
+                m_afterWarmUp = memoryNow();
+        });
+        QStringList finished;
+        for (int topic : outcome.finished)
+            finished << QString::number(topic);
+        qInfo().noquote() << u"seed %1: %2 actions, topics finished: %3"_s.arg(seed)
+                                     .arg(outcome.played)
+                                     .arg(finished.isEmpty() ? u"none"_s : finished.join(u", "));
+        if (outcome.broken.isEmpty())
+            return;
+
+        // The first broken rule ends the run, so no shorter prefix of this
+        // seed breaks one: play the prefix again in a fresh program to be sure.
+        const Outcome again = play(seed, outcome.played);
+        const bool reproduced = !again.broken.isEmpty() && again.played == outcome.played;
+        QFAIL(qPrintable(u"seed %1 broke a rule in action %2:\n  %3\n"
+                         "the first %2 actions of seed %1 (PUPIL_SEEDS=%1 PUPIL_ACTIONS=%2) %4; "
+                         "the last of them:\n  %5"_s
+                                 .arg(seed)
+                                 .arg(outcome.played)
+                                 .arg(outcome.broken.join(u"\n  "_s),
+                                      reproduced ? u"reproduce it in a fresh program"_s
+                                                 : u"did not reproduce it in a fresh program"_s,
+                                      outcome.recent.join(u"\n  "_s))));
+    }
+
+    void cleanupTestCase()
+    {
+        const Memory atEnd = memoryNow();
+        qInfo().noquote() << u"actions: %1; peak memory at start %2, after %3 actions of warm-up %4, "
+                             "at the end %5 (resident now %6)"_s
+                                     .arg(m_played)
+                                     .arg(megabytes(m_atStart.peakKb))
+                                     .arg(m_warmUp)
+                                     .arg(m_afterWarmUp.peakKb ? megabytes(m_afterWarmUp.peakKb)
+                                                               : u"(not reached)"_s)
+                                     .arg(megabytes(atEnd.peakKb), megabytes(atEnd.residentKb));
+        // Windows, controls and pictures are built once: after the warm-up a
+        // pupil's work must not make the program grow.
+        if (m_afterWarmUp.peakKb) {
+            const qint64 slackKb = setting("PUPIL_MEMORY_SLACK_MB", 8) * 1024;
+            QVERIFY2(atEnd.peakKb - m_afterWarmUp.peakKb <= slackKb,
+                     qPrintable(u"memory grew by %1 after the warm-up"_s.arg(
+                             megabytes(atEnd.peakKb - m_afterWarmUp.peakKb))));
+        }
+    }
+
+private:
+    qint64 m_warmUp = 0;
+    quint64 m_played = 0;
+    Memory m_atStart;
+    Memory m_afterWarmUp;
+};
+
+QTEST_MAIN(RandomPupilTest)
+#include "tst_random_pupil.moc"
