@@ -15,6 +15,9 @@ namespace topic2 {
 
 namespace {
 
+// Laid out as a table, one row a line.
+
+// clang-format off
 const Frame frames[3] = {
     {"Label2", u"Притяжательные прилагательные"_s, "Panel2", "Image1", "Button1", "Button2",
      "Edit1", "Edit2", "Button3", "Button4", "Button5", "Panel3", "Button17", "Panel4", "Edit14",
@@ -31,6 +34,7 @@ const Frame frames[3] = {
      "Edit26", "Edit27", "Button78", "Button79", "Image21", "BitBtn3",
      u"Относительными называются прилагательные, которые отвечают на вопрос какой?"_s,
      u"и обозначают признак предмета, который не может быть в предмете в сравнительной степени."_s},
+// clang-format on
 };
 
 } // namespace

@@ -41,6 +41,9 @@ const QString reasons[4] = {
     u"сравнительной степени не имеют "_s,
 };
 
+// Laid out as a table, one row a line.
+
+// clang-format off
 const Block blocks[3] = {
     {"Label124", u"1. качественные прилагательные..."_s, "Edit28", "Button80",
      u"большой, красивый, мягкий, коричневый"_s, false, look::green, "GroupBox1",
@@ -55,6 +58,7 @@ const Block blocks[3] = {
      u" Эти прилагательные притяжательные, т.к. они: "_s, QColor(0xD7, 0xEA, 0xFF),
      {"CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12"}, {true, false, false, true}, "Button86"},
 };
+// clang-format on
 
 constexpr int blocksLeft = 372;
 constexpr int blockStep = 150;

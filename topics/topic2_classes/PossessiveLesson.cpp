@@ -42,6 +42,9 @@ struct Animal {
     QStringList owners;
 };
 
+// Laid out as a table, one row a line.
+
+// clang-format off
 const Animal animals[] = {
     {"Label13", "Label12", "Image4", u"tail_rooster.png"_s, "Edit3", "Button6", {u"петушиный"_s},
      Message::SomethingWrong, "Label22", "Edit8", "Button11", {u"петуху"_s}},
@@ -54,6 +57,7 @@ const Animal animals[] = {
     {"Label20", "Label21", "Image8", u"tail_cat.png"_s, "Edit7", "Button10", {u"кошачий"_s},
      Message::CatThere, "Label26", "Edit12", "Button15", {u"кошке"_s, u"коту"_s}},
 };
+// clang-format on
 
 // One typed answer of the chain, with what appears along with its field.
 struct Stage {

@@ -239,12 +239,15 @@ void QualitativeLesson::buildComparative()
         const char *check;
         QStringList accepted;
     } rows[] = {
+        // Laid out as a table, one row a line.
+        // clang-format off
         {"Label71", u"Василиса             ."_s, "Label72", u"добрая"_s, "Edit17", "Label73",
          u"(чем баба-Яга)"_s, "Button44", {u"добрее"_s, u"Добрее"_s, u"добрей"_s, u"Добрей"_s}},
         {"Label75", u"Баба-Яга           ."_s, "Label76", u"синяя"_s, "Edit18", "Label77",
          u"(чем Василиса)"_s, "Button45", {u"синее"_s, u"Синее"_s, u"синей"_s, u"Синей"_s}},
         {"Label78", u"Баба-Яга             ."_s, "Label79", u"низкая"_s, "Edit19", "Label80",
          u"(чем Василиса)"_s, "Button46", {u"ниже"_s}},
+        // clang-format on
     };
     for (int i = 0; i < 3; ++i) {
         const int top = 12 + rowStep * (i + 1);
