@@ -35,10 +35,10 @@ struct Block {
 };
 
 const QString reasons[4] = {
-    u"обозначают принадлежность"_s,
-    u"обозначают признак предмета"_s,
-    u"имеют сравнительную степень"_s,
-    u"сравнительной степени не имеют "_s,
+        u"обозначают принадлежность"_s,
+        u"обозначают признак предмета"_s,
+        u"имеют сравнительную степень"_s,
+        u"сравнительной степени не имеют "_s,
 };
 
 // Laid out as a table, one row a line.
@@ -106,9 +106,10 @@ ExercisePage buildExercisePage(QWidget *window)
     page->setGeometry(pageGeometry);
     exercise.panel = page;
 
-    QLabel *task = label(page, "Label123", u"Выпиши по порядку, через запятую, без точки в конце:"_s)
-                           .at(16, 14)
-                           .colour(Qt::red);
+    QLabel *task =
+            label(page, "Label123", u"Выпиши по порядку, через запятую, без точки в конце:"_s)
+                    .at(16, 14)
+                    .colour(Qt::red);
     QFont underlined = task->font();
     underlined.setUnderline(true);
     task->setFont(underlined);
