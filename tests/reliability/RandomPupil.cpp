@@ -46,8 +46,8 @@ QList<QWidget *> fieldsIn(const QWidget *window)
 {
     QList<QWidget *> result;
     for (QWidget *w : visibleIn(window)) {
-        if (qobject_cast<QComboBox *>(w)
-            || (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())))
+        if (qobject_cast<QComboBox *>(w) ||
+            (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())))
             result.append(w);
     }
     return result;
@@ -198,12 +198,18 @@ Action RandomPupil::anywhere(QWidget *window)
         }
     } else if (roll < 32) {
         static const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys = {
-                {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier},
-                {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier},
-                {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Space, Qt::NoModifier},
-                {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier},
-                {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::NoModifier},
-                {Qt::Key_Delete, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier},
+                {Qt::Key_Return, Qt::NoModifier},
+                {Qt::Key_Enter, Qt::KeypadModifier},
+                {Qt::Key_Escape, Qt::NoModifier},
+                {Qt::Key_Tab, Qt::NoModifier},
+                {Qt::Key_Backtab, Qt::ShiftModifier},
+                {Qt::Key_Space, Qt::NoModifier},
+                {Qt::Key_Z, Qt::ControlModifier},
+                {Qt::Key_V, Qt::ControlModifier},
+                {Qt::Key_A, Qt::ControlModifier},
+                {Qt::Key_Backspace, Qt::NoModifier},
+                {Qt::Key_Delete, Qt::NoModifier},
+                {Qt::Key_Down, Qt::AltModifier},
                 {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
         };
         const auto [key, modifiers] = oneOf(keys);
@@ -316,8 +322,8 @@ bool RandomPupil::answerAStep(QWidget *window, Action &action)
             QList<QPair<lesson::DragWord *, lesson::CategoryPicture *>> rightDrops;
             for (lesson::DragWord *word : visibleIn<lesson::DragWord>(window)) {
                 for (lesson::CategoryPicture *p : sorting->pictures()) {
-                    if (p->isVisible() && !p->categoryCode().isEmpty()
-                        && p->categoryCode() == word->categoryCode())
+                    if (p->isVisible() && !p->categoryCode().isEmpty() &&
+                        p->categoryCode() == word->categoryCode())
                         rightDrops.append({word, p});
                 }
             }
@@ -458,7 +464,8 @@ void RandomPupil::perform(const Action &a)
             driver::hand::click(list, {list->width() - 6, list->height() / 2});
             QAbstractItemView *view = list->view();
             if (view->isVisible() && a.item < list->count()) {
-                const QRect item = view->visualRect(list->model()->index(a.item, list->modelColumn()));
+                const QRect item =
+                        view->visualRect(list->model()->index(a.item, list->modelColumn()));
                 driver::hand::click(view->viewport(), item.center());
             }
         }

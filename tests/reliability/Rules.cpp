@@ -174,7 +174,8 @@ void Rules::checkDrops(const pupil::Action &action, QStringList &broken) const
     lesson::CategoryPicture *p = changed.first();
     const Drops was = m_drops.value(p);
     const bool right = !word->categoryCode().isEmpty() && word->categoryCode() == p->categoryCode();
-    const Drops expected = right ? Drops{was.right + 1, was.wrong} : Drops{was.right, was.wrong + 1};
+    const Drops expected =
+            right ? Drops{was.right + 1, was.wrong} : Drops{was.right, was.wrong + 1};
     if (word->window() != p->window())
         broken << u"a word from another window was counted by %1"_s.arg(nameOf(p));
     else if (p->rightDrops() != expected.right || p->wrongDrops() != expected.wrong)
@@ -205,16 +206,16 @@ void Rules::checkFields(const pupil::Action &action, QStringList &broken) const
         QLineEdit *field = it.key();
         if (field->text() == it.value())
             continue;
-        QWidget *shownAs = qobject_cast<QComboBox *>(field->parentWidget()) ? field->parentWidget()
-                                                                           : field;
+        QWidget *shownAs =
+                qobject_cast<QComboBox *>(field->parentWidget()) ? field->parentWidget() : field;
         if (m_readOnly.contains(field))
             broken << u"the read-only field %1 changed from \"%2\" to \"%3\""_s.arg(
                     nameOf(shownAs), it.value().left(60), field->text().left(60));
         else if (field->window() != actedIn)
             broken << u"the field %1 of another window changed from \"%2\" to \"%3\""_s.arg(
                     nameOf(shownAs), it.value().left(60), field->text().left(60));
-        else if (action.kind == Kind::Hover || action.kind == Kind::Drag
-                 || action.kind == Kind::Close)
+        else if (action.kind == Kind::Hover || action.kind == Kind::Drag ||
+                 action.kind == Kind::Close)
             broken << u"what was typed into %1 was lost: \"%2\" became \"%3\""_s.arg(
                     nameOf(shownAs), it.value().left(60), field->text().left(60));
         else if (!typesText(action.kind) && action.kind != Kind::Click)

@@ -14,7 +14,7 @@ class QMessageBox;
 namespace lesson {
 class CategoryPicture;
 class Picture;
-}
+} // namespace lesson
 
 // Controls are kept by plain pointers: the windows and their controls live as
 // long as the program under test, which outlives its rules.
@@ -56,11 +56,11 @@ private:
         int right, wrong;
     };
     QHash<lesson::CategoryPicture *, Drops> m_drops;
-    QHash<QLineEdit *, QString> m_texts;               // every answer field's text
+    QHash<QLineEdit *, QString> m_texts; // every answer field's text
     QSet<QLineEdit *> m_readOnly;
     QSet<lesson::Picture *> m_picturesShownBefore;
-    QSet<lesson::Picture *> m_wrongAnswerPictures;     // learnt: shown only with a box
+    QSet<lesson::Picture *> m_wrongAnswerPictures; // learnt: shown only with a box
     QHash<QPair<QObject *, int>, int> m_hubCounters;
     bool m_ticks[9] = {};
-    QStringList m_boxTexts;                             // of the action under way
+    QStringList m_boxTexts; // of the action under way
 };

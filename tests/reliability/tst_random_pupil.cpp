@@ -41,7 +41,7 @@ namespace {
 // watchdog can print it without allocating.
 struct Progress {
     std::atomic<quint64> seed{0};
-    std::atomic<quint64> action{0}; // 1-based: the prefix that got this far
+    std::atomic<quint64> action{0};    // 1-based: the prefix that got this far
     std::atomic<qint64> startedMs{-1}; // of the action under way; -1 between actions
     char line[1024] = {};
 };
@@ -51,17 +51,17 @@ QElapsedTimer sinceStart;
 void printWhere()
 {
     char text[1400];
-    const int n = std::snprintf(text, sizeof text,
-                                "\nrandom pupil: stopped in action %llu of seed %llu: %s\n"
-                                "  the first %llu actions of seed %llu reproduce it:\n"
-                                "  PUPIL_SEEDS=%llu PUPIL_ACTIONS=%llu\n",
-                                static_cast<unsigned long long>(progress.action.load()),
-                                static_cast<unsigned long long>(progress.seed.load()),
-                                progress.line,
-                                static_cast<unsigned long long>(progress.action.load()),
-                                static_cast<unsigned long long>(progress.seed.load()),
-                                static_cast<unsigned long long>(progress.seed.load()),
-                                static_cast<unsigned long long>(progress.action.load()));
+    const int n =
+            std::snprintf(text, sizeof text,
+                          "\nrandom pupil: stopped in action %llu of seed %llu: %s\n"
+                          "  the first %llu actions of seed %llu reproduce it:\n"
+                          "  PUPIL_SEEDS=%llu PUPIL_ACTIONS=%llu\n",
+                          static_cast<unsigned long long>(progress.action.load()),
+                          static_cast<unsigned long long>(progress.seed.load()), progress.line,
+                          static_cast<unsigned long long>(progress.action.load()),
+                          static_cast<unsigned long long>(progress.seed.load()),
+                          static_cast<unsigned long long>(progress.seed.load()),
+                          static_cast<unsigned long long>(progress.action.load()));
     if (n > 0 && std::fwrite(text, 1, size_t(qMin<int>(n, sizeof text - 1)), stderr)) {
         std::fflush(stderr);
     }
@@ -154,10 +154,10 @@ struct Program {
 };
 
 struct Outcome {
-    quint64 played = 0;       // actions played, the failing one included
-    QStringList broken;       // the rules the last action broke
-    QStringList recent;       // the last actions, oldest first
-    QList<int> finished;      // topics ticked on the menu
+    quint64 played = 0;  // actions played, the failing one included
+    QStringList broken;  // the rules the last action broke
+    QStringList recent;  // the last actions, oldest first
+    QList<int> finished; // topics ticked on the menu
 };
 
 // Plays `actions` actions of `seed` in a fresh program, stopping at the first
@@ -265,8 +265,7 @@ private Q_SLOTS:
         const bool reproduced = !again.broken.isEmpty() && again.played == outcome.played;
         QFAIL(qPrintable(u"seed %1 broke a rule in action %2:\n  %3\n"
                          "the first %2 actions of seed %1 (PUPIL_SEEDS=%1 PUPIL_ACTIONS=%2) %4; "
-                         "the last of them:\n  %5"_s
-                                 .arg(seed)
+                         "the last of them:\n  %5"_s.arg(seed)
                                  .arg(outcome.played)
                                  .arg(outcome.broken.join(u"\n  "_s),
                                       reproduced ? u"reproduce it in a fresh program"_s
@@ -277,14 +276,14 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         const Memory atEnd = memoryNow();
-        qInfo().noquote() << u"actions: %1; peak memory at start %2, after %3 actions of warm-up %4, "
-                             "at the end %5 (resident now %6)"_s
-                                     .arg(m_played)
-                                     .arg(megabytes(m_atStart.peakKb))
-                                     .arg(m_warmUp)
-                                     .arg(m_afterWarmUp.peakKb ? megabytes(m_afterWarmUp.peakKb)
-                                                               : u"(not reached)"_s)
-                                     .arg(megabytes(atEnd.peakKb), megabytes(atEnd.residentKb));
+        qInfo().noquote()
+                << u"actions: %1; peak memory at start %2, after %3 actions of warm-up %4, "
+                   "at the end %5 (resident now %6)"_s.arg(m_played)
+                           .arg(megabytes(m_atStart.peakKb))
+                           .arg(m_warmUp)
+                           .arg(m_afterWarmUp.peakKb ? megabytes(m_afterWarmUp.peakKb)
+                                                     : u"(not reached)"_s)
+                           .arg(megabytes(atEnd.peakKb), megabytes(atEnd.residentKb));
         // Windows, controls and pictures are built once: after the warm-up a
         // pupil's work must not make the program grow.
         if (m_afterWarmUp.peakKb) {
