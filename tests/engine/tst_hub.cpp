@@ -272,8 +272,9 @@ void HubTest::keysOnTheHubPressNoHiddenButton_data()
     QTest::newRow("Space") << Qt::Key_Space;
 }
 
-// The sub-lesson's OK button had the focus when it closed the sub-lesson:
-// a key pressed on the hub afterwards must not press it a second time.
+// The last sub-lesson's OK button had the focus when it closed the
+// sub-lesson, and no link was left to take it: a key pressed on the hub
+// afterwards must not press that button a second time.
 void HubTest::keysOnTheHubPressNoHiddenButton()
 {
     QFETCH(Qt::Key, key);
@@ -281,14 +282,14 @@ void HubTest::keysOnTheHubPressNoHiddenButton()
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
 
-    driver::click(w.links[0]);
-    driver::click(w.oks[0]);
-    QCOMPARE(w.hub->counter(0), 1);
+    for (int i = 0; i < 3; ++i)
+        finish(i);
+    QCOMPARE(w.hub->counter(0), 3);
     driver::hand::key(&w, key);
 
-    QCOMPARE(w.hub->counter(0), 1);
+    QCOMPARE(w.hub->counter(0), 3);
     QVERIFY(w.hubPanel->isVisible());
-    QVERIFY(!w.exerciseLink->isVisible());
+    QVERIFY(w.exerciseLink->isVisible());
 }
 
 QTEST_MAIN(HubTest)
