@@ -57,7 +57,10 @@ void Rules::before()
     m_texts.clear();
     m_readOnly.clear();
     m_picturesShownBefore.clear();
+    m_pickedWords.clear();
     for (QWidget *window : shownWindows()) {
+        if (lesson::DragWord *picked = lesson::DragWord::pickedIn(window))
+            m_pickedWords.insert(window, picked);
         for (lesson::CategoryPicture *p : window->findChildren<lesson::CategoryPicture *>())
             m_drops.insert(p, {p->rightDrops(), p->wrongDrops()});
         for (QLineEdit *field : fieldsOf(window)) {
@@ -162,8 +165,13 @@ void Rules::checkDrops(const pupil::Action &action, QStringList &broken) const
         }
         return;
     }
-    auto *word = qobject_cast<lesson::DragWord *>(action.control.data());
-    if (action.kind != Kind::Drag || !word) {
+    // A drop: a word dragged, or the word picked up without dragging placed
+    // by a click or a key.
+    const QWidget *actedIn = action.control ? action.control->window() : nullptr;
+    auto *word = action.kind == Kind::Drag ? qobject_cast<lesson::DragWord *>(action.control.data())
+                                           : m_pickedWords.value(actedIn);
+    if (!word ||
+        (action.kind != Kind::Drag && action.kind != Kind::Click && action.kind != Kind::Key)) {
         broken << u"the drop counters of %1 changed without a drop"_s.arg(nameOf(changed.first()));
         return;
     }

@@ -13,6 +13,7 @@ class QMessageBox;
 
 namespace lesson {
 class CategoryPicture;
+class DragWord;
 class Picture;
 } // namespace lesson
 
@@ -56,6 +57,8 @@ private:
         int right, wrong;
     };
     QHash<lesson::CategoryPicture *, Drops> m_drops;
+    QHash<const QWidget *, lesson::DragWord *>
+            m_pickedWords;               // by window, picked up without dragging
     QHash<QLineEdit *, QString> m_texts; // every answer field's text
     QSet<QLineEdit *> m_readOnly;
     QSet<lesson::Picture *> m_picturesShownBefore;
