@@ -17,6 +17,9 @@ class RandomPupil
 public:
     RandomPupil(MainMenu *menu, quint64 seed);
 
+    // The program was started again: the pupil carries on in its new menu.
+    void restartedWith(MainMenu *menu) { m_menu = menu; }
+
     pupil::Action next();
     // Does what the action says, as far as its controls are still on screen.
     static void perform(const pupil::Action &action);

@@ -9,6 +9,7 @@
 //   PUPIL_SEEDS=1-8 PUPIL_ACTIONS=125000   seeds (a range or a list) and actions per seed
 //   PUPIL_WARMUP=20000                     actions after which memory must stay flat
 //   PUPIL_MEMORY_SLACK_MB=8                how much it may still grow after that
+//   PUPIL_SESSION=20000                    actions before the program is started again
 //   PUPIL_TRACE=1                          print every action as it is played
 
 #include "Driver.h"
@@ -27,6 +28,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -154,30 +156,49 @@ struct Program {
 };
 
 struct Outcome {
-    quint64 played = 0;  // actions played, the failing one included
-    QStringList broken;  // the rules the last action broke
-    QStringList recent;  // the last actions, oldest first
-    QList<int> finished; // topics ticked on the menu
+    quint64 played = 0;   // actions played, the failing one included
+    QStringList broken;   // the rules the last action broke
+    QStringList recent;   // the last actions, oldest first
+    int sessions = 0;     // times the program was started
+    int finished[9] = {}; // in how many of them each topic was ticked
 };
 
-// Plays `actions` actions of `seed` in a fresh program, stopping at the first
+// Plays `actions` actions of `seed` from the program's start, stopping at the first
 // broken rule. `onAction` is told the number of each action played.
 Outcome play(quint64 seed, quint64 actions, const std::function<void(quint64)> &onAction = {})
 {
     constexpr qsizetype recentKept = 25;
+    // Now and then the pupil ends the program and starts it again, so that a
+    // long run works through the lessons many times over.
+    const quint64 session = quint64(qMax<qint64>(1, setting("PUPIL_SESSION", 20000)));
     Outcome outcome;
-    Program program;
-    RandomPupil pupil(program.windows.mainMenu(), seed);
+    std::unique_ptr<Program> program;
+    std::unique_ptr<RandomPupil> pupil;
     pupil::Action current;
-    program.boxes.setWhileOpen([&](QMessageBox &box) {
-        program.rules.boxOpened(box);
-        return current.dismissal;
-    });
+    auto noteFinishedTopics = [&] {
+        MainMenu *menu = program->windows.mainMenu();
+        for (int topic = 1; topic <= 9; ++topic)
+            outcome.finished[topic - 1] += menu->topicTick(topic)->isVisibleTo(menu) ? 1 : 0;
+    };
 
     progress.seed = seed;
     const bool tracing = qEnvironmentVariableIntValue("PUPIL_TRACE") != 0;
     for (quint64 i = 1; i <= actions; ++i) {
-        current = pupil.next();
+        if (i % session == 1 || session == 1) {
+            if (program)
+                noteFinishedTopics();
+            program.reset(); // the old windows go before the new ones come
+            program = std::make_unique<Program>();
+            if (!pupil)
+                pupil = std::make_unique<RandomPupil>(program->windows.mainMenu(), seed);
+            pupil->restartedWith(program->windows.mainMenu());
+            program->boxes.setWhileOpen([&, rules = &program->rules](QMessageBox &box) {
+                rules->boxOpened(box);
+                return current.dismissal;
+            });
+            ++outcome.sessions;
+        }
+        current = pupil->next();
         const QString described = current.toString();
         const QByteArray line = described.toUtf8();
         std::snprintf(progress.line, sizeof progress.line, "%s", line.constData());
@@ -188,7 +209,7 @@ Outcome play(quint64 seed, quint64 actions, const std::function<void(quint64)> &
         if (outcome.recent.size() > recentKept)
             outcome.recent.removeFirst();
 
-        program.rules.before();
+        program->rules.before();
         QElapsedTimer took;
         took.start();
         progress.startedMs = sinceStart.elapsed();
@@ -197,16 +218,13 @@ Outcome play(quint64 seed, quint64 actions, const std::function<void(quint64)> &
         const qint64 milliseconds = took.elapsed();
         RandomPupil::pause();
         outcome.played = i;
-        outcome.broken = program.rules.after(current, milliseconds);
+        outcome.broken = program->rules.after(current, milliseconds);
         if (onAction)
             onAction(i);
         if (!outcome.broken.isEmpty())
             break;
     }
-    for (int topic = 1; topic <= 9; ++topic) {
-        if (program.windows.mainMenu()->topicTick(topic)->isVisibleTo(program.windows.mainMenu()))
-            outcome.finished.append(topic);
-    }
+    noteFinishedTopics();
     return outcome;
 }
 
@@ -251,10 +269,14 @@ private Q_SLOTS:
                 m_afterWarmUp = memoryNow();
         });
         QStringList finished;
-        for (int topic : outcome.finished)
-            finished << QString::number(topic);
-        qInfo().noquote() << u"seed %1: %2 actions, topics finished: %3"_s.arg(seed)
+        for (int topic = 1; topic <= 9; ++topic) {
+            if (outcome.finished[topic - 1])
+                finished << u"%1 (%2)"_s.arg(topic).arg(outcome.finished[topic - 1]);
+        }
+        qInfo().noquote() << u"seed %1: %2 actions in %3 runs of the program; topics finished "
+                             "(in how many runs): %4"_s.arg(seed)
                                      .arg(outcome.played)
+                                     .arg(outcome.sessions)
                                      .arg(finished.isEmpty() ? u"none"_s : finished.join(u", "));
         if (outcome.broken.isEmpty())
             return;
