@@ -100,6 +100,7 @@ void Hub::open(const QString &caption, QWidget *panel)
     m_window->setWindowTitle(caption);
     m_hubPanel->hide();
     panel->show();
+    releaseHiddenFocus();
 }
 
 void Hub::backToHub(const QList<QWidget *> &panels, bool restoreCaption)
@@ -111,9 +112,14 @@ void Hub::backToHub(const QList<QWidget *> &panels, bool restoreCaption)
     if (restoreCaption)
         m_window->setWindowTitle(m_hubCaption);
     m_hubPanel->show();
-    // The button that brought the pupil back went with its panel while nothing
-    // else was shown to take the focus, so the focus stayed on it: a key
-    // pressed on the hub would press it again.
+    releaseHiddenFocus();
+}
+
+void Hub::releaseHiddenFocus()
+{
+    // The link or button just pressed went with its page while nothing else
+    // was shown to take the focus, so the focus stayed on it, out of sight: a
+    // key would press it again.
     if (QWidget *focused = m_window->focusWidget(); focused && !focused->isVisible())
         focused->clearFocus();
 }

@@ -93,6 +93,7 @@ private:
     void close(const SubLesson &subLesson);
     void resetLinkColours();
     void focusFirstOpenLink();
+    void releaseHiddenFocus();
     bool allGroupsDone() const;
 
     LessonWindow *m_window;

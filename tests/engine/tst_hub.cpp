@@ -126,6 +126,8 @@ private Q_SLOTS:
     void exerciseEndsOnTheHub();
     void keysOnTheHubPressNoHiddenButton_data();
     void keysOnTheHubPressNoHiddenButton();
+    void keysInASubLessonOpenNoHiddenLink_data();
+    void keysInASubLessonOpenNoHiddenLink();
 
 private:
     HubFixture &make(bool twoGroups = false)
@@ -290,6 +292,34 @@ void HubTest::keysOnTheHubPressNoHiddenButton()
     QCOMPARE(w.hub->counter(0), 3);
     QVERIFY(w.hubPanel->isVisible());
     QVERIFY(w.exerciseLink->isVisible());
+}
+
+void HubTest::keysInASubLessonOpenNoHiddenLink_data()
+{
+    keysOnTheHubPressNoHiddenButton_data();
+}
+
+// The clicked link had the focus when it went with the hub: a key pressed in
+// the sub-lesson must not open the sub-lesson once more, which would set the
+// window back in the middle of the screen.
+void HubTest::keysInASubLessonOpenNoHiddenLink()
+{
+    QFETCH(Qt::Key, key);
+    HubFixture &w = make();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    driver::click(w.links[1]);
+    QVERIFY(w.pages[1]->isVisible());
+    w.oks[1]->hide(); // as in the lessons, until the sub-lesson's end
+    const QPoint movedByThePupil = w.pos() + QPoint(40, 30);
+    w.move(movedByThePupil);
+    QTRY_COMPARE(w.pos(), movedByThePupil);
+    driver::hand::key(&w, key);
+    QTest::qWait(20);
+
+    QCOMPARE(w.pos(), movedByThePupil);
+    QVERIFY(!w.focusWidget() || w.focusWidget()->isVisible());
 }
 
 QTEST_MAIN(HubTest)
