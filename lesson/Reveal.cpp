@@ -13,7 +13,9 @@ void giveUpToTheory(QAbstractButton *button, QWidget *exercise, QWidget *theory,
                     QList<QWidget *> cleared)
 {
     reveal(button, [=] {
-        exercise->hide();
+        // The pressed button goes with the page: nothing is shown yet that
+        // could take the focus, which would stay on the button out of sight.
+        hideWithoutPassingFocus({exercise});
         theory->show();
         for (QWidget *field : cleared)
             clearField(field);

@@ -7,10 +7,12 @@
 #include "Controls.h"
 #include "DefinitionCheck.h"
 #include "Driver.h"
+#include "Hand.h"
 #include "LessonWindow.h"
 #include "Reveal.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void definitionCheck_data();
     void definitionCheck();
     void giveUpBackToTheory();
+    void keysAfterGivingUpPressNoHiddenButton();
     void checkBoxSet();
     void dropDownChoice_data();
     void dropDownChoice();
@@ -382,6 +385,24 @@ void StepsTest::giveUpBackToTheory()
     QVERIFY(!w.page->isVisible());
     QVERIFY(theory->isVisible());
     QVERIFY(w.first->text().isEmpty());
+}
+
+// The give-up button went with its exercise page: a key pressed on the rule
+// afterwards must not press it again out of sight.
+void StepsTest::keysAfterGivingUpPressNoHiddenButton()
+{
+    Fixture &w = *window;
+    QWidget *theory = panel(&w, "Panel9", look::infoTip).at(0, 0).size(100, 100).hidden();
+    giveUpToTheory(w.giveUp, w.page, theory, {w.first, w.second});
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QSignalSpy pressed(w.giveUp, &QAbstractButton::clicked);
+
+    driver::click(w.giveUp);
+    driver::hand::key(&w, Qt::Key_Space);
+
+    QCOMPARE(pressed.count(), 1);
+    QVERIFY(!w.focusWidget() || w.focusWidget()->isVisible());
 }
 
 void StepsTest::checkBoxSet()
