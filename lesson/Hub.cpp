@@ -98,30 +98,22 @@ void Hub::open(const QString &caption, QWidget *panel)
     windows::setOuterSize(m_window, m_sizes.large.width(), m_sizes.large.height());
     windows::recentre(m_window);
     m_window->setWindowTitle(caption);
-    m_hubPanel->hide();
+    // The pressed link goes with the hub, and nothing is shown yet that could
+    // take the focus: it would stay on the link out of sight.
+    hideWithoutPassingFocus({m_hubPanel});
     panel->show();
-    releaseHiddenFocus();
 }
 
 void Hub::backToHub(const QList<QWidget *> &panels, bool restoreCaption)
 {
+    // The same for the button that brings the pupil back.
     for (QWidget *p : panels)
-        p->hide();
+        hideWithoutPassingFocus({p});
     windows::setOuterSize(m_window, m_sizes.small.width(), m_sizes.small.height());
     windows::recentre(m_window);
     if (restoreCaption)
         m_window->setWindowTitle(m_hubCaption);
     m_hubPanel->show();
-    releaseHiddenFocus();
-}
-
-void Hub::releaseHiddenFocus()
-{
-    // The link or button just pressed went with its page while nothing else
-    // was shown to take the focus, so the focus stayed on it, out of sight: a
-    // key would press it again.
-    if (QWidget *focused = m_window->focusWidget(); focused && !focused->isVisible())
-        focused->clearFocus();
 }
 
 void Hub::close(const SubLesson &s)

@@ -93,7 +93,6 @@ private:
     void close(const SubLesson &subLesson);
     void resetLinkColours();
     void focusFirstOpenLink();
-    void releaseHiddenFocus();
     bool allGroupsDone() const;
 
     LessonWindow *m_window;
