@@ -9,6 +9,7 @@
 #include "Picture.h"
 #include "SkinButton.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -100,6 +101,7 @@ QStringList Rules::after(const pupil::Action &action, qint64 milliseconds)
     checkDrops(action, broken);
     checkTicks(broken);
     checkFields(action, broken);
+    checkWayOn(broken);
     return broken;
 }
 
@@ -232,5 +234,27 @@ void Rules::checkFields(const pupil::Action &action, QStringList &broken) const
     for (QLineEdit *field : m_readOnly) {
         if (!field->isReadOnly())
             broken << u"the read-only field %1 became editable"_s.arg(nameOf(field));
+    }
+}
+
+void Rules::checkWayOn(QStringList &broken) const
+{
+    for (QWidget *window : shownWindows()) {
+        if (!window->isVisible())
+            continue;
+        if (QWidget *focused = window->focusWidget(); focused && !focused->isVisible())
+            broken << u"the keyboard of %1 is on the hidden %2"_s.arg(window->objectName(),
+                                                                      nameOf(focused));
+        const auto controls = window->findChildren<QWidget *>();
+        if (controls.isEmpty())
+            continue; // a window with no lesson in it yet
+        const bool wayOn = std::any_of(controls.cbegin(), controls.cend(), [](QWidget *w) {
+            return w->isVisible() && w->isEnabled() &&
+                    (qobject_cast<QAbstractButton *>(w) || qobject_cast<lesson::HoverLink *>(w) ||
+                     qobject_cast<lesson::DragWord *>(w) ||
+                     (qobject_cast<QLineEdit *>(w) && !static_cast<QLineEdit *>(w)->isReadOnly()));
+        });
+        if (!wayOn)
+            broken << u"%1 offers nothing to press, type into or drag"_s.arg(window->objectName());
     }
 }

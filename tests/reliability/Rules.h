@@ -25,7 +25,8 @@ class Picture;
 // within their totals, drop counters moved only by drops and the reset after a
 // failed check, ticks kept with their buttons disabled, read-only fields
 // untouched, typed text kept, no action blocking longer than the lesson's own
-// longest pause, and the main menu still there.
+// longest pause, the main menu still there, and every shown lesson offering
+// the pupil a way on, with the keyboard on a control the pupil can see.
 class Rules
 {
 public:
@@ -50,6 +51,7 @@ private:
     void checkDrops(const pupil::Action &action, QStringList &broken) const;
     void checkTicks(QStringList &broken);
     void checkFields(const pupil::Action &action, QStringList &broken) const;
+    void checkWayOn(QStringList &broken) const;
 
     MainMenu *m_menu;
 
