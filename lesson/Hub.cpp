@@ -88,7 +88,8 @@ void Hub::setExercise(const Exercise &e)
             [this] { open(m_exercise.caption, m_exercise.panel); });
     connect(e.endButton, &QAbstractButton::clicked, this, [this] {
         backToHub({m_exercise.panel}, m_exercise.restoresHubCaption);
-        m_exercise.link->hide();
+        // The hub has just given the link the focus; it must not keep it out of sight.
+        hideWithoutPassingFocus({m_exercise.link});
         show({m_exercise.finalLine, m_exercise.finalButton});
     });
 }

@@ -128,6 +128,8 @@ private Q_SLOTS:
     void keysOnTheHubPressNoHiddenButton();
     void keysInASubLessonOpenNoHiddenLink_data();
     void keysInASubLessonOpenNoHiddenLink();
+    void keysAfterTheExerciseOpenNoHiddenLink_data();
+    void keysAfterTheExerciseOpenNoHiddenLink();
 
 private:
     HubFixture &make(bool twoGroups = false)
@@ -319,6 +321,32 @@ void HubTest::keysInASubLessonOpenNoHiddenLink()
     QTest::qWait(20);
 
     QCOMPARE(w.pos(), movedByThePupil);
+    QVERIFY(!w.focusWidget() || w.focusWidget()->isVisible());
+}
+
+void HubTest::keysAfterTheExerciseOpenNoHiddenLink_data()
+{
+    keysOnTheHubPressNoHiddenButton_data();
+}
+
+// Back on the hub after the exercise, the exercise link goes: a key pressed
+// then must not open the exercise again through it.
+void HubTest::keysAfterTheExerciseOpenNoHiddenLink()
+{
+    QFETCH(Qt::Key, key);
+    HubFixture &w = make();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    for (int i = 0; i < 3; ++i)
+        finish(i);
+    driver::click(w.exerciseLink);
+    driver::click(w.exerciseEnd);
+    QVERIFY(w.finalButton->isVisible());
+
+    driver::hand::key(&w, key);
+
+    QVERIFY(w.hubPanel->isVisible());
+    QVERIFY(!w.exercisePanel->isVisible());
     QVERIFY(!w.focusWidget() || w.focusWidget()->isVisible());
 }
 
