@@ -1,5 +1,6 @@
 #include "Look.h"
 #include "Picture.h"
+#include "PlatformChoice.h"
 #include "WindowSet.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    platform::preferX11UnderWayland();
     QApplication app(argc, argv);
     lesson::look::applyTo(app);
     QApplication::setWindowIcon(QIcon(lesson::Picture::load(u"app_icon.png"_s)));
