@@ -9,6 +9,7 @@ packages=(
     libgl-dev libjpeg-dev
     fonts-dejavu-core
     xvfb xauth xdotool
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
