@@ -11,8 +11,8 @@ QByteArray preferredPlatform(const QProcessEnvironment &environment)
     // An empty value chooses nothing: Qt treats it as unset too.
     if (!environment.value(u"QT_QPA_PLATFORM"_s).isEmpty())
         return {};
-    const bool waylandSession = environment.value(u"XDG_SESSION_TYPE"_s) == u"wayland"_s
-                                || !environment.value(u"WAYLAND_DISPLAY"_s).isEmpty();
+    const bool waylandSession = environment.value(u"XDG_SESSION_TYPE"_s) == u"wayland"_s ||
+            !environment.value(u"WAYLAND_DISPLAY"_s).isEmpty();
     const bool xServerOffered = !environment.value(u"DISPLAY"_s).isEmpty();
     if (!waylandSession || !xServerOffered)
         return {};

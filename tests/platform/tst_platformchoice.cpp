@@ -28,21 +28,21 @@ private Q_SLOTS:
 
         QTest::newRow("X11 session") << u"x11"_s << unset << u":0"_s << unset << qtDecides;
         QTest::newRow("Wayland session with XWayland")
-            << u"wayland"_s << u"wayland-0"_s << u":0"_s << unset << x11First;
+                << u"wayland"_s << u"wayland-0"_s << u":0"_s << unset << x11First;
         QTest::newRow("Wayland session without X server")
-            << u"wayland"_s << u"wayland-0"_s << unset << unset << qtDecides;
+                << u"wayland"_s << u"wayland-0"_s << unset << unset << qtDecides;
         QTest::newRow("Wayland session, DISPLAY empty")
-            << u"wayland"_s << u"wayland-0"_s << u""_s << unset << qtDecides;
+                << u"wayland"_s << u"wayland-0"_s << u""_s << unset << qtDecides;
         QTest::newRow("Wayland compositor without session type")
-            << unset << u"wayland-1"_s << u":1"_s << unset << x11First;
+                << unset << u"wayland-1"_s << u":1"_s << unset << x11First;
         QTest::newRow("Wayland session type without WAYLAND_DISPLAY")
-            << u"wayland"_s << unset << u":0"_s << unset << x11First;
+                << u"wayland"_s << unset << u":0"_s << unset << x11First;
         QTest::newRow("user chose Wayland")
-            << u"wayland"_s << u"wayland-0"_s << u":0"_s << u"wayland"_s << qtDecides;
+                << u"wayland"_s << u"wayland-0"_s << u":0"_s << u"wayland"_s << qtDecides;
         QTest::newRow("user chose offscreen")
-            << u"wayland"_s << u"wayland-0"_s << u":0"_s << u"offscreen"_s << qtDecides;
+                << u"wayland"_s << u"wayland-0"_s << u":0"_s << u"offscreen"_s << qtDecides;
         QTest::newRow("QT_QPA_PLATFORM empty chooses nothing")
-            << u"wayland"_s << u"wayland-0"_s << u":0"_s << u""_s << x11First;
+                << u"wayland"_s << u"wayland-0"_s << u":0"_s << u""_s << x11First;
         QTest::newRow("text console") << u"tty"_s << unset << unset << unset << qtDecides;
         QTest::newRow("nothing set") << unset << unset << unset << unset << qtDecides;
     }
