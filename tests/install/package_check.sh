@@ -42,7 +42,7 @@ echo "== appstreamcli validate --no-net $(basename "$metainfo")"
 appstreamcli validate --no-net "$metainfo" || fail "metainfo"
 
 # The entry must lead to what the package installed.
-exec_name=$(entry Exec "$desktop")
+read -r exec_name _ <<<"$(entry Exec "$desktop")"
 [ -x "$stage/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
 grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $(basename "$desktop")"

@@ -12,7 +12,8 @@ caption="Имя прилагательное"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 desktop=("$stage"/usr/share/applications/*.desktop)
 entry() { sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "${desktop[0]}"; }
-program=$stage/usr/bin/$(entry Exec)
+read -r exec_name _ <<<"$(entry Exec)"
+program=$stage/usr/bin/$exec_name
 wm_class=$(entry StartupWMClass)
 
 env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=no-such-wayland-display \
