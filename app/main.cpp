@@ -1,3 +1,4 @@
+#include "Accessibility.h"
 #include "Look.h"
 #include "Picture.h"
 #include "PlatformChoice.h"
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     platform::preferX11UnderWayland();
     QApplication app(argc, argv);
     lesson::look::applyTo(app);
+    lesson::access::nameControlsAsTheyShow(app);
     QApplication::setWindowIcon(QIcon(lesson::Picture::load(u"app_icon.png"_s)));
 
     WindowSet windows;
