@@ -17,8 +17,8 @@ cmake --build "$dir" --parallel "$(nproc)"
 rm -f "$dir"/packages/*.deb
 cpack --config "$dir/CPackConfig.cmake" -B "$dir/packages"
 
-deb=("$dir"/packages/*.deb)
-mv -f "${deb[0]}" build/
-deb=build/$(basename "${deb[0]}")
+built=("$dir"/packages/*.deb)
+mv -f "${built[0]}" build/
+deb=build/$(basename "${built[0]}")
 lintian --fail-on error "$deb"
 echo "Package: $deb (install it with: sudo apt install ./$deb)"

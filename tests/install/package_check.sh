@@ -9,7 +9,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 only_one() { # <what> <paths...>: the single path of a glob that must match once
     local what=$1
     shift
-    [ $# -eq 1 ] && [ -e "$1" ] || fail "expected one $what, found: $*"
+    if [ $# -ne 1 ] || [ ! -e "$1" ]; then
+        fail "expected one $what, found: $*"
+    fi
     echo "$1"
 }
 entry() { # <key> <desktop file>: the value of a key of the [Desktop Entry] group
