@@ -264,10 +264,9 @@ void AccessibilityTest::clickPickAndClickPlace()
     QVERIFY(rest);
     DragWord *word = rest->findChildren<DragWord *>().first();
     const QList<CategoryPicture *> pictures = rest->findChildren<CategoryPicture *>();
-    CategoryPicture *other = nullptr;
-    for (CategoryPicture *p : pictures)
-        if (p->categoryCode() != word->categoryCode())
-            other = p;
+    // The pictures' codes differ, so one of the first two is not the word's.
+    CategoryPicture *other =
+            pictures[0]->categoryCode() != word->categoryCode() ? pictures[0] : pictures[1];
     driver::click(word);
     QVERIFY(word->isPicked());
     QCOMPARE(QApplication::focusWidget(), word);
