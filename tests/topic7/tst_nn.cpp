@@ -151,6 +151,8 @@ private Q_SLOTS:
     void wrongAnswer();
     void testOneBoxOff_data();
     void testOneBoxOff();
+    void reopenFromMenu_data();
+    void reopenFromMenu();
 };
 
 void NnTest::wholeLesson()
@@ -419,6 +421,49 @@ void NnTest::testOneBoxOff()
     pupil.click("Button33");
     QCOMPARE(boxes.count(), 1);
     QVERIFY(pupil.control("BitBtn1")->isVisible());
+}
+
+void NnTest::reopenFromMenu_data()
+{
+    QTest::addColumn<bool>("grown");
+    QTest::addColumn<bool>("closedFirst");
+    QTest::newRow("short, open") << false << false;
+    QTest::newRow("short, closed by its close box") << false << true;
+    QTest::newRow("grown, open") << true << false;
+    QTest::newRow("grown, closed by its close box") << true << true;
+}
+
+void NnTest::reopenFromMenu()
+{
+    QFETCH(bool, grown);
+    QFETCH(bool, closedFirst);
+    NnPupil pupil;
+    NnWindow *form8 = pupil.form8();
+    QWidget *backdrop = pupil.control("Panel1");
+    pupil.walkTo(grown ? Step::Stem : Step::Bone);
+    pupil.write(grown ? "Edit5" : "Edit3", u"к"_s);
+
+    // The pupil drags the window elsewhere and makes it larger.
+    form8->setGeometry(5, 5, 760, 700);
+    QTRY_COMPARE(form8->geometry(), QRect(5, 5, 760, 700));
+    const QSize handMade = form8->frameGeometry().size();
+    if (closedFirst) {
+        form8->close();
+        QVERIFY(!form8->isVisible());
+    }
+    pupil.openFromMenu();
+    QVERIFY(form8->isVisible());
+
+    // Until the window has grown the menu starts it small; after that the
+    // lesson needs its full height, and the menu only centres it.
+    const QSize outer = grown ? handMade : QSize(779, 323);
+    QTRY_COMPARE(form8->frameGeometry().size(), outer);
+    QTRY_COMPARE(form8->frameGeometry().topLeft(), centredPosition(form8, outer));
+    QCOMPARE(backdrop->height(), grown ? 618 : 274);
+    // Nothing of the lesson is lost.
+    QCOMPARE(pupil.text(grown ? "Edit5" : "Edit3"), u"к"_s);
+    QVERIFY(pupil.control(grown ? "Button9" : "Button3")->isVisible());
+    QVERIFY(!driver::findControl(pupil.windows().mainMenu(), "Image5")->isVisible());
 }
 
 QTEST_MAIN(NnTest)
