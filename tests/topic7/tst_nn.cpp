@@ -94,10 +94,11 @@ const QList<Expected> walk = {
          {"Button19", "Label32", "Label34", "Label35", "Label36"},
          {"Button17"},
          nullptr},
+        // The rules page is left behind, out of sight and out of the tab chain.
         {Step::ShortForms,
          {"Panel7", "Label44", "Label43", "Label46", "Button21"},
-         {"Label53", "ComboBox1", "Panel18"},
-         nullptr},
+         {"Label53", "ComboBox1", "Panel18", "Panel5", "Panel6", "Button19"},
+         "Button21"},
         {Step::TryShortForms,
          {"Label53", "Label47", "ComboBox1", "Button22"},
          {"Button21", "Label50", "Edit14"},
@@ -130,8 +131,8 @@ const QList<Expected> walk = {
         {Step::NounsCheck, {"Label81", "Button32"}, {"Button31", "Panel18"}, nullptr},
         {Step::Test,
          {"Panel18", "GroupBox1", "GroupBox7", "CheckBox28", "Button33"},
-         {"BitBtn1", "Panel19"},
-         nullptr},
+         {"BitBtn1", "Panel19", "Panel7"},
+         "CheckBox1"},
         {Step::TestCheck, {"BitBtn1"}, {"Button33", "Panel19"}, "BitBtn1"},
 };
 
@@ -149,6 +150,8 @@ private Q_SLOTS:
     void riddleIsPraisedBeforeRuleTwo();
     void wrongAnswer_data();
     void wrongAnswer();
+    void genderTypedByHand_data();
+    void genderTypedByHand();
     void testOneBoxOff_data();
     void testOneBoxOff();
     void reopenFromMenu_data();
@@ -285,13 +288,13 @@ void NnTest::wrongAnswer_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("cleared");
     QTest::addColumn<QByteArray>("focused");
-    QTest::addColumn<QByteArray>("picture"); // shown while the box is open, if any
+    QTest::addColumn<bool>("picture"); // the teasing Panel8, shown while the box is open
 
     const auto row = [](const char *name, Step step, QByteArrayList fields, QStringList texts,
                         const char *button, const QString &message, bool cleared,
-                        const char *focused, const char *picture = "") {
+                        const char *focused, bool picture = false) {
         QTest::newRow(name) << step << fields << texts << QByteArray(button) << message << cleared
-                            << QByteArray(focused) << QByteArray(picture);
+                            << QByteArray(focused) << picture;
     };
 
     row("step 2, two н", Step::Goose, {"Edit1"}, {u"гусинный"_s}, "Button1", somethingWrong, true,
@@ -301,13 +304,13 @@ void NnTest::wrongAnswer_data()
     row("step 6, the riddle", Step::Riddle, {"Edit4"}, {u"окна"_s}, "Button5",
         u"Нет. Не похоже.   "_s, true, "Edit4");
     row("step 10, capital", Step::Stem, {"Edit5"}, {u"Н"_s}, "Button9", u"Куда смотришь?   "_s,
-        true, "Edit5", "Panel8");
+        true, "Edit5", true);
     row("step 10, blank after", Step::Stem, {"Edit5"}, {u"н "_s}, "Button9", u"Куда смотришь?   "_s,
-        true, "Edit5", "Panel8");
+        true, "Edit5", true);
     row("step 11, one н", Step::Pocket, {"Edit6"}, {u"карманый"_s}, "Button10", somethingWrong,
-        false, "Edit6", "Panel8");
-    row("step 19, е for ё", Step::Household, {"Edit13"}, {u"хозяйственый"_s}, "Button17",
-        somethingWrong, false, "Edit13", "Panel8");
+        false, "Edit6", true);
+    row("step 19, one н in -енн-", Step::Household, {"Edit13"}, {u"хозяйственый"_s}, "Button17",
+        somethingWrong, false, "Edit13", true);
     row("gender list at its start text", Step::Gender1, {"ComboBox1"}, {u"выбери род"_s},
         "Button22", u"На какой вопрос отвечает?   "_s, false, "Button22");
     row("gender, another item", Step::Gender2, {"ComboBox2"}, {u"средний"_s}, "Button23",
@@ -347,20 +350,16 @@ void NnTest::wrongAnswer()
     QFETCH(QString, message);
     QFETCH(bool, cleared);
     QFETCH(QByteArray, focused);
-    QFETCH(QByteArray, picture);
+    QFETCH(bool, picture);
 
     NnPupil pupil;
     pupil.walkTo(step);
-    if (step >= Step::Gender1)
-        QVERIFY(pupil.control("Panel8")); // built with the first block
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (pupil.text(fields[i]) != texts[i])
             pupil.write(fields[i], texts[i]);
     }
-    QList<QWidget *> pictures{pupil.control("Panel8")};
-    if (step >= Step::Test)
-        pictures.append(pupil.control("Panel19"));
-    driver::BoxCatcher &boxes = pupil.catchBoxes(pictures);
+    QWidget *teasing = pupil.control("Panel8");
+    driver::BoxCatcher &boxes = pupil.catchBoxes({teasing});
     pupil.click(button);
 
     QCOMPARE(boxes.count(), 1);
@@ -368,14 +367,58 @@ void NnTest::wrongAnswer()
     QCOMPARE(boxes.last().text, message);
     QCOMPARE(boxes.last().icon, QMessageBox::Warning);
     QCOMPARE(boxes.last().buttons, 1);
-    QCOMPARE(boxes.last().watchedVisible.first(), picture == "Panel8");
-    for (QWidget *p : pictures)
-        QVERIFY2(!p->isVisible(), qPrintable(p->objectName()));
+    QCOMPARE(boxes.last().watchedVisible, QList<bool>{picture});
+    QVERIFY(!teasing->isVisible());
 
     for (qsizetype i = 0; i < fields.size(); ++i)
         QCOMPARE(pupil.text(fields[i]), cleared ? QString() : texts[i]);
     QCOMPARE(pupil.form8()->focusWidget(), pupil.control(focused));
     QVERIFY(pupil.control(button)->isVisible());
+}
+
+void NnTest::genderTypedByHand_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("shortForm"); // shown when the gender is right
+    QTest::newRow("the item typed") << Step::Gender1 << "ComboBox1"_ba
+                                    << "Button22"_ba << u"мужской"_s << "Edit14"_ba;
+    QTest::newRow("the item and a blank") << Step::Gender2 << "ComboBox2"_ba
+                                          << "Button23"_ba << u"женский "_s << QByteArray();
+}
+
+void NnTest::genderTypedByHand()
+{
+    QFETCH(Step, step);
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, button);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, shortForm);
+
+    NnPupil pupil;
+    pupil.walkTo(step);
+    driver::BoxCatcher &boxes = pupil.catchBoxes();
+    auto *box = pupil.control<QComboBox>(list.constData());
+    QCOMPARE(box->currentText(), u"выбери род"_s);
+    // Typed over the start text and confirmed with Enter: the list keeps its
+    // three items, whatever was typed.
+    pupil.write(list.constData(), typed);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QCOMPARE(box->count(), 3);
+    pupil.click(button.constData());
+
+    if (shortForm.isEmpty()) {
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, u"На какой вопрос отвечает?   "_s);
+        QCOMPARE(box->currentText(), typed);
+        QVERIFY(pupil.control(button.constData())->isVisible());
+    } else {
+        QCOMPARE(boxes.count(), 0);
+        QVERIFY(pupil.control(shortForm.constData())->isVisible());
+        QVERIFY(!pupil.control(button.constData())->isVisible());
+    }
 }
 
 void NnTest::testOneBoxOff_data()
