@@ -22,20 +22,36 @@ void centreOnLine(QWidget *widget, const QWidget *line)
     widget->move(widget->x(), line->y() + (line->height() - widget->height()) / 2);
 }
 
-BuiltRow buildRow(QWidget *parent, const WordRow &row, int left, int fieldLeft, int fieldWidth,
-                  int top, const QColor &promptColour, const QColor &fieldColour)
+namespace {
+
+BuiltRow buildRow(QWidget *parent, const WordRow &row, int top, const QColor &promptColour,
+                  const QColor &fieldColour)
 {
     BuiltRow built;
     built.field =
             edit(parent, row.field, fieldWidth).at(fieldLeft, top).colour(fieldColour).hidden();
     built.prompt = label(parent, row.prompt, row.noun.toString())
-                           .at(left, top)
+                           .at(rowIndent, top)
                            .colour(promptColour)
                            .hidden();
     centreOnLine(built.prompt, built.field);
     built.check = button(parent, row.button, u"Проверить"_s).hidden();
     placeRightOf(built.check, built.field, buttonGap);
     built.answer = row.answer.toString();
+    return built;
+}
+
+} // namespace
+
+QList<BuiltRow> buildRows(QWidget *parent, const QList<WordRow> &rows, int firstTop,
+                          const QColor &promptColour, const QColor &fieldColour)
+{
+    QList<BuiltRow> built;
+    int top = firstTop;
+    for (const WordRow &row : rows) {
+        built.append(buildRow(parent, row, top, promptColour, fieldColour));
+        top += rowPitch;
+    }
     return built;
 }
 

@@ -5,6 +5,7 @@
 #include "Step.h"
 
 #include <QList>
+#include <QSize>
 #include <QStringView>
 
 class QLabel;
@@ -14,12 +15,23 @@ class QPushButton;
 // What the pages of the Н and НН window share in their layout and steps.
 namespace nn {
 
+// The window, short at first and grown for the second block (outer sizes).
+inline constexpr QSize grownWindow{779, 666};
+
 // The backdrop Panel1 and the two rule blocks on it.
 inline constexpr int backdropWidth = 737;
 inline constexpr int shortHeight = 274; // everything before the second block fits in it
 inline constexpr int fullHeight = 618;
 inline constexpr int blockMargin = 8;
 inline constexpr int blockWidth = backdropWidth - 2 * blockMargin;
+
+// The columns of a page: its texts, the exercise rows and the examples
+// indented, the answer fields, and what stands beside the rows.
+inline constexpr int textLeft = 16;
+inline constexpr int rowIndent = 40;
+inline constexpr int fieldLeft = 180;
+inline constexpr int fieldWidth = 130;
+inline constexpr int sideColumnLeft = 420;
 
 inline constexpr int rowPitch = 24; // one exercise row under the next
 inline constexpr int buttonGap = 8;
@@ -41,10 +53,11 @@ struct BuiltRow {
     QString answer;
 };
 
-// The row laid out with its prompt at `left`, its field at `fieldLeft` and
-// the button right of the field; the field's top is `top`. All hidden.
-BuiltRow buildRow(QWidget *parent, const WordRow &row, int left, int fieldLeft, int fieldWidth,
-                  int top, const QColor &promptColour, const QColor &fieldColour);
+// The rows one under another from `firstTop`, each with its prompt in the
+// indented column, its field in the field column and its button right of
+// the field. All hidden.
+QList<BuiltRow> buildRows(QWidget *parent, const QList<WordRow> &rows, int firstTop,
+                          const QColor &promptColour, const QColor &fieldColour);
 
 // A row's check: right shows the next row, focuses its field and hides the
 // button; the last row runs `afterLast` instead of showing a next one.

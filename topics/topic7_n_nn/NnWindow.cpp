@@ -25,7 +25,7 @@ void NnWindow::buildForm()
 
 void NnWindow::button7Click(QPushButton *button7)
 {
-    windows::setOuterSize(this, 779, 666);
+    windows::setOuterSize(this, grownWindow.width(), grownWindow.height());
     m_panel1->resize(m_panel1->width(), fullHeight);
     windows::recentre(this);
     m_grown = true;

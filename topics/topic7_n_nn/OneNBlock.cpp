@@ -25,12 +25,6 @@ const QList<WordRow> suffixRows = {
 
 const QColor lightBlue{0xDD, 0xEE, 0xFF};
 
-constexpr int left = 16;
-constexpr int indent = 40; // the exercise rows and the examples
-constexpr int fieldLeft = 180;
-constexpr int fieldWidth = 130;
-constexpr int exceptionsLeft = 420;
-
 } // namespace
 
 void NnWindow::buildOneNBlock()
@@ -39,8 +33,8 @@ void NnWindow::buildOneNBlock()
     LessonPanel *block = m_panel5;
 
     // Rule 1, visible from the start.
-    label(block, "Label37", u"Пишется Н, если:"_s).font(13).colour(Qt::red).at(left, 6);
-    QLabel *number1 = label(block, "Label38", u"1. "_s).colour(Qt::red).at(left, 28);
+    label(block, "Label37", u"Пишется Н, если:"_s).font(13).colour(Qt::red).at(textLeft, 6);
+    QLabel *number1 = label(block, "Label38", u"1. "_s).colour(Qt::red).at(textLeft, 28);
     QLabel *rule1 = label(block, "Label1",
                           u"прилагательное образовано с помощью суффиксов -ин-, -ан-, -ян-.  "_s)
                             .colour(look::maroon);
@@ -49,41 +43,39 @@ void NnWindow::buildOneNBlock()
     placeRightOfText(button20, rule1, rule1->text(), 4);
 
     // The three nouns under their column headings.
-    QLabel *nouns =
-            label(block, "Label2", u"Существительное:"_s).colour(Qt::blue).at(indent, 50).hidden();
+    QLabel *nouns = label(block, "Label2", u"Существительное:"_s)
+                            .colour(Qt::blue)
+                            .at(rowIndent, 50)
+                            .hidden();
     underline(nouns);
     QLabel *adjectives = label(block, "Label3", u"Прилагательное:"_s)
                                  .colour(look::fuchsia)
                                  .at(fieldLeft, 50)
                                  .hidden();
     underline(adjectives);
-    QList<BuiltRow> rows;
-    for (qsizetype i = 0; i < suffixRows.size(); ++i) {
-        rows.append(buildRow(block, suffixRows.at(i), indent, fieldLeft, fieldWidth,
-                             68 + rowPitch * int(i), Qt::black, Qt::black));
-    }
+    const QList<BuiltRow> rows = buildRows(block, suffixRows, 68, Qt::black, Qt::black);
 
     // The exceptions, beside the nouns.
     QLabel *exceptions = label(block, "Label7", u"Исключения:"_s)
                                  .colour(Qt::red)
-                                 .at(exceptionsLeft, 50)
+                                 .at(sideColumnLeft, 50)
                                  .hidden();
     underline(exceptions);
     QLabel *exceptionWords = label(block, "Label8", u"стеклянный\nдеревянный\nоловянный"_s)
                                      .colour(Qt::red)
-                                     .at(exceptionsLeft, 68)
+                                     .at(sideColumnLeft, 68)
                                      .hidden();
     QPushButton *button4 = button(block, "Button4", u"Дальше"_s).hidden();
     placeRightOf(button4, exceptionWords, 16);
 
     // The riddle that holds the exceptions, and its answer.
     QLabel *riddleIntro = label(block, "Label9", u"Эти исключения можно запомнить по загадке: "_s)
-                                  .at(left, 142)
+                                  .at(textLeft, 142)
                                   .hidden();
     QLabel *riddle =
             label(block, "Label10", u"Поля стеклянные,\nМежи деревянные,\nРучки оловянные."_s)
                     .colour(look::green)
-                    .at(indent, riddleIntro->geometry().bottom() + 4)
+                    .at(rowIndent, riddleIntro->geometry().bottom() + 4)
                     .hidden();
     QLabel *answerLabel = label(block, "Label11", u"Ответ:"_s).at(220, 0).hidden();
     QLineEdit *edit4 = edit(block, "Edit4", 90).colour(look::green).hidden();
@@ -98,7 +90,7 @@ void NnWindow::buildOneNBlock()
                             .at(blockMargin, 208)
                             .size(blockWidth - 2 * blockMargin, 2)
                             .hidden();
-    QLabel *number2 = label(block, "Label39", u"2. "_s).colour(Qt::red).at(left, 216).hidden();
+    QLabel *number2 = label(block, "Label39", u"2. "_s).colour(Qt::red).at(textLeft, 216).hidden();
     QLabel *rule2 = label(block, "Label12", u"в прилагательном нет суффикса. "_s)
                             .colour(look::maroon)
                             .hidden();
@@ -124,7 +116,7 @@ void NnWindow::buildOneNBlock()
     QList<QWidget *> examples;
     QLabel *previous = nullptr;
     for (const Example &e : exampleWords) {
-        QLabel *word = label(block, e.name, e.text).colour(e.colour).at(indent, 240).hidden();
+        QLabel *word = label(block, e.name, e.text).colour(e.colour).at(rowIndent, 240).hidden();
         if (previous)
             continueLine(word, previous);
         examples.append(word);

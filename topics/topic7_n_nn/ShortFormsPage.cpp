@@ -20,7 +20,6 @@ const QColor violet{0x94, 0x09, 0xFB};
 const QColor gridGreen{0xD6, 0xFE, 0x6B};
 
 constexpr QSize pageSize{692, 585};
-constexpr int left = 16;
 
 // A row that chooses the gender of "ценный" in a phrase, then writes its short form.
 struct GenderRow {
@@ -104,18 +103,18 @@ void NnWindow::buildShortFormsPage()
     QLabel *rule = label(page, "Label44",
                          u"В кратких формах прилагательных женского и среднего рода сохраняется "
                          u"столько Н, сколько их пишется в полной форме."_s)
-                           .at(left, 10)
-                           .wrap(pageSize.width() - 2 * left);
+                           .at(textLeft, 10)
+                           .wrap(pageSize.width() - 2 * textLeft);
     wordOver(rule, "Label45", u"женского"_s).colour(look::fuchsia);
     wordOver(rule, "Label87", u"среднего"_s).colour(look::fuchsia);
     QLabel *masculineRule =
             label(page, "Label43",
                   u"В прилагательных мужского рода пишется Н и появляется беглый гласный Е."_s)
-                    .at(left, rule->geometry().bottom() + 6);
+                    .at(textLeft, rule->geometry().bottom() + 6);
     wordOver(masculineRule, "Label88", u"мужского"_s).colour(Qt::blue);
     QLabel *offer = label(page, "Label46", u"Попробуешь образовать формы кратких прилагательных?"_s)
                             .colour(Qt::red)
-                            .at(left, masculineRule->geometry().bottom() + 12);
+                            .at(textLeft, masculineRule->geometry().bottom() + 12);
     QPushButton *button21 = button(page, "Button21", u"Да"_s);
     placeRightOfText(button21, offer, offer->text(), 12);
     m_button21 = button21;
@@ -140,8 +139,10 @@ void NnWindow::buildShortFormsPage()
                            .colour(look::green)
                            .at(170, top)
                            .hidden();
-        QLabel *noun =
-                label(page, r.noun, r.nounText.toString()).colour(look::green).at(left, 0).hidden();
+        QLabel *noun = label(page, r.noun, r.nounText.toString())
+                               .colour(look::green)
+                               .at(textLeft, 0)
+                               .hidden();
         row.adjective = label(page, r.adjective, r.adjectiveText.toString()).at(86, 0).hidden();
         centreOnLine(noun, row.list);
         centreOnLine(row.adjective, row.list);
@@ -164,7 +165,7 @@ void NnWindow::buildShortFormsPage()
     const int fullFormsTop = 100 + 28 * 3;
     QList<QWidget *> fullFormControls;
     QList<Answer> fullFormAnswers;
-    int x = left;
+    int x = textLeft;
     for (const FullForm &f : fullForms) {
         QLineEdit *field = edit(page, f.field, 90).at(0, fullFormsTop).hidden();
         QLabel *fullForm = label(page, f.label, f.text.toString()).at(x, 0).hidden();
@@ -184,10 +185,10 @@ void NnWindow::buildShortFormsPage()
     const int tableTop = fullFormsTop + 36;
     const int columnWidths[3] = {90, 120, 120};
     int columnLefts[4];
-    columnLefts[0] = left;
+    columnLefts[0] = textLeft;
     for (int c = 0; c < 3; ++c)
         columnLefts[c + 1] = columnLefts[c] + line + columnWidths[c];
-    const int tableWidth = columnLefts[3] + line - left;
+    const int tableWidth = columnLefts[3] + line - textLeft;
     const int tableHeight = 4 * rowHeight + 5 * line;
     const auto cell = [&](int row, int column) {
         return QRect(columnLefts[column] + line, tableTop + line + row * (rowHeight + line),
@@ -199,7 +200,7 @@ void NnWindow::buildShortFormsPage()
     int gridIndex = 0;
     for (int r = 0; r <= 4; ++r) {
         table.append(panel(page, gridNames[gridIndex++], gridGreen, Bevel::None, Bevel::None)
-                             .at(left, tableTop + r * (rowHeight + line))
+                             .at(textLeft, tableTop + r * (rowHeight + line))
                              .size(tableWidth, line));
     }
     for (int c = 0; c <= 3; ++c) {
@@ -257,14 +258,14 @@ void NnWindow::buildShortFormsPage()
     QLabel *task = label(page, "Label66",
                          u"Образуй (без ошибок!) прилагательные от следующих существительных:"_s)
                            .colour(Qt::red)
-                           .at(left, nounsTop)
+                           .at(textLeft, nounsTop)
                            .hidden();
     QList<QWidget *> nounControls{task};
     QList<QLineEdit *> nounFields;
     QList<Answer> nounAnswers;
     for (int i = 0; i < 14; ++i) {
         const Noun &n = nouns[i];
-        const int columnLeft = i < 7 ? left : 300;
+        const int columnLeft = i < 7 ? textLeft : 300;
         const int top = nounsTop + 20 + rowPitch * (i % 7);
         QLineEdit *field = edit(page, n.field, 130).at(columnLeft + 104, top).hidden();
         QLabel *noun = label(page, n.label, n.noun.toString()).at(columnLeft, 0).hidden();
@@ -277,7 +278,7 @@ void NnWindow::buildShortFormsPage()
     placeRightOf(button31, nounFields.last(), 16);
     QLabel *testOffer = label(page, "Label81", u"Предлагаю тест. Будешь делать?"_s)
                                 .colour(look::green)
-                                .at(left, nounsTop + 20 + rowPitch * 7 + 8)
+                                .at(textLeft, nounsTop + 20 + rowPitch * 7 + 8)
                                 .hidden();
     QPushButton *button32 = button(page, "Button32", u"Да"_s).hidden();
     placeRightOfText(button32, testOffer, testOffer->text(), 12);

@@ -29,22 +29,6 @@ const QList<WordRow> suffixRows = {
         {"Label31", u"хозяйство ->", "Edit13", "Button17", u"хозяйственный"},
 };
 
-constexpr int left = 16;
-constexpr int indent = 40;
-constexpr int fieldLeft = 180;
-constexpr int fieldWidth = 130;
-constexpr int exceptionLeft = 420;
-
-QList<BuiltRow> buildRows(QWidget *block, const QList<WordRow> &data, int firstTop)
-{
-    QList<BuiltRow> rows;
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        rows.append(buildRow(block, data.at(i), indent, fieldLeft, fieldWidth,
-                             firstTop + rowPitch * int(i), Qt::blue, look::fuchsia));
-    }
-    return rows;
-}
-
 } // namespace
 
 void NnWindow::buildTwoNBlock()
@@ -61,8 +45,10 @@ void NnWindow::buildTwoNBlock()
     LessonPanel *block = m_panel6;
 
     // The heading and its question, shown with the block.
-    QLabel *heading =
-            label(block, "Label18", u"Когда пишется НН?"_s).font(13).colour(Qt::red).at(left, 8);
+    QLabel *heading = label(block, "Label18", u"Когда пишется НН?"_s)
+                              .font(13)
+                              .colour(Qt::red)
+                              .at(textLeft, 8);
     QLabel *question = label(block, "Label41", u"К примерам обратимся?"_s)
                                .at(heading->geometry().right() + 24, 0);
     centreOnLine(question, heading);
@@ -70,7 +56,7 @@ void NnWindow::buildTwoNBlock()
     placeRightOfText(m_button8, question, question->text(), 12);
 
     // Rule 1 on "карман": its stem ends in н, the suffix adds another.
-    QLabel *number1 = label(block, "Label40", u"1. "_s).colour(Qt::red).at(left, 38).hidden();
+    QLabel *number1 = label(block, "Label40", u"1. "_s).colour(Qt::red).at(textLeft, 38).hidden();
     QLabel *noun = label(block, "Label19", u"Возьмём существительное карман."_s).hidden();
     continueLine(noun, number1);
     QLabel *nounWord = wordOver(noun, "Label21", u"карман"_s).colour(Qt::blue).hidden();
@@ -93,7 +79,7 @@ void NnWindow::buildTwoNBlock()
     placeRightOf(button10, edit6, buttonGap);
 
     QList<BuiltRow> stemChain{{suffix, edit6, button10, u"карманный"_s}};
-    stemChain.append(buildRows(block, stemRows, 112));
+    stemChain.append(buildRows(block, stemRows, 112, Qt::blue, look::fuchsia));
     QPushButton *button18 = button(block, "Button18", u"Дальше"_s).hidden();
     button18->move(stemChain.last().check->pos());
 
@@ -102,7 +88,7 @@ void NnWindow::buildTwoNBlock()
                             .at(blockMargin, 188)
                             .size(blockWidth - 2 * blockMargin, 2)
                             .hidden();
-    QLabel *number2 = label(block, "Label42", u"2. "_s).colour(Qt::red).at(left, 196).hidden();
+    QLabel *number2 = label(block, "Label42", u"2. "_s).colour(Qt::red).at(textLeft, 196).hidden();
     const QString rule2Text =
             u"Если прилагательное образовано с помощью  суффиксов -енн-, -онн-."_s;
     QLabel *rule2 = label(block, "Label27", rule2Text).colour(look::maroon).hidden();
@@ -112,22 +98,22 @@ void NnWindow::buildTwoNBlock()
     rule2->setWordWrap(true);
     rule2->resize(metrics.horizontalAdvance(rule2Text.left(rule2Text.indexOf(u"  "_s))) + 2,
                   2 * metrics.height());
-    const QList<BuiltRow> suffixChain = buildRows(block, suffixRows, 232);
+    const QList<BuiltRow> suffixChain = buildRows(block, suffixRows, 232, Qt::blue, look::fuchsia);
 
     // The exception beside the nouns, and on to the short forms.
     QLabel *exception = label(block, "Label32", u"Исключение:"_s)
                                 .colour(Qt::red)
-                                .at(exceptionLeft, 232)
+                                .at(sideColumnLeft, 232)
                                 .hidden();
     underline(exception);
     QLabel *exceptionLine = label(block, "Label36", u"ветреный (но безветренный)."_s)
-                                    .at(exceptionLeft, exception->geometry().bottom() + 4)
+                                    .at(sideColumnLeft, exception->geometry().bottom() + 4)
                                     .hidden();
     QLabel *windy = wordOver(exceptionLine, "Label34", u"ветреный"_s).colour(Qt::red).hidden();
     QLabel *windless =
             wordOver(exceptionLine, "Label35", u"безветренный"_s).colour(Qt::red).hidden();
     QPushButton *button19 = button(block, "Button19", u"Дальше"_s)
-                                    .at(exceptionLeft, exceptionLine->geometry().bottom() + 10)
+                                    .at(sideColumnLeft, exceptionLine->geometry().bottom() + 10)
                                     .hidden();
     setBoldCaption(button19);
 
