@@ -19,8 +19,7 @@ const QString toTheExamples = u"Обратимся к примерам."_s;
 CompoundsWindow::CompoundsWindow()
     : LessonWindow("Form10", u"Словообразование прилагательных с помощью сложения основ"_s,
                    look::window)
-{
-}
+{}
 
 void CompoundsWindow::buildForm()
 {
@@ -51,17 +50,22 @@ void CompoundsWindow::connectFirstMethod()
     const TypedLine &given = m_coordinateLines.first();
     const TypedLine &first = m_coordinateLines.at(1);
     revealChain({{m_button9, [this] { m_label6->show(); }},
-                 {m_button1, [this, given] {
+                 {m_button1,
+                  [this, given] {
                       m_label6->setText(toTheExamples);
                       showLine(given);
                   }},
-                 {m_button10, [first] {
+                 {m_button10,
+                  [first] {
                       showLine(first);
                       focus(first.field);
                   }}},
                 {});
     connectTypedLines(m_coordinateLines.mid(1), {m_label35, m_button11});
-    reveal(m_button11, [this] { m_secondMethod->show(); });
+    reveal(m_button11, [this] {
+        m_secondMethod->show();
+        cover(m_firstMethod);
+    });
 }
 
 // The same on the second page; its first typed prompt waits for a click
@@ -70,24 +74,29 @@ void CompoundsWindow::connectSecondMethod()
 {
     const TypedLine &given = m_subordinatePrompts.first();
     revealChain({{m_button12, [this] { m_label32->show(); }},
-                 {m_button13, [this, given] {
+                 {m_button13,
+                  [this, given] {
                       m_label32->setText(toTheExamples);
                       showLine(given);
                   }}},
                 {m_button21});
     reveal(m_button21, [this, first = m_subordinatePrompts.at(1)] {
-        m_button21->hide();
+        hideWithoutPassingFocus({m_button21});
         showLine(first);
     });
     connectTypedLines(m_subordinatePrompts.mid(1), {m_label37, m_button20});
-    reveal(m_button20, [this] { m_test->show(); });
+    reveal(m_button20, [this] {
+        m_test->show();
+        cover(m_secondMethod);
+    });
 }
 
 // The ten lists judged in order; the first one that is wrong ends the check.
 void CompoundsWindow::connectTest()
 {
     check(m_button22, m_testAnswers,
-          {.message = Message::SomethingWrong, .reaction = Reaction::PictureBox,
+          {.message = Message::SomethingWrong,
+           .reaction = Reaction::PictureBox,
            .picture = m_teasing},
           [this] {
               // The OK button is there to take the focus from the check as it hides.

@@ -40,8 +40,8 @@ void CompoundsWindow::buildFirstMethod(const QRect &place)
     LessonPanel *page = m_firstMethod;
 
     QLabel *label9 = label(page, "Label9", u"1-ый способ."_s).colour(Qt::red).at(margin, 12);
-    QLabel *label10 = label(page, "Label10", u"Словосочетания сочинительные. "_s)
-                              .colour(look::green);
+    QLabel *label10 =
+            label(page, "Label10", u"Словосочетания сочинительные. "_s).colour(look::green);
     continueLine(label10, label9);
     label(page, "Label11",
           u"В этом  случае  слова словосочетания  равноправны  (между ними можно поставить союз "
@@ -76,11 +76,11 @@ void CompoundsWindow::buildFirstMethod(const QRect &place)
                              .background(look::infoTip)
                              .hidden()};
         if (given) {
-            line.text.append(wordOver(sentence, numbered("ExampleCompound", i),
-                                      data.compound.toString())
-                                     .colour(look::green)
-                                     .background(look::infoTip)
-                                     .hidden());
+            line.text.append(
+                    wordOver(sentence, numbered("ExampleCompound", i), data.compound.toString())
+                            .colour(look::green)
+                            .background(look::infoTip)
+                            .hidden());
         } else {
             line.field = edit(page, data.field, 0).colour(look::green).hidden();
             line.field->resize(fieldWidthFor(line.field, answers), line.field->height());
@@ -93,7 +93,8 @@ void CompoundsWindow::buildFirstMethod(const QRect &place)
     }
     for (const TypedLine &line : std::as_const(m_coordinateLines)) {
         if (line.check)
-            placeRightOf(line.check, line.field, checkColumn - line.field->x() - line.field->width());
+            placeRightOf(line.check, line.field,
+                         checkColumn - line.field->x() - line.field->width());
     }
 
     m_label35 = label(page, "Label35", u"Дальше?"_s)

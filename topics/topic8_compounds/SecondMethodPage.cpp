@@ -27,8 +27,8 @@ void CompoundsWindow::buildSecondMethod(const QRect &place)
     LessonPanel *page = m_secondMethod;
 
     QLabel *label23 = label(page, "Label23", u"2-ой способ."_s).colour(Qt::red).at(margin, 12);
-    QLabel *label26 = label(page, "Label26", u"Словосочетания подчинительные. "_s)
-                              .colour(look::fuchsia);
+    QLabel *label26 =
+            label(page, "Label26", u"Словосочетания подчинительные. "_s).colour(look::fuchsia);
     continueLine(label26, label23);
     label(page, "Label31",
           u"В этом случае слова словосочетания неравноправны (одно зависит от другого), и писать "
@@ -43,7 +43,8 @@ void CompoundsWindow::buildSecondMethod(const QRect &place)
     m_label32 = label(page, "Label32", u"К примерам обратимся?"_s).at(margin, 106).hidden();
     m_button13 = button(page, "Button13", u"Да"_s).hidden();
     placeRightOfText(m_button13, m_label32, u"Обратимся к примерам."_s, buttonGap);
-    m_button21 = button(page, "Button21", u"Дальше"_s).at(m_button13->x(), m_button13->y()).hidden();
+    m_button21 =
+            button(page, "Button21", u"Дальше"_s).at(m_button13->x(), m_button13->y()).hidden();
 
     // The prompts in a column, their fields in the next.
     int fieldColumn = 0;
@@ -83,17 +84,17 @@ void CompoundsWindow::buildSecondMethod(const QRect &place)
     for (const TypedLine &line : std::as_const(m_subordinatePrompts)) {
         QWidget *field = line.field ? static_cast<QWidget *>(line.field) : line.text.last();
         field->resize(fieldWidth, 21);
-        field->move(fieldColumn, line.text.first()->y()
-                                         + (line.text.first()->height() - field->height()) / 2);
+        field->move(fieldColumn,
+                    line.text.first()->y() + (line.text.first()->height() - field->height()) / 2);
         if (line.check)
             placeRightOf(line.check, field, buttonGap);
     }
 
-    m_label37 = label(page, "Label37", u"Проверять знания будешь?"_s)
-                        .colour(Qt::red)
-                        .at(margin, firstPromptTop
-                                            + lineStep * int(std::size(subordinatePrompts)) + 4)
-                        .hidden();
+    m_label37 =
+            label(page, "Label37", u"Проверять знания будешь?"_s)
+                    .colour(Qt::red)
+                    .at(margin, firstPromptTop + lineStep * int(std::size(subordinatePrompts)) + 4)
+                    .hidden();
     m_button20 = button(page, "Button20", u"Да"_s).hidden();
     placeAfterText(m_label37, m_button20, buttonGap);
 }

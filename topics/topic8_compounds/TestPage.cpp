@@ -34,7 +34,7 @@ const QStringList ways()
 Made<QComboBox> waysList(QWidget *parent, const char *name)
 {
     Made<QComboBox> list = choice(parent, name, ways(), {}, 0);
-    list->resize(list->sizeHint().width(), list->height());
+    list->resize(list->sizeHint().width() + 8, list->height());
     return list;
 }
 
@@ -54,14 +54,14 @@ void CompoundsWindow::buildTest(const QRect &place)
         QColor colour;
         QStringView expected;
     } rules[] = {
-        {"Label38",
-         u"Если  сложное   прилагательное образовано от подчинительного словосочетания, то оно "
-         u"пишется "_s,
-         "ComboBox1", Qt::red, together},
-        {"Label39",
-         u"Если  сложное  прилагательное образовано  от  сочинительного словосочетания, то оно "
-         u"пишется "_s,
-         "ComboBox2", Qt::blue, hyphenated},
+            {"Label38",
+             u"Если  сложное   прилагательное образовано от подчинительного словосочетания, то оно "
+             u"пишется "_s,
+             "ComboBox1", Qt::red, together},
+            {"Label39",
+             u"Если  сложное  прилагательное образовано  от  сочинительного словосочетания, то оно "
+             u"пишется "_s,
+             "ComboBox2", Qt::blue, hyphenated},
     };
     const int columnWidth = (page->width() - 3 * margin) / 2;
     int rulesBottom = 0;
@@ -70,7 +70,9 @@ void CompoundsWindow::buildTest(const QRect &place)
         const int left = margin + column * (columnWidth + margin);
         QLabel *text = label(page, rule.label, rule.text).at(left, 12).wrap(columnWidth);
         QComboBox *list = waysList(page, rule.list).colour(rule.colour);
-        placeAfterText(text, list, 0);
+        // Hung from the top of the last line rather than centred on it, so
+        // that it clears the line above.
+        placeOver(text, rule.text.size(), list, -1);
         if (list->x() + list->width() > left + columnWidth) // no room left on the last line
             list->move(left, text->y() + text->height() + 2);
         m_testAnswers.append({list, {rule.expected.toString()}});
@@ -101,11 +103,12 @@ void CompoundsWindow::buildTest(const QRect &place)
 
     const int checkRow = group->y() + group->height() + 12;
     m_button22 = button(page, "Button22", u"Проверить"_s).at(margin, checkRow);
-    m_label48 = label(page, "Label48", u" Всё правильно!  Жми -> "_s)
-                        .font(13)
-                        .background(paleGreen)
-                        .at(margin, checkRow + (25 - QFontMetrics(look::lessonFont(13)).height()) / 2)
-                        .hidden();
+    m_label48 =
+            label(page, "Label48", u" Всё правильно!  Жми -> "_s)
+                    .font(13)
+                    .background(paleGreen)
+                    .at(margin, checkRow + (25 - QFontMetrics(look::lessonFont(13)).height()) / 2)
+                    .hidden();
     m_bitBtn1 = okButton(page, "BitBtn1").hidden();
     placeRightOf(m_bitBtn1, m_label48, buttonGap);
 

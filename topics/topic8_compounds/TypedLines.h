@@ -12,8 +12,8 @@ class QWidget;
 namespace compounds {
 
 struct TypedLine {
-    QList<QWidget *> text;          // the line's sentence and its highlighted words
-    QLineEdit *field = nullptr;     // none where the compound is given
+    QList<QWidget *> text;      // the line's sentence and its highlighted words
+    QLineEdit *field = nullptr; // none where the compound is given
     QAbstractButton *check = nullptr;
     QString answer;
 };
