@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -64,6 +65,8 @@ QString CompoundsPupil::textOf(const char *name) const
         return e->text();
     if (auto *c = qobject_cast<QComboBox *>(w))
         return c->currentText();
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return g->title();
     return {};
 }
 

@@ -48,7 +48,7 @@ public:
     WindowSet &windows() { return m_windows; }
     lesson::LessonWindow *form10() const;
     QWidget *control(const char *name) const;
-    QString textOf(const char *name) const; // a label's, a field's or a list's text
+    QString textOf(const char *name) const; // a label's, a field's, a list's or a box's text
 
     // Replaces a field's or a list's text by typing.
     void write(const char *field, const QString &text);

@@ -158,6 +158,8 @@ void CompoundsTest::textsWithTheirBlanks_data()
             << Step::Check << "Label38"_ba
             << u"Если  сложное   прилагательное образовано от подчинительного словосочетания, то "
                u"оно пишется "_s;
+    QTest::newRow("GroupBox1") << Step::Check << "GroupBox1"_ba
+                               << u" Выбери правильный вариант написания. "_s;
     QTest::newRow("Label39")
             << Step::Check << "Label39"_ba
             << u"Если  сложное  прилагательное образовано  от  сочинительного словосочетания, то "
@@ -355,13 +357,10 @@ void CompoundsTest::dropDownTest()
 
     if (!right) {
         // Put right, the test passes.
-        pupil.pick(list,
-                   CompoundsPupil::testAnswers.at(0).first == list
-                           ? CompoundsPupil::testAnswers.at(0).second
-                           : std::find_if(CompoundsPupil::testAnswers.cbegin(),
-                                          CompoundsPupil::testAnswers.cend(),
-                                          [&](const auto &a) { return a.first == list; })
-                                     ->second);
+        const auto answer = std::find_if(CompoundsPupil::testAnswers.cbegin(),
+                                         CompoundsPupil::testAnswers.cend(),
+                                         [&](const auto &a) { return list == a.first; });
+        pupil.pick(list, answer->second);
         driver::click(pupil.control("Button22"));
         QCOMPARE(boxes.count(), 1);
         QVERIFY(pupil.control("BitBtn1")->isVisible());

@@ -49,8 +49,8 @@ void CompoundsWindow::buildSecondMethod(const QRect &place)
     // The prompts in a column, their fields in the next.
     int fieldColumn = 0;
     QStringList answers;
+    const QFontMetrics metrics(look::lessonFont());
     for (const SubordinatePrompt &data : subordinatePrompts) {
-        const QFontMetrics metrics(look::lessonFont());
         fieldColumn = qMax(fieldColumn, margin + metrics.horizontalAdvance(data.text.toString()));
         answers.append(u' ' + data.compound.toString() + u' ');
     }

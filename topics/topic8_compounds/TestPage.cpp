@@ -25,7 +25,7 @@ constexpr int rowStep = 28;
 constexpr QSize teasingBoy{137, 141};
 constexpr int teasingFrame = 8;
 
-const QStringList ways()
+QStringList ways()
 {
     return {together.toString(), apart.toString(), hyphenated.toString()};
 }
