@@ -55,8 +55,8 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral(
                 "usage: rasterize <in.svg> <out.png|out.jpg> <pixel width> <pixel height>"));
 
-    const QString in = args.at(1);
-    const QString out = args.at(2);
+    const QString &in = args.at(1);
+    const QString &out = args.at(2);
     bool okW = false;
     bool okH = false;
     const int width = args.at(3).toInt(&okW);

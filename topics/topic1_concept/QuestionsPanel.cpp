@@ -32,7 +32,8 @@ QString sentenceOf(const topic1::QuestionRowData &row)
 int widestSentence(int column)
 {
     const QFontMetrics metrics(look::lessonFont());
-    const auto first = std::begin(topic1::questionRows) + column * topic1::rowsPerColumn;
+    const auto first =
+            std::begin(topic1::questionRows) + std::ptrdiff_t{column} * topic1::rowsPerColumn;
     int widest = 0;
     for (auto row = first; row != first + topic1::rowsPerColumn; ++row)
         widest = std::max(widest, metrics.horizontalAdvance(sentenceOf(*row)));
