@@ -2,6 +2,7 @@
 
 #include "CheckStep.h"
 #include "Controls.h"
+#include "Examples.h"
 #include "PageLayout.h"
 #include "Reveal.h"
 #include "RevealChain.h"
@@ -9,12 +10,6 @@
 using namespace Qt::StringLiterals;
 using namespace lesson;
 using namespace compounds;
-
-namespace {
-
-const QString toTheExamples = u"Обратимся к примерам."_s;
-
-} // namespace
 
 CompoundsWindow::CompoundsWindow()
     : LessonWindow("Form10", u"Словообразование прилагательных с помощью сложения основ"_s,
@@ -52,7 +47,7 @@ void CompoundsWindow::connectFirstMethod()
     revealChain({{m_button9, [this] { m_label6->show(); }},
                  {m_button1,
                   [this, given] {
-                      m_label6->setText(toTheExamples);
+                      m_label6->setText(toTheExamples.toString());
                       showLine(given);
                   }},
                  {m_button10,
@@ -76,7 +71,7 @@ void CompoundsWindow::connectSecondMethod()
     revealChain({{m_button12, [this] { m_label32->show(); }},
                  {m_button13,
                   [this, given] {
-                      m_label32->setText(toTheExamples);
+                      m_label32->setText(toTheExamples.toString());
                       showLine(given);
                   }}},
                 {m_button21});

@@ -5,6 +5,10 @@
 // The lesson's examples and test, in reading order.
 namespace compounds {
 
+// The question before each method's examples, and what it becomes once answered.
+inline constexpr QStringView examplesQuestion = u"К примерам обратимся?";
+inline constexpr QStringView toTheExamples = u"Обратимся к примерам.";
+
 // A line of the first method: a coordinate word group (green) and the
 // compound made from it, given in the first line, typed in the others.
 //   "б) Культуры " + "плодовые и ягодные" + ". Культуры " + [плодово-ягодные]

@@ -50,9 +50,9 @@ void CompoundsWindow::buildFirstMethod(const QRect &place)
             .wrap(ruleWidth);
     m_button9 = button(page, "Button9", u"Дальше"_s).at(page->width() - margin - 75, 36);
 
-    m_label6 = label(page, "Label6", u"К примерам обратимся?"_s).at(margin, 76).hidden();
+    m_label6 = label(page, "Label6", examplesQuestion.toString()).at(margin, 76).hidden();
     m_button1 = button(page, "Button1", u"Да"_s).hidden();
-    placeRightOfText(m_button1, m_label6, u"Обратимся к примерам."_s, buttonGap);
+    placeAfterQuestion(m_button1, m_label6);
     m_button10 = button(page, "Button10", u"Дальше"_s).at(m_button1->x(), m_button1->y()).hidden();
 
     // The lines, each field where its line ends and all the checks in a column.

@@ -40,9 +40,9 @@ void CompoundsWindow::buildSecondMethod(const QRect &place)
     m_button12 = button(page, "Button12", u"Дальше"_s);
     placeAfterText(label8, m_button12, buttonGap);
 
-    m_label32 = label(page, "Label32", u"К примерам обратимся?"_s).at(margin, 106).hidden();
+    m_label32 = label(page, "Label32", examplesQuestion.toString()).at(margin, 106).hidden();
     m_button13 = button(page, "Button13", u"Да"_s).hidden();
-    placeRightOfText(m_button13, m_label32, u"Обратимся к примерам."_s, buttonGap);
+    placeAfterQuestion(m_button13, m_label32);
     m_button21 =
             button(page, "Button21", u"Дальше"_s).at(m_button13->x(), m_button13->y()).hidden();
 
