@@ -108,19 +108,26 @@ void WindowSet::connectMenu()
             first->setFocus(Qt::OtherFocusReason);
     });
 
-    // Topics 6 and 7 start small every time the menu opens them.
-    struct Reset {
-        int topic, width, height, panelHeight;
-    };
-    for (const Reset r : {Reset{6, 736, 287, 234}, Reset{7, 779, 323, 274}}) {
-        lesson::LessonWindow *window = topicWindow(r.topic);
-        m_menu->setOpener(r.topic, [window, r] {
-            windows::setOuterSize(window, r.width, r.height);
-            resizePanel1(window, r.panelHeight);
-            windows::show(window);
-            windows::recentre(window);
-        });
-    }
+    // Topic 6 opens small, centred, until its rules page has grown; from then
+    // on its pages need the full height, so the menu only shows and centres it.
+    auto *ne = static_cast<NeWindow *>(topicWindow(6));
+    m_menu->setOpener(6, [ne] {
+        if (!ne->hasGrown()) {
+            windows::setOuterSize(ne, 736, 287);
+            resizePanel1(ne, 234);
+        }
+        windows::show(ne);
+        windows::recentre(ne);
+    });
+
+    // Topic 7 starts small every time the menu opens it.
+    lesson::LessonWindow *nn = topicWindow(7);
+    m_menu->setOpener(7, [nn] {
+        windows::setOuterSize(nn, 779, 323);
+        resizePanel1(nn, 274);
+        windows::show(nn);
+        windows::recentre(nn);
+    });
 
     // Topic 2's recap steps send the pupil back to topic 1 for review.
     QObject::connect(form(3), &lesson::LessonWindow::reviewRequested, form(2), [this] {
