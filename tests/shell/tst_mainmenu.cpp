@@ -255,9 +255,10 @@ void MainMenuTest::topic6KeepsItsSizeOnceGrown()
         driver::click(driver::findControl(window, name));
     };
     clickOn("Button1");
-    const std::pair<const char *, QString> synonyms[] = {
-        {"Edit1", u"узкий"_s}, {"Edit2", u"молодой"_s}, {"Edit3", u"глупый"_s},
-        {"Edit4", u"маленький"_s}};
+    const std::pair<const char *, QString> synonyms[] = {{"Edit1", u"узкий"_s},
+                                                         {"Edit2", u"молодой"_s},
+                                                         {"Edit3", u"глупый"_s},
+                                                         {"Edit4", u"маленький"_s}};
     int check = 2;
     for (const auto &[field, word] : synonyms) {
         driver::type(driver::findControl(window, field), word);

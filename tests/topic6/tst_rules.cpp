@@ -28,7 +28,6 @@ const QString answered = u"Обратимся к примерам."_s;
 constexpr QSize smallWindow{736, 287};
 constexpr QSize fullWindow{736, 578};
 
-
 QString textOf(const QWidget *w)
 {
     if (auto *label = qobject_cast<const QLabel *>(w))
@@ -52,38 +51,41 @@ struct Expected {
 };
 
 const QList<Expected> walk = {
-    {Step::Examples, {"Label6", "Edit1", "Button2"}, {"Button1", "Label7", "Edit2"}, "Edit1"},
-    {Step::Synonym1, {"Label7", "Edit2", "Button3"}, {"Button2", "Label8"}, "Edit2"},
-    {Step::Synonym2, {"Label8", "Edit3", "Button4"}, {"Button3", "Label9"}, "Edit3"},
-    {Step::Synonym3, {"Label9", "Edit4", "Button5"}, {"Button4", "Button6"}, "Edit4"},
-    {Step::Synonym4, {"Button6", "Edit1", "Edit4"}, {"Button5", "Panel4", "Label11"}, "Button6"},
-    {Step::SecondRule,
-     {"Panel4", "Label11", "Label12", "Button7"},
-     {"Button6", "Label13", "Label14"},
-     "Button7"},
-    {Step::UnusedExamples,
-     {"Label13", "Label14", "Label18", "Label19", "Button8"},
-     {"Button7", "Panel2", "Panel6"},
-     "Button8"},
-    {Step::SecondBlock,
-     {"Panel2", "Panel6", "Label15", "Label16", "Label17", "Label31", "Button9"},
-     {"Button8", "Label20", "Label23", "Button10"},
-     "Button9"},
-    {Step::ContrastExamples,
-     {"Label20", "Label21", "Label22", "Label23", "Label25", "Label26", "Button10"},
-     {"Button9", "Panel5", "Label24", "Label27"},
-     "Button10"},
-    {Step::WordsRule,
-     {"Panel5", "Label24", "Label27", "Label28", "Label29", "Label30", "Label33", "Label32",
-      "Button11"},
-     {"Button10", "Label34"},
-     "Button11"},
-    {Step::WordsExamples,
-     {"Label34", "Label35", "Label36", "Label38", "Label39", "Label40", "Label41", "Label42",
-      "Button12"},
-     {"Button11", "Panel7"},
-     "Button12"},
-    {Step::Practice, {"Panel7", "ComboBox1", "Button14"}, {"Button12"}, "ComboBox1"},
+        {Step::Examples, {"Label6", "Edit1", "Button2"}, {"Button1", "Label7", "Edit2"}, "Edit1"},
+        {Step::Synonym1, {"Label7", "Edit2", "Button3"}, {"Button2", "Label8"}, "Edit2"},
+        {Step::Synonym2, {"Label8", "Edit3", "Button4"}, {"Button3", "Label9"}, "Edit3"},
+        {Step::Synonym3, {"Label9", "Edit4", "Button5"}, {"Button4", "Button6"}, "Edit4"},
+        {Step::Synonym4,
+         {"Button6", "Edit1", "Edit4"},
+         {"Button5", "Panel4", "Label11"},
+         "Button6"},
+        {Step::SecondRule,
+         {"Panel4", "Label11", "Label12", "Button7"},
+         {"Button6", "Label13", "Label14"},
+         "Button7"},
+        {Step::UnusedExamples,
+         {"Label13", "Label14", "Label18", "Label19", "Button8"},
+         {"Button7", "Panel2", "Panel6"},
+         "Button8"},
+        {Step::SecondBlock,
+         {"Panel2", "Panel6", "Label15", "Label16", "Label17", "Label31", "Button9"},
+         {"Button8", "Label20", "Label23", "Button10"},
+         "Button9"},
+        {Step::ContrastExamples,
+         {"Label20", "Label21", "Label22", "Label23", "Label25", "Label26", "Button10"},
+         {"Button9", "Panel5", "Label24", "Label27"},
+         "Button10"},
+        {Step::WordsRule,
+         {"Panel5", "Label24", "Label27", "Label28", "Label29", "Label30", "Label33", "Label32",
+          "Button11"},
+         {"Button10", "Label34"},
+         "Button11"},
+        {Step::WordsExamples,
+         {"Label34", "Label35", "Label36", "Label38", "Label39", "Label40", "Label41", "Label42",
+          "Button12"},
+         {"Button11", "Panel7"},
+         "Button12"},
+        {Step::Practice, {"Panel7", "ComboBox1", "Button14"}, {"Button12"}, "ComboBox1"},
 };
 
 } // namespace
@@ -116,24 +118,23 @@ void RulesTest::rulesPage()
     for (const char *name : {"Label6", "Edit1", "Button2", "Panel2", "Panel6", "Panel7", "Panel8"})
         QVERIFY2(!pupil.control(name)->isVisible(), name);
     const QList<std::pair<const char *, QString>> texts = {
-        {"Label1", u"НЕ с прилагательными пишется слитно, если:"_s},
-        {"Label3", u"прилагательное с НЕ"_s},
-        {"Label2", u"можно заменить синонимом без НЕ."_s},
-        {"Label4", u"синонимом без НЕ"_s},
-        {"Label5", question},
-        {"Label6", u"неширокий ->"_s},
-        {"Label9", u"небольшой ->"_s},
-        {"Label12", u"прилагательное без НЕ не употребляется."_s},
-        {"Label15", u"НЕ с прилагательными пишется раздельно, если:"_s},
-        {"Label17", u"в предложении есть или подразумевается противопоставление."_s},
-        {"Label31", question},
-        {"Label32", question},
+            {"Label1", u"НЕ с прилагательными пишется слитно, если:"_s},
+            {"Label3", u"прилагательное с НЕ"_s},
+            {"Label2", u"можно заменить синонимом без НЕ."_s},
+            {"Label4", u"синонимом без НЕ"_s},
+            {"Label5", question},
+            {"Label6", u"неширокий ->"_s},
+            {"Label9", u"небольшой ->"_s},
+            {"Label12", u"прилагательное без НЕ не употребляется."_s},
+            {"Label15", u"НЕ с прилагательными пишется раздельно, если:"_s},
+            {"Label17", u"в предложении есть или подразумевается противопоставление."_s},
+            {"Label31", question},
+            {"Label32", question},
     };
     for (const auto &[name, text] : texts)
         QCOMPARE(textOf(pupil.control(name)), text);
     QCOMPARE(pupil.control("Label1")->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QCOMPARE(pupil.control("Label4")->palette().color(QPalette::WindowText),
-             lesson::look::fuchsia);
+    QCOMPARE(pupil.control("Label4")->palette().color(QPalette::WindowText), lesson::look::fuchsia);
     QCOMPARE(pupil.control("Panel1")->palette().color(QPalette::Window), lesson::look::maroon);
 
     driver::BoxCatcher boxes;
@@ -144,9 +145,8 @@ void RulesTest::rulesPage()
             QVERIFY2(pupil.control(name)->isVisible(), where + ": " + name + " is shown");
         for (const char *name : expected.hidden)
             QVERIFY2(!pupil.control(name)->isVisible(), where + ": " + name + " is hidden");
-        QVERIFY2(form9->focusWidget() == pupil.control(expected.focused)
-                         || form9->focusWidget()->parentWidget()
-                                    == pupil.control(expected.focused),
+        QVERIFY2(form9->focusWidget() == pupil.control(expected.focused) ||
+                         form9->focusWidget()->parentWidget() == pupil.control(expected.focused),
                  where + ": the focus is on " + expected.focused);
     }
     QCOMPARE(boxes.count(), 0);
@@ -175,18 +175,18 @@ void RulesTest::synonymWrongAnswer_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("notYet"); // what the right answer reveals
 
-    QTest::newRow("capital letter")
-            << Step::Synonym1 << "Edit1"_ba << "Button2"_ba << u"Узкий"_s << "Label7"_ba;
-    QTest::newRow("trailing blank")
-            << Step::Synonym1 << "Edit1"_ba << "Button2"_ba << u"узкий "_s << "Label7"_ba;
-    QTest::newRow("empty") << Step::Synonym1 << "Edit1"_ba << "Button2"_ba << QString()
-                           << "Label7"_ba;
-    QTest::newRow("the word with НЕ")
-            << Step::Synonym2 << "Edit2"_ba << "Button3"_ba << u"нестарый"_s << "Label8"_ba;
-    QTest::newRow("another row's synonym")
-            << Step::Synonym3 << "Edit3"_ba << "Button4"_ba << u"узкий"_s << "Label9"_ba;
-    QTest::newRow("a letter missing")
-            << Step::Synonym4 << "Edit4"_ba << "Button5"_ba << u"маленкий"_s << "Button6"_ba;
+    QTest::newRow("capital letter") << Step::Synonym1 << "Edit1"_ba
+                                    << "Button2"_ba << u"Узкий"_s << "Label7"_ba;
+    QTest::newRow("trailing blank") << Step::Synonym1 << "Edit1"_ba
+                                    << "Button2"_ba << u"узкий "_s << "Label7"_ba;
+    QTest::newRow("empty") << Step::Synonym1 << "Edit1"_ba
+                           << "Button2"_ba << QString() << "Label7"_ba;
+    QTest::newRow("the word with НЕ") << Step::Synonym2 << "Edit2"_ba
+                                      << "Button3"_ba << u"нестарый"_s << "Label8"_ba;
+    QTest::newRow("another row's synonym") << Step::Synonym3 << "Edit3"_ba
+                                           << "Button4"_ba << u"узкий"_s << "Label9"_ba;
+    QTest::newRow("a letter missing") << Step::Synonym4 << "Edit4"_ba
+                                      << "Button5"_ba << u"маленкий"_s << "Button6"_ba;
 }
 
 void RulesTest::synonymWrongAnswer()
@@ -252,14 +252,13 @@ void RulesTest::growsOnlyForTheSecondBlock()
 void RulesTest::coveredPagesAreOutOfReach_data()
 {
     QTest::addColumn<Step>("step");
-    QTest::addColumn<QByteArrayList>("covered");  // under the page now shown
+    QTest::addColumn<QByteArrayList>("covered");   // under the page now shown
     QTest::addColumn<QByteArrayList>("reachable"); // on it
     QTest::newRow("practice over the rules")
             << Step::Row1 << QByteArrayList{"Edit1", "Edit4", "Button12"}
             << QByteArrayList{"ComboBox1", "Button14"};
     QTest::newRow("test over the practice")
-            << Step::Set1
-            << QByteArrayList{"ComboBox12", "CheckBox1", "Button13", "Edit1"}
+            << Step::Set1 << QByteArrayList{"ComboBox12", "CheckBox1", "Button13", "Edit1"}
             << QByteArrayList{"CheckBox7", "CheckBox10", "Button27"};
 }
 
@@ -284,9 +283,8 @@ void RulesTest::coveredPagesAreOutOfReach()
     }
     const auto wasVisited = [&](const char *name) {
         QWidget *w = pupil.control(name);
-        return std::any_of(visited.cbegin(), visited.cend(), [w](QWidget *v) {
-            return v == w || v->parentWidget() == w;
-        });
+        return std::any_of(visited.cbegin(), visited.cend(),
+                           [w](QWidget *v) { return v == w || v->parentWidget() == w; });
     };
     for (const QByteArray &name : covered) {
         QVERIFY2(!wasVisited(name.constData()), name + " is reached with Tab");

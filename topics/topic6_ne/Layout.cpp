@@ -47,8 +47,7 @@ Made<QLabel> continuationOf(QCheckBox *box, const char *name, const QString &tex
             .colour(Qt::black);
 }
 
-QList<QWidget *> colourWords(QLabel *sentence,
-                             const QList<std::pair<const char *, QString>> &words,
+QList<QWidget *> colourWords(QLabel *sentence, const QList<std::pair<const char *, QString>> &words,
                              const QColor &colour, const QColor &background)
 {
     QList<QWidget *> all{sentence};

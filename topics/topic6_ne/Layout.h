@@ -35,6 +35,7 @@ lesson::Made<QLabel> continuationOf(QCheckBox *box, const char *name, const QStr
 // Over `sentence`, the given words (object name, word) in `colour` on
 // `background`, hidden or shown with the sentence. Returns the sentence and its words.
 QList<QWidget *> colourWords(QLabel *sentence, const QList<std::pair<const char *, QString>> &words,
-                 const QColor &colour, const QColor &background = lesson::look::infoTip);
+                             const QColor &colour,
+                             const QColor &background = lesson::look::infoTip);
 
 } // namespace ne

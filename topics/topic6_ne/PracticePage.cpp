@@ -34,19 +34,19 @@ constexpr Message rule = Message::RememberTheRule;
 
 // Rows 1 to 6 form the left column, 7 to 12 the right one.
 const std::array<ChoiceRow, 12> choiceRows = {{
-    {"Label55", u"(Не)личные, а общие интересы."_s, "ComboBox1", "Button14", apart, rule},
-    {"Label56", u"(Не)широкая, но чудная речушка."_s, "ComboBox2", "Button15", together, rule},
-    {"Label57", u"Очень (не)большая поляна."_s, "ComboBox3", "Button16", together, rule},
-    {"Label58", u"(Не)высокий, а низкий берег."_s, "ComboBox4", "Button17", apart, rule},
-    {"Label59", u"Нисколько (не)интересная книга."_s, "ComboBox5", "Button18", apart, rule},
-    {"Label60", u"Ничуть (не)легкая ноша."_s, "ComboBox6", "Button19", apart, rule},
-    {"Label61", u"(Не)высокая ограда."_s, "ComboBox7", "Button20", together,
-     Message::RememberTheRuleTypo},
-    {"Label62", u"(Не)людимый человек."_s, "ComboBox8", "Button21", together, rule},
-    {"Label63", u"(Не)настный день."_s, "ComboBox9", "Button22", together, rule},
-    {"Label64", u"(Не)богатая коллекция."_s, "ComboBox10", "Button23", together, rule},
-    {"Label65", u"(Не)разлучные друзья."_s, "ComboBox11", "Button24", together, rule},
-    {"Label66", u"Это (не)высокая ограда."_s, "ComboBox12", "Button25", apart, rule},
+        {"Label55", u"(Не)личные, а общие интересы."_s, "ComboBox1", "Button14", apart, rule},
+        {"Label56", u"(Не)широкая, но чудная речушка."_s, "ComboBox2", "Button15", together, rule},
+        {"Label57", u"Очень (не)большая поляна."_s, "ComboBox3", "Button16", together, rule},
+        {"Label58", u"(Не)высокий, а низкий берег."_s, "ComboBox4", "Button17", apart, rule},
+        {"Label59", u"Нисколько (не)интересная книга."_s, "ComboBox5", "Button18", apart, rule},
+        {"Label60", u"Ничуть (не)легкая ноша."_s, "ComboBox6", "Button19", apart, rule},
+        {"Label61", u"(Не)высокая ограда."_s, "ComboBox7", "Button20", together,
+         Message::RememberTheRuleTypo},
+        {"Label62", u"(Не)людимый человек."_s, "ComboBox8", "Button21", together, rule},
+        {"Label63", u"(Не)настный день."_s, "ComboBox9", "Button22", together, rule},
+        {"Label64", u"(Не)богатая коллекция."_s, "ComboBox10", "Button23", together, rule},
+        {"Label65", u"(Не)разлучные друзья."_s, "ComboBox11", "Button24", together, rule},
+        {"Label66", u"Это (не)высокая ограда."_s, "ComboBox12", "Button25", apart, rule},
 }};
 constexpr int rowsPerColumn = 6;
 
@@ -57,12 +57,13 @@ struct Sentence {
 };
 
 const std::array<Sentence, 6> sentences = {{
-    {"CheckBox1", u"Солотча - (не)глубокая извилистая речушка."_s, true},
-    {"CheckBox2", u"В нашем озере рыба водится (не)крупная, а мелкая."_s, false},
-    {"CheckBox3", u"Его голос был далеко (не)громким."_s, false},
-    {"CheckBox4", u"(Не)зримый жаворонок поет гимн весне."_s, true},
-    {"CheckBox5", u"На первый взгляд, это тихая и (не)мудрая земля под (не)ярким небом."_s, true},
-    {"CheckBox6", u"Тянулась осень, уже (не)сырая и дождливая, а сухая и морозная."_s, false},
+        {"CheckBox1", u"Солотча - (не)глубокая извилистая речушка."_s, true},
+        {"CheckBox2", u"В нашем озере рыба водится (не)крупная, а мелкая."_s, false},
+        {"CheckBox3", u"Его голос был далеко (не)громким."_s, false},
+        {"CheckBox4", u"(Не)зримый жаворонок поет гимн весне."_s, true},
+        {"CheckBox5", u"На первый взгляд, это тихая и (не)мудрая земля под (не)ярким небом."_s,
+         true},
+        {"CheckBox6", u"Тянулась осень, уже (не)сырая и дождливая, а сухая и морозная."_s, false},
 }};
 
 const QColor choicesBackground{0xFF, 0xF2, 0xFF};
@@ -132,13 +133,13 @@ void NeWindow::buildPracticePage()
 
     // The sentences to tick, shown once the last row is right.
     const int sentencesTop = choices->geometry().bottom() + 8;
-    QGroupBox *sentenceSet = ne::groupBox(
-            page, "GroupBox1",
-            u" Отметь предложения, в которых НЕ с прилагательными пишется слитно. "_s,
-            sentencesBackground)
-                                     .at(margin, sentencesTop)
-                                     .size(choices->width(), 24 + 20 * 6 + 12)
-                                     .hidden();
+    QGroupBox *sentenceSet =
+            ne::groupBox(page, "GroupBox1",
+                         u" Отметь предложения, в которых НЕ с прилагательными пишется слитно. "_s,
+                         sentencesBackground)
+                    .at(margin, sentencesTop)
+                    .size(choices->width(), 24 + 20 * 6 + 12)
+                    .hidden();
     QList<BoxState> required;
     for (int i = 0; i < int(sentences.size()); ++i) {
         const Sentence &s = sentences[i];

@@ -43,10 +43,10 @@ struct Synonym {
 };
 
 const std::array<Synonym, 4> synonyms = {{
-    {"Label6", u"неширокий ->"_s, "Edit1", "Button2", u"узкий"_s},
-    {"Label7", u"нестарый ->"_s, "Edit2", "Button3", u"молодой"_s},
-    {"Label8", u"неумный ->"_s, "Edit3", "Button4", u"глупый"_s},
-    {"Label9", u"небольшой ->"_s, "Edit4", "Button5", u"маленький"_s},
+        {"Label6", u"неширокий ->"_s, "Edit1", "Button2", u"узкий"_s},
+        {"Label7", u"нестарый ->"_s, "Edit2", "Button3", u"молодой"_s},
+        {"Label8", u"неумный ->"_s, "Edit3", "Button4", u"глупый"_s},
+        {"Label9", u"небольшой ->"_s, "Edit4", "Button5", u"маленький"_s},
 }};
 
 // A thin red line across a block or the page.
@@ -127,16 +127,12 @@ void NeWindow::buildRulesPage()
         const Synonym &s = synonyms[i];
         const size_t firstOfColumn = i - i % 2;
         const int columnLeft = firstOfColumn == 0 ? indent : 360;
-        const int fieldLeft = columnLeft + 8
-                              + std::max(metrics.horizontalAdvance(synonyms[firstOfColumn].promptText),
-                                         metrics.horizontalAdvance(
-                                                 synonyms[firstOfColumn + 1].promptText));
+        const int fieldLeft = columnLeft + 8 +
+                std::max(metrics.horizontalAdvance(synonyms[firstOfColumn].promptText),
+                         metrics.horizontalAdvance(synonyms[firstOfColumn + 1].promptText));
         const int top = 82 + 28 * int(i % 2);
         SynonymRow &row = rows[i];
-        row.field = edit(together, s.field, 120)
-                            .at(fieldLeft, top)
-                            .colour(look::fuchsia)
-                            .hidden();
+        row.field = edit(together, s.field, 120).at(fieldLeft, top).colour(look::fuchsia).hidden();
         row.prompt = label(together, s.prompt, s.promptText).hidden();
         row.prompt->move(columnLeft, top + (row.field->height() - row.prompt->height()) / 2);
         row.check = button(together, s.check, u"Проверить"_s).hidden();
@@ -147,9 +143,9 @@ void NeWindow::buildRulesPage()
 
     QWidget *line4 = redLine(together, "Panel4", 142, blockWidth);
     line4->hide();
-    const auto [number2, unusedWithoutNe] = numberedRule(
-            together, "Label11", u"2."_s, "Label12", u"прилагательное без НЕ не употребляется."_s,
-            150);
+    const auto [number2, unusedWithoutNe] =
+            numberedRule(together, "Label11", u"2."_s, "Label12",
+                         u"прилагательное без НЕ не употребляется."_s, 150);
     lesson::hide({number2, unusedWithoutNe});
     QPushButton *button7 = button(together, "Button7", u"Например"_s).hidden();
     placeAfterText(unusedWithoutNe, button7, 12);
@@ -178,13 +174,13 @@ void NeWindow::buildRulesPage()
     placeAfterText(question2, button9, 12);
 
     QLabel *lightPath = example(apart, "Label20", u"Путь был не лёгким, а трудным."_s, 82);
-    QLabel *strongMan = example(apart, "Label23", u"Это не сильный человек (а слабый)."_s,
-                                82 + exampleGap);
+    QLabel *strongMan =
+            example(apart, "Label23", u"Это не сильный человек (а слабый)."_s, 82 + exampleGap);
     QList<QWidget *> contrasts =
-            ne::colourWords(lightPath, {{"Label21", u"не лёгким"_s}}, Qt::red)
-            + ne::colourWords(lightPath, {{"Label22", u"трудным"_s}}, Qt::blue)
-            + ne::colourWords(strongMan, {{"Label25", u"не сильный"_s}}, Qt::red)
-            + ne::colourWords(strongMan, {{"Label26", u"слабый"_s}}, Qt::blue);
+            ne::colourWords(lightPath, {{"Label21", u"не лёгким"_s}}, Qt::red) +
+            ne::colourWords(lightPath, {{"Label22", u"трудным"_s}}, Qt::blue) +
+            ne::colourWords(strongMan, {{"Label25", u"не сильный"_s}}, Qt::red) +
+            ne::colourWords(strongMan, {{"Label26", u"слабый"_s}}, Qt::blue);
     QPushButton *button10 = button(apart, "Button10", u"Дальше"_s).hidden();
     placeAfterText(strongMan, button10, 12);
 
@@ -195,14 +191,13 @@ void NeWindow::buildRulesPage()
             u"к прилагательным относятся слова: далеко не, вовсе не, ничуть не, нисколько не."_s,
             136);
     lesson::hide({number3, wordsBefore});
-    const QList<QWidget *> wordsRule =
-            QList<QWidget *>{line5, number3}
-            + ne::colourWords(wordsBefore,
-                              {{"Label28", u"далеко не"_s},
-                               {"Label29", u"вовсе не"_s},
-                               {"Label30", u"ничуть не"_s},
-                               {"Label33", u"нисколько не"_s}},
-                              Qt::red);
+    const QList<QWidget *> wordsRule = QList<QWidget *>{line5, number3} +
+            ne::colourWords(wordsBefore,
+                            {{"Label28", u"далеко не"_s},
+                             {"Label29", u"вовсе не"_s},
+                             {"Label30", u"ничуть не"_s},
+                             {"Label33", u"нисколько не"_s}},
+                            Qt::red);
     QLabel *question3 = label(apart, "Label32", examplesQuestion).at(indent, 160).hidden();
     QPushButton *button11 = button(apart, "Button11", u"Да"_s).hidden();
     placeAfterText(question3, button11, 12);
@@ -214,10 +209,11 @@ void NeWindow::buildRulesPage()
         QString phrase;
     };
     const Emphasis emphases[4] = {
-        {"Label34", u"Его ответ далеко не лучший."_s, "Label35", u"далеко не лучший"_s},
-        {"Label36", u"Путь был вовсе не лёгким."_s, "Label38", u"вовсе не лёгким"_s},
-        {"Label39", u"Чай в блюдце ничуть не горячий."_s, "Label40", u"ничуть не горячий"_s},
-        {"Label41", u"Это нисколько не сильный человек."_s, "Label42", u"нисколько не сильный"_s},
+            {"Label34", u"Его ответ далеко не лучший."_s, "Label35", u"далеко не лучший"_s},
+            {"Label36", u"Путь был вовсе не лёгким."_s, "Label38", u"вовсе не лёгким"_s},
+            {"Label39", u"Чай в блюдце ничуть не горячий."_s, "Label40", u"ничуть не горячий"_s},
+            {"Label41", u"Это нисколько не сильный человек."_s, "Label42",
+             u"нисколько не сильный"_s},
     };
     QList<QWidget *> emphasisExamples;
     QLabel *lastEmphasis = nullptr;

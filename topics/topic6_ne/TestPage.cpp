@@ -77,7 +77,8 @@ void NeWindow::buildTestPage()
              {"CheckBox9", u"НЕ с прилагательными пишется слитно, "_s, true, "Label68",
               u"если можно подобрать синоним без НЕ."_s},
              {"CheckBox10", u"НЕ с прилагательными пишется раздельно, если к прилагательным "_s,
-              true, "Label69", u"относятся слова далеко не, вовсе не, ничуть не, нисколько не."_s}});
+              true, "Label69",
+              u"относятся слова далеко не, вовсе не, ничуть не, нисколько не."_s}});
     ne::colourWords(set1->findChild<QLabel *>(u"Label69"_s),
                     {{"Label70", u"далеко не"_s},
                      {"Label71", u"вовсе не"_s},
@@ -88,51 +89,53 @@ void NeWindow::buildTestPage()
     m_testStart = required1.front().box;
 
     // Set 2: where НЕ is written together, in two columns of two.
-    QGroupBox *set2 = ne::groupBox(page, "GroupBox4",
-                                   u" Отметь строку, в которой НЕ пишется слитно. "_s,
-                                   QColor(0xFF, 0xFF, 0xCC))
-                              .at(margin, set1->geometry().bottom() + groupGap)
-                              .size(width, set2Height)
-                              .hidden();
+    QGroupBox *set2 =
+            ne::groupBox(page, "GroupBox4", u" Отметь строку, в которой НЕ пишется слитно. "_s,
+                         QColor(0xFF, 0xFF, 0xCC))
+                    .at(margin, set1->geometry().bottom() + groupGap)
+                    .size(width, set2Height)
+                    .hidden();
     const int secondColumn = width / 2;
     const QList<BoxState> required2 = {
-        {ne::sentenceBox(set2, "CheckBox11", u"(не)высокий, а низкий дом;"_s, boxLeft,
-                         firstBoxTop),
-         false},
-        {ne::sentenceBox(set2, "CheckBox12", u"дорога (не)ровная, но короткая;"_s, secondColumn,
-                         firstBoxTop),
-         true},
-        {ne::sentenceBox(set2, "CheckBox13", u"далеко (не)легкая задача;"_s, boxLeft,
-                         firstBoxTop + boxPitch),
-         false},
-        {ne::sentenceBox(set2, "CheckBox14", u"очень (не)красивый поступок;"_s, secondColumn,
-                         firstBoxTop + boxPitch),
-         true},
+            {ne::sentenceBox(set2, "CheckBox11", u"(не)высокий, а низкий дом;"_s, boxLeft,
+                             firstBoxTop),
+             false},
+            {ne::sentenceBox(set2, "CheckBox12", u"дорога (не)ровная, но короткая;"_s, secondColumn,
+                             firstBoxTop),
+             true},
+            {ne::sentenceBox(set2, "CheckBox13", u"далеко (не)легкая задача;"_s, boxLeft,
+                             firstBoxTop + boxPitch),
+             false},
+            {ne::sentenceBox(set2, "CheckBox14", u"очень (не)красивый поступок;"_s, secondColumn,
+                             firstBoxTop + boxPitch),
+             true},
     };
     QPushButton *button28 = ne::checkButtonIn(set2, "Button28");
 
     // Set 3: where НЕ is written apart. It starts where set 2 ends once passed.
-    QGroupBox *set3 = ne::groupBox(page, "GroupBox5",
-                                   u" Отметь строку, в которой НЕ пишется раздельно. "_s,
-                                   QColor(0xCE, 0xFF, 0xFF))
-                              .at(margin, set2->y() + set2PassedHeight + groupGap)
-                              .size(width, set3Height)
-                              .hidden();
-    const QList<BoxState> required3 = statements(
-            set3, {{"CheckBox15", u"Лодка скользила по (не)движной водной глади."_s, false},
-                   {"CheckBox16", u"Это была вовсе (не)легкая дорога."_s, true},
-                   {"CheckBox17", u"В руках у него была (не)большая сумка."_s, false},
-                   {"CheckBox18", u"Дом был (не)высок, а низок."_s, true}});
+    QGroupBox *set3 =
+            ne::groupBox(page, "GroupBox5", u" Отметь строку, в которой НЕ пишется раздельно. "_s,
+                         QColor(0xCE, 0xFF, 0xFF))
+                    .at(margin, set2->y() + set2PassedHeight + groupGap)
+                    .size(width, set3Height)
+                    .hidden();
+    const QList<BoxState> required3 =
+            statements(set3,
+                       {{"CheckBox15", u"Лодка скользила по (не)движной водной глади."_s, false},
+                        {"CheckBox16", u"Это была вовсе (не)легкая дорога."_s, true},
+                        {"CheckBox17", u"В руках у него была (не)большая сумка."_s, false},
+                        {"CheckBox18", u"Дом был (не)высок, а низок."_s, true}});
     QPushButton *button29 = ne::checkButtonIn(set3, "Button29");
 
     // Set 4: where НЕ is only ever written apart. No line is, so none is ticked.
-    QGroupBox *set4 = ne::groupBox(
-            page, "GroupBox6",
-            u" Отметь строку, в которой НЕ с прилагательными пишется только раздельно. "_s,
-            QColor(0xFF, 0xE8, 0xFF))
-                              .at(margin, set3->geometry().bottom() + groupGap)
-                              .size(width, set4Height)
-                              .hidden();
+    QGroupBox *set4 =
+            ne::groupBox(
+                    page, "GroupBox6",
+                    u" Отметь строку, в которой НЕ с прилагательными пишется только раздельно. "_s,
+                    QColor(0xFF, 0xE8, 0xFF))
+                    .at(margin, set3->geometry().bottom() + groupGap)
+                    .size(width, set4Height)
+                    .hidden();
     const QList<BoxState> required4 = statements(
             set4,
             {{"CheckBox19", u"(не)веселый ученик; далеко (не)глупый; (не)радивый ученик;"_s, false},
