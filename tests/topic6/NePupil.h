@@ -19,21 +19,37 @@ class NePupil
 public:
     // The steps in lesson order; each is pending until the one before succeeds.
     enum Step {
-        Examples,                                  // "Да": to the synonyms
-        Synonym1, Synonym2, Synonym3, Synonym4,    // the synonym without НЕ
-        SecondRule,                                // "Дальше": rule 2
-        UnusedExamples,                            // "Например"
-        SecondBlock,                               // "Дальше": the page grows
-        ContrastExamples,                          // "Да"
-        WordsRule,                                 // "Дальше"
-        WordsExamples,                             // "Да"
-        Practice,                                  // "Дальше": the practice page
-        Row1, Row2, Row3, Row4, Row5, Row6,        // the drop-down rows
-        Row7, Row8, Row9, Row10, Row11, Row12,
-        Sentences,                                 // the sentences written together
-        Test,                                      // "Да": the test page
-        Set1, Set2, Set3, Set4,                    // the test sets
-        Finish,                                    // OK
+        Examples, // "Да": to the synonyms
+        Synonym1,
+        Synonym2,
+        Synonym3,
+        Synonym4,         // the synonym without НЕ
+        SecondRule,       // "Дальше": rule 2
+        UnusedExamples,   // "Например"
+        SecondBlock,      // "Дальше": the page grows
+        ContrastExamples, // "Да"
+        WordsRule,        // "Дальше"
+        WordsExamples,    // "Да"
+        Practice,         // "Дальше": the practice page
+        Row1,
+        Row2,
+        Row3,
+        Row4,
+        Row5,
+        Row6, // the drop-down rows
+        Row7,
+        Row8,
+        Row9,
+        Row10,
+        Row11,
+        Row12,
+        Sentences, // the sentences written together
+        Test,      // "Да": the test page
+        Set1,
+        Set2,
+        Set3,
+        Set4,   // the test sets
+        Finish, // OK
         Done
     };
 
@@ -53,6 +69,9 @@ public:
         return qobject_cast<T *>(control(name));
     }
     void openFromMenu();
+    // Opens the drop-down list with its button and picks `item` with the
+    // arrow keys and Enter.
+    void pick(const char *list, const QString &item);
 
     // The lesson's own answers.
     static const QString synonyms[4];
