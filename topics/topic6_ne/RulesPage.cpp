@@ -143,12 +143,12 @@ void NeWindow::buildRulesPage()
 
     QWidget *line4 = redLine(together, "Panel4", 142, blockWidth);
     line4->hide();
-    const auto [number2, unusedWithoutNe] =
+    const NumberedRule unusedWithoutNe =
             numberedRule(together, "Label11", u"2."_s, "Label12",
                          u"прилагательное без НЕ не употребляется."_s, 150);
-    lesson::hide({number2, unusedWithoutNe});
+    lesson::hide({unusedWithoutNe.number, unusedWithoutNe.text});
     QPushButton *button7 = button(together, "Button7", u"Например"_s).hidden();
-    placeAfterText(unusedWithoutNe, button7, 12);
+    placeAfterText(unusedWithoutNe.text, button7, 12);
     const QList<QWidget *> unusedExamples = ne::colourWords(
             example(together, "Label13", u"Например: небрежный, невзрачный, нелепый и т.д."_s, 176),
             {{"Label14", u"небрежный"_s}, {"Label18", u"невзрачный"_s}, {"Label19", u"нелепый"_s}},
@@ -186,13 +186,13 @@ void NeWindow::buildRulesPage()
 
     QWidget *line5 = redLine(apart, "Panel5", 128, blockWidth);
     line5->hide();
-    const auto [number3, wordsBefore] = numberedRule(
+    const NumberedRule words = numberedRule(
             apart, "Label24", u"2."_s, "Label27",
             u"к прилагательным относятся слова: далеко не, вовсе не, ничуть не, нисколько не."_s,
             136);
-    lesson::hide({number3, wordsBefore});
-    const QList<QWidget *> wordsRule = QList<QWidget *>{line5, number3} +
-            ne::colourWords(wordsBefore,
+    lesson::hide({words.number, words.text});
+    const QList<QWidget *> wordsRule = QList<QWidget *>{line5, words.number} +
+            ne::colourWords(words.text,
                             {{"Label28", u"далеко не"_s},
                              {"Label29", u"вовсе не"_s},
                              {"Label30", u"ничуть не"_s},
@@ -250,7 +250,7 @@ void NeWindow::buildRulesPage()
               {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus}, onRight);
     }
     reveal(button6, [=] {
-        showAll({line4, number2, unusedWithoutNe, button7});
+        showAll({line4, unusedWithoutNe.number, unusedWithoutNe.text, button7});
         focus(button7);
         button6->hide();
     });
