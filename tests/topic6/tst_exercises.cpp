@@ -111,6 +111,8 @@ private Q_SLOTS:
     void testSet_data();
     void testSet();
     void enterPressesOk();
+    void shownControlsFitTheirFrames_data();
+    void shownControlsFitTheirFrames();
 };
 
 void ExercisesTest::wholeTopic()
@@ -419,6 +421,38 @@ void ExercisesTest::enterPressesOk()
     driver::pressKey(box, Qt::Key_Return);
     QVERIFY(!pupil.form9()->isVisible());
     QVERIFY(pupil.windows().mainMenu()->topicTick(6)->isVisible());
+}
+
+void ExercisesTest::shownControlsFitTheirFrames_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::newRow("the first question") << Step::Examples;
+    QTest::newRow("the last synonym") << Step::Synonym4;
+    QTest::newRow("the small page full") << Step::SecondBlock;
+    QTest::newRow("the rules page full") << Step::Practice;
+    QTest::newRow("the last row of the left column") << Step::Row6;
+    QTest::newRow("the last row") << Step::Row12;
+    QTest::newRow("the sentences") << Step::Sentences;
+    QTest::newRow("the offer of the test") << Step::Test;
+    QTest::newRow("the second set") << Step::Set2;
+    QTest::newRow("the last set") << Step::Set4;
+    QTest::newRow("the end") << Step::Finish;
+}
+
+// Nothing the pupil is shown is cut off by the frame it lies in.
+void ExercisesTest::shownControlsFitTheirFrames()
+{
+    QFETCH(Step, step);
+    NePupil pupil;
+    pupil.walkTo(step);
+    lesson::LessonWindow *form9 = pupil.form9();
+    for (QWidget *w : form9->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || !w->isVisible())
+            continue;
+        QWidget *frame = w->parentWidget();
+        QVERIFY2(frame->rect().contains(w->geometry()),
+                 qPrintable(w->objectName() + u" sticks out of "_s + frame->objectName()));
+    }
 }
 
 QTEST_MAIN(ExercisesTest)

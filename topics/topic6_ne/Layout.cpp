@@ -1,5 +1,7 @@
 #include "Layout.h"
 
+#include "Effects.h"
+
 #include <QStyleOptionButton>
 
 using namespace Qt::StringLiterals;
@@ -12,6 +14,15 @@ namespace {
 constexpr int groupMargin = 10;
 
 } // namespace
+
+void moveOn(QWidget *button, const QList<QWidget *> &shown, QWidget *next)
+{
+    for (QWidget *w : shown)
+        w->show();
+    next->show();
+    focus(next);
+    button->hide();
+}
 
 Made<QGroupBox> groupBox(QWidget *parent, const char *name, const QString &caption,
                          const QColor &background)

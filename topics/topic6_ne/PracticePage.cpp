@@ -94,11 +94,13 @@ void NeWindow::buildPracticePage()
     m_panel7->setGeometry(ne::pageGeometry);
     LessonPanel *page = m_panel7;
 
+    // The box ends under the lowest row's button.
+    const int lastButtonBottom = firstRowTop + rowPitch * rowsPerColumn - 2 + 25;
     QGroupBox *choices =
             ne::groupBox(page, "GroupBox2", u" Выбери вариант написания НЕ с прилагательными. "_s,
                          choicesBackground)
                     .at(margin, 8)
-                    .size(page->width() - 2 * margin, firstRowTop + rowPitch * rowsPerColumn + 8);
+                    .size(page->width() - 2 * margin, lastButtonBottom + 6);
 
     struct Row {
         QLabel *sentence;
@@ -157,25 +159,16 @@ void NeWindow::buildPracticePage()
     // The rows, one after another: each right choice opens the next row.
     for (int i = 0; i < int(rows.size()); ++i) {
         const Row &row = rows[i];
-        const bool last = i + 1 == int(rows.size());
-        const Effect onRight = last ? Effect([=] {
-            sentenceSet->show();
-            focus(required.front().box);
-            row.check->hide();
-        })
-                                    : Effect([=, next = rows[i + 1]] {
-                                          lesson::show({next.sentence, next.list, next.check});
-                                          focus(next.list);
-                                          row.check->hide();
-                                      });
+        const Effect onRight = i + 1 == int(rows.size())
+                ? Effect([=] { ne::moveOn(row.check, {sentenceSet}, required.front().box); })
+                : Effect([=, next = rows[i + 1]] {
+                      ne::moveOn(row.check, {next.sentence, next.check}, next.list);
+                  });
         check(row.check, {{row.list, {choiceRows[i].accepted}}}, {.message = choiceRows[i].wrong},
               onRight);
     }
-    checkBoxes(button26, required, {.message = Message::SomethingWrong}, [=] {
-        lesson::show({offer, button13});
-        focus(button13);
-        button26->hide();
-    });
+    checkBoxes(button26, required, {.message = Message::SomethingWrong},
+               [=] { ne::moveOn(button26, {offer}, button13); });
     reveal(button13, [=, this] {
         showTestPage();
         button13->hide();

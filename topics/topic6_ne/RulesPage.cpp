@@ -23,7 +23,6 @@ const QString examplesAnswer = u"Обратимся к примерам."_s;
 
 constexpr int margin = 12;
 constexpr int indent = 28;     // questions and examples under their rule
-constexpr int lineGap = 22;    // from one line of a rule to the next
 constexpr int exampleGap = 20; // from one example sentence to the next
 constexpr int blockWidth = 687;
 constexpr int fullPageHeight = 519;
@@ -75,45 +74,34 @@ QLabel *example(QWidget *block, const char *name, const QString &text, int y)
     return label(block, name, text).at(indent, y).hidden();
 }
 
-void showAll(const QList<QWidget *> &widgets)
-{
-    for (QWidget *w : widgets)
-        w->show();
-}
-
 void setQuestionText(QLabel *question, const QString &text)
 {
     question->setText(text);
     question->resize(question->sizeHint());
 }
 
-} // namespace
-
-void NeWindow::buildRulesPage()
+// The first block, visible from the start: written together. Returns its
+// last "Дальше", which leads on to the second block.
+QPushButton *layTogetherBlock(QWidget *page)
 {
-    m_panel1 = panel(this, "Panel1", look::maroon, Bevel::None, Bevel::Lowered, 2);
-    m_panel1->setGeometry(ne::pageGeometry.adjusted(0, 0, 0, ne::smallPageHeight - fullPageHeight));
-    LessonPanel *page = m_panel1;
-
-    // The first block: written together.
-    LessonPanel *together = panel(page, "Panel3", look::infoTip)
-                                    .at(6, firstBlockTop)
-                                    .size(blockWidth, firstBlockHeight);
-    label(together, "Label1", u"НЕ с прилагательными пишется слитно, если:"_s)
+    LessonPanel *block = panel(page, "Panel3", look::infoTip)
+                                 .at(6, firstBlockTop)
+                                 .size(blockWidth, firstBlockHeight);
+    label(block, "Label1", u"НЕ с прилагательными пишется слитно, если:"_s)
             .at(margin, 8)
             .colour(Qt::red);
-    QLabel *number1 = label(together, "Label10", u"1."_s).at(margin, 30).colour(Qt::red);
-    QLabel *withNe = label(together, "Label3", u"прилагательное с НЕ"_s).colour(look::green);
+    QLabel *number1 = label(block, "Label10", u"1."_s).at(margin, 30).colour(Qt::red);
+    QLabel *withNe = label(block, "Label3", u"прилагательное с НЕ"_s).colour(look::green);
     continueLine(withNe, number1);
-    QLabel *synonymRule = label(together, "Label2", u"можно заменить синонимом без НЕ."_s);
+    QLabel *synonymRule = label(block, "Label2", u"можно заменить синонимом без НЕ."_s);
     continueLine(synonymRule, withNe);
     wordOver(synonymRule, "Label4", u"синонимом без НЕ"_s)
             .colour(look::fuchsia)
             .background(look::infoTip);
 
-    QLabel *question1 = label(together, "Label5", examplesQuestion).at(indent, 54);
-    QPushButton *button1 = button(together, "Button1", u"Да"_s);
-    placeAfterText(question1, button1, 12);
+    QLabel *question = label(block, "Label5", examplesQuestion).at(indent, 54);
+    QPushButton *button1 = button(block, "Button1", u"Да"_s);
+    placeAfterText(question, button1, 12);
 
     // The synonyms in two columns of two, the fields of a column lined up.
     struct SynonymRow {
@@ -132,74 +120,105 @@ void NeWindow::buildRulesPage()
                          metrics.horizontalAdvance(synonyms[firstOfColumn + 1].promptText));
         const int top = 82 + 28 * int(i % 2);
         SynonymRow &row = rows[i];
-        row.field = edit(together, s.field, 120).at(fieldLeft, top).colour(look::fuchsia).hidden();
-        row.prompt = label(together, s.prompt, s.promptText).hidden();
+        row.field = edit(block, s.field, 120).at(fieldLeft, top).colour(look::fuchsia).hidden();
+        row.prompt = label(block, s.prompt, s.promptText).hidden();
         row.prompt->move(columnLeft, top + (row.field->height() - row.prompt->height()) / 2);
-        row.check = button(together, s.check, u"Проверить"_s).hidden();
+        row.check = button(block, s.check, u"Проверить"_s).hidden();
         placeRightOf(row.check, row.field, 8);
     }
-    QPushButton *button6 = button(together, "Button6", u"Дальше"_s).hidden();
+    QPushButton *button6 = button(block, "Button6", u"Дальше"_s).hidden();
     button6->move(rows.back().check->pos());
 
-    QWidget *line4 = redLine(together, "Panel4", 142, blockWidth);
+    QWidget *line4 = redLine(block, "Panel4", 142, blockWidth);
     line4->hide();
     const NumberedRule unusedWithoutNe =
-            numberedRule(together, "Label11", u"2."_s, "Label12",
+            numberedRule(block, "Label11", u"2."_s, "Label12",
                          u"прилагательное без НЕ не употребляется."_s, 150);
     lesson::hide({unusedWithoutNe.number, unusedWithoutNe.text});
-    QPushButton *button7 = button(together, "Button7", u"Например"_s).hidden();
+    QPushButton *button7 = button(block, "Button7", u"Например"_s).hidden();
     placeAfterText(unusedWithoutNe.text, button7, 12);
+    QLabel *unusedExample =
+            example(block, "Label13", u"Например: небрежный, невзрачный, нелепый и т.д."_s, 176);
     const QList<QWidget *> unusedExamples = ne::colourWords(
-            example(together, "Label13", u"Например: небрежный, невзрачный, нелепый и т.д."_s, 176),
+            unusedExample,
             {{"Label14", u"небрежный"_s}, {"Label18", u"невзрачный"_s}, {"Label19", u"нелепый"_s}},
             look::green);
-    QPushButton *button8 = button(together, "Button8", u"Дальше"_s).hidden();
-    placeAfterText(static_cast<QLabel *>(unusedExamples.front()), button8, 12);
+    QPushButton *button8 = button(block, "Button8", u"Дальше"_s).hidden();
+    placeAfterText(unusedExample, button8, 12);
 
-    // The second block, shown once the page has grown: written apart.
-    const int secondTop = firstBlockTop + firstBlockHeight + 8;
-    QWidget *line2 = redLine(page, "Panel2", secondTop - 5, ne::pageGeometry.width());
+    reveal(button1, [=] {
+        setQuestionText(question, examplesAnswer);
+        ne::moveOn(button1, {rows[0].prompt, rows[0].check}, rows[0].field);
+    });
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Effect onRight = i + 1 == rows.size()
+                ? Effect([=] { ne::moveOn(rows[i].check, {}, button6); })
+                : Effect([=, next = rows[i + 1]] {
+                      ne::moveOn(rows[i].check, {next.prompt, next.check}, next.field);
+                  });
+        check(rows[i].check, {{rows[i].field, {synonyms[i].accepted}}},
+              {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus}, onRight);
+    }
+    reveal(button6, [=] {
+        ne::moveOn(button6, {line4, unusedWithoutNe.number, unusedWithoutNe.text}, button7);
+    });
+    reveal(button7, [=] { ne::moveOn(button7, unusedExamples, button8); });
+    return button8;
+}
+
+struct ApartBlock {
+    QWidget *line; // between the blocks
+    QWidget *block;
+    QWidget *firstButton;
+};
+
+// The second block, hidden until the page grows: written apart. Its last
+// "Дальше" runs `atEnd`.
+ApartBlock layApartBlock(QWidget *page, const Effect &atEnd)
+{
+    const int top = firstBlockTop + firstBlockHeight + 8;
+    QWidget *line2 = redLine(page, "Panel2", top - 5, ne::pageGeometry.width());
     line2->hide();
-    LessonPanel *apart = panel(page, "Panel6", look::infoTip)
-                                 .at(6, secondTop)
+    LessonPanel *block = panel(page, "Panel6", look::infoTip)
+                                 .at(6, top)
                                  .size(blockWidth, secondBlockHeight)
                                  .hidden();
-    label(apart, "Label15", u"НЕ с прилагательными пишется раздельно, если:"_s)
+    label(block, "Label15", u"НЕ с прилагательными пишется раздельно, если:"_s)
             .at(margin, 8)
             .colour(Qt::red);
-    numberedRule(apart, "Label16", u"1."_s, "Label17",
+    numberedRule(block, "Label16", u"1."_s, "Label17",
                  u"в предложении есть или подразумевается противопоставление."_s, 30);
-    QLabel *question2 = label(apart, "Label31", examplesQuestion).at(indent, 54);
-    QPushButton *button9 = button(apart, "Button9", u"Да"_s);
+    QLabel *question2 = label(block, "Label31", examplesQuestion).at(indent, 54);
+    QPushButton *button9 = button(block, "Button9", u"Да"_s);
     placeAfterText(question2, button9, 12);
 
-    QLabel *lightPath = example(apart, "Label20", u"Путь был не лёгким, а трудным."_s, 82);
+    QLabel *lightPath = example(block, "Label20", u"Путь был не лёгким, а трудным."_s, 82);
     QLabel *strongMan =
-            example(apart, "Label23", u"Это не сильный человек (а слабый)."_s, 82 + exampleGap);
-    QList<QWidget *> contrasts =
+            example(block, "Label23", u"Это не сильный человек (а слабый)."_s, 82 + exampleGap);
+    const QList<QWidget *> contrasts =
             ne::colourWords(lightPath, {{"Label21", u"не лёгким"_s}}, Qt::red) +
             ne::colourWords(lightPath, {{"Label22", u"трудным"_s}}, Qt::blue) +
             ne::colourWords(strongMan, {{"Label25", u"не сильный"_s}}, Qt::red) +
             ne::colourWords(strongMan, {{"Label26", u"слабый"_s}}, Qt::blue);
-    QPushButton *button10 = button(apart, "Button10", u"Дальше"_s).hidden();
+    QPushButton *button10 = button(block, "Button10", u"Дальше"_s).hidden();
     placeAfterText(strongMan, button10, 12);
 
-    QWidget *line5 = redLine(apart, "Panel5", 128, blockWidth);
+    QWidget *line5 = redLine(block, "Panel5", 128, blockWidth);
     line5->hide();
     const NumberedRule words = numberedRule(
-            apart, "Label24", u"2."_s, "Label27",
+            block, "Label24", u"2."_s, "Label27",
             u"к прилагательным относятся слова: далеко не, вовсе не, ничуть не, нисколько не."_s,
             136);
     lesson::hide({words.number, words.text});
-    const QList<QWidget *> wordsRule = QList<QWidget *>{line5, words.number} +
+    QLabel *question3 = label(block, "Label32", examplesQuestion).at(indent, 160).hidden();
+    const QList<QWidget *> wordsRule = QList<QWidget *>{line5, words.number, question3} +
             ne::colourWords(words.text,
                             {{"Label28", u"далеко не"_s},
                              {"Label29", u"вовсе не"_s},
                              {"Label30", u"ничуть не"_s},
                              {"Label33", u"нисколько не"_s}},
                             Qt::red);
-    QLabel *question3 = label(apart, "Label32", examplesQuestion).at(indent, 160).hidden();
-    QPushButton *button11 = button(apart, "Button11", u"Да"_s).hidden();
+    QPushButton *button11 = button(block, "Button11", u"Да"_s).hidden();
     placeAfterText(question3, button11, 12);
 
     struct Emphasis {
@@ -219,76 +238,39 @@ void NeWindow::buildRulesPage()
     QLabel *lastEmphasis = nullptr;
     for (int i = 0; i < 4; ++i) {
         const Emphasis &e = emphases[i];
-        lastEmphasis = example(apart, e.sentenceName, e.sentence, 186 + exampleGap * i);
+        lastEmphasis = example(block, e.sentenceName, e.sentence, 186 + exampleGap * i);
         emphasisExamples += ne::colourWords(lastEmphasis, {{e.phraseName, e.phrase}}, Qt::red);
     }
-    QPushButton *button12 = button(apart, "Button12", u"Дальше"_s).hidden();
+    QPushButton *button12 = button(block, "Button12", u"Дальше"_s).hidden();
     placeAfterText(lastEmphasis, button12, 12);
 
-    // The steps, in the order the page reads.
-    reveal(button1, [=] {
-        setQuestionText(question1, examplesAnswer);
-        showAll({rows[0].prompt, rows[0].field});
-        focus(rows[0].field);
-        showAll({rows[0].check});
-        button1->hide();
-    });
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const bool last = i + 1 == rows.size();
-        const Effect onRight = last ? Effect([=] {
-            showAll({button6});
-            focus(button6);
-            rows[i].check->hide();
-        })
-                                    : Effect([=] {
-                                          const SynonymRow &next = rows[i + 1];
-                                          showAll({next.prompt, next.field, next.check});
-                                          focus(next.field);
-                                          rows[i].check->hide();
-                                      });
-        check(rows[i].check, {{rows[i].field, {synonyms[i].accepted}}},
-              {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus}, onRight);
-    }
-    reveal(button6, [=] {
-        showAll({line4, unusedWithoutNe.number, unusedWithoutNe.text, button7});
-        focus(button7);
-        button6->hide();
-    });
-    reveal(button7, [=] {
-        showAll(unusedExamples);
-        showAll({button8});
-        focus(button8);
-        button7->hide();
-    });
-    reveal(button8, [=, this] {
-        growPage();
-        showAll({line2, apart});
-        focus(button9);
-        button8->hide();
-    });
     reveal(button9, [=] {
         setQuestionText(question2, examplesAnswer);
-        showAll(contrasts);
-        showAll({button10});
-        focus(button10);
-        button9->hide();
+        ne::moveOn(button9, contrasts, button10);
     });
-    reveal(button10, [=] {
-        showAll(wordsRule);
-        showAll({question3, button11});
-        focus(button11);
-        button10->hide();
-    });
+    reveal(button10, [=] { ne::moveOn(button10, wordsRule, button11); });
     reveal(button11, [=] {
         setQuestionText(question3, examplesAnswer);
-        showAll(emphasisExamples);
-        showAll({button12});
-        focus(button12);
-        button11->hide();
+        ne::moveOn(button11, emphasisExamples, button12);
     });
-    reveal(button12, [=, this] {
-        showPracticePage();
+    reveal(button12, [=] {
+        atEnd();
         button12->hide();
+    });
+    return {line2, block, button9};
+}
+
+} // namespace
+
+void NeWindow::buildRulesPage()
+{
+    m_panel1 = panel(this, "Panel1", look::maroon, Bevel::None, Bevel::Lowered, 2);
+    m_panel1->setGeometry(ne::pageGeometry.adjusted(0, 0, 0, ne::smallPageHeight - fullPageHeight));
+    QPushButton *button8 = layTogetherBlock(m_panel1);
+    const ApartBlock apart = layApartBlock(m_panel1, [this] { showPracticePage(); });
+    reveal(button8, [=, this] {
+        growPage();
+        ne::moveOn(button8, {apart.line, apart.block}, apart.firstButton);
     });
 }
 

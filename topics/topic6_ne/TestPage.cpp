@@ -17,8 +17,8 @@ const QColor lightGrey{0xE3, 0xE3, 0xE3};
 
 constexpr int margin = 8;
 constexpr int boxLeft = 12;
-constexpr int firstBoxTop = 22;
-constexpr int boxPitch = 20;
+constexpr int firstBoxTop = 19;
+constexpr int boxPitch = 19;
 constexpr int groupGap = 6;
 
 struct Statement {
@@ -162,26 +162,16 @@ void NeWindow::buildTestPage()
     finishTopicWith(bitBtn1);
 
     const WrongAnswer wrong{.message = Message::SomethingWrong};
-    checkBoxes(button27, required1, wrong, [=] {
-        set2->show();
-        focus(required2.front().box);
-        button27->hide();
-    });
+    checkBoxes(button27, required1, wrong,
+               [=] { ne::moveOn(button27, {set2}, required2.front().box); });
     checkBoxes(button28, required2, wrong, [=] {
-        set3->show();
-        focus(required3.front().box);
-        button28->hide();
+        ne::moveOn(button28, {set3}, required3.front().box);
         set2->resize(set2->width(), set2PassedHeight);
     });
-    checkBoxes(button29, required3, wrong, [=] {
-        set4->show();
-        focus(required4.front().box);
-        button29->hide();
-    });
+    checkBoxes(button29, required3, wrong,
+               [=] { ne::moveOn(button29, {set4}, required4.front().box); });
     checkBoxes(button30, required4, wrong, [=] {
-        lesson::show({admire, bitBtn1});
-        focus(bitBtn1);
-        button30->hide();
+        ne::moveOn(button30, {admire}, bitBtn1);
         set4->resize(set4->width(), set4PassedHeight);
     });
 }
