@@ -70,6 +70,13 @@ void NePupil::openFromMenu()
     driver::click(driver::findControl(m_windows.mainMenu(), "sButton9"));
 }
 
+bool NePupil::hasFocus(const char *name) const
+{
+    const QWidget *focus = form9()->focusWidget();
+    const QWidget *target = control(name);
+    return focus && (focus == target || focus->parentWidget() == target);
+}
+
 void NePupil::pick(const char *list, const QString &item)
 {
     auto *box = control<QComboBox>(list);

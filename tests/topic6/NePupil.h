@@ -69,6 +69,9 @@ public:
         return qobject_cast<T *>(control(name));
     }
     void openFromMenu();
+    // Whether Form9's focus is on the control (a drop-down's lies in its text
+    // box), also while a message box has just taken the activation away.
+    bool hasFocus(const char *name) const;
     // Opens the drop-down list with its button and picks `item` with the
     // arrow keys and Enter.
     void pick(const char *list, const QString &item);

@@ -55,15 +55,6 @@ void compareBox(const driver::BoxCatcher &boxes, const QString &message)
     QCOMPARE(boxes.last().buttons, 1);
 }
 
-// Whether the window's focus is on the control (a drop-down's focus lies in
-// its text box).
-bool focusedOn(NePupil &pupil, const char *name)
-{
-    QWidget *focus = pupil.form9()->focusWidget();
-    QWidget *control = pupil.control(name);
-    return focus && (focus == control || focus->parentWidget() == control);
-}
-
 QList<bool> statesOf(NePupil &pupil, const NePupil::Set &set)
 {
     QList<bool> states;
@@ -147,7 +138,7 @@ void ExercisesTest::wholeTopic()
         if (row < 12) {
             QVERIFY(pupil.control(rowList(row + 1))->isVisible());
             QVERIFY(pupil.control(rowButton(row + 1))->isVisible());
-            QVERIFY(focusedOn(pupil, rowList(row + 1)));
+            QVERIFY(pupil.hasFocus(rowList(row + 1)));
         }
     }
     QVERIFY(pupil.control("GroupBox1")->isVisible());
@@ -158,14 +149,14 @@ void ExercisesTest::wholeTopic()
     QVERIFY(!pupil.control("Button26")->isVisible());
     QVERIFY(pupil.control("Label37")->isVisible());
     QCOMPARE(pupil.control<QLabel>("Label37")->text(), u"Хочешь проверить знания по этой теме?"_s);
-    QVERIFY(focusedOn(pupil, "Button13"));
+    QVERIFY(pupil.hasFocus("Button13"));
 
     pupil.pass(Step::Test);
     QVERIFY(pupil.control("Panel8")->isVisible());
     QVERIFY(pupil.control("GroupBox3")->isVisible());
     for (const char *name : {"GroupBox4", "GroupBox5", "GroupBox6", "Label54", "BitBtn1"})
         QVERIFY2(!pupil.control(name)->isVisible(), name);
-    QVERIFY(focusedOn(pupil, "CheckBox7"));
+    QVERIFY(pupil.hasFocus("CheckBox7"));
 
     // Each set opens the next; two of them give up the room of their button.
     struct After {
@@ -193,7 +184,7 @@ void ExercisesTest::wholeTopic()
     }
     QVERIFY(pupil.control("Label54")->isVisible());
     QCOMPARE(pupil.control<QLabel>("Label54")->text(), u"Полюбуйся и жми ->"_s);
-    QVERIFY(focusedOn(pupil, "BitBtn1"));
+    QVERIFY(pupil.hasFocus("BitBtn1"));
 
     // A passed set is not judged again.
     pupil.tick(NePupil::testSets[0], {false, true, false, false});
@@ -259,7 +250,7 @@ void ExercisesTest::choiceRow()
     driver::click(pupil.control(check));
     compareBox(boxes, message);
     QCOMPARE(pupil.control<QComboBox>(list)->currentText(), wrong);
-    QVERIFY(focusedOn(pupil, check));
+    QVERIFY(pupil.hasFocus(check));
     QVERIFY(pupil.control(check)->isVisible());
     QVERIFY(!pupil.control(nextList)->isVisible());
 
@@ -402,7 +393,7 @@ void ExercisesTest::testSet()
         compareBox(caught, somethingWrong);
         QCOMPARE(statesOf(pupil, boxes), states);
         QCOMPARE(group->height(), height);
-        QVERIFY(focusedOn(pupil, boxes.button));
+        QVERIFY(pupil.hasFocus(boxes.button));
     }
     QCOMPARE(pupil.control(boxes.button)->isVisible(), !right);
     QCOMPARE(pupil.control(next)->isVisible(), right);
@@ -417,7 +408,7 @@ void ExercisesTest::enterPressesOk()
     QWidget *box = pupil.control("CheckBox19");
     driver::click(box);
     driver::click(box);
-    QVERIFY(focusedOn(pupil, "CheckBox19"));
+    QVERIFY(pupil.hasFocus("CheckBox19"));
     driver::pressKey(box, Qt::Key_Return);
     QVERIFY(!pupil.form9()->isVisible());
     QVERIFY(pupil.windows().mainMenu()->topicTick(6)->isVisible());

@@ -145,9 +145,7 @@ void RulesTest::rulesPage()
             QVERIFY2(pupil.control(name)->isVisible(), where + ": " + name + " is shown");
         for (const char *name : expected.hidden)
             QVERIFY2(!pupil.control(name)->isVisible(), where + ": " + name + " is hidden");
-        QVERIFY2(form9->focusWidget() == pupil.control(expected.focused) ||
-                         form9->focusWidget()->parentWidget() == pupil.control(expected.focused),
-                 where + ": the focus is on " + expected.focused);
+        QVERIFY2(pupil.hasFocus(expected.focused), where + ": the focus is on " + expected.focused);
     }
     QCOMPARE(boxes.count(), 0);
     // Each question has had its answer.
