@@ -2,7 +2,9 @@
 
 #include "LessonWindow.h"
 
-// Form6: the topic window of the degrees of comparison.
+// Form6: the topic window of the degrees of comparison. Four pages, each laid
+// over the one before and built when first reached: the simple comparative,
+// the compound comparative, the superlative and the sorting of the forms.
 class ComparisonWindow : public lesson::LessonWindow
 {
     Q_OBJECT
@@ -12,4 +14,7 @@ public:
 
 protected:
     void buildForm() override;
+
+private:
+    QWidget *m_panel1 = nullptr;
 };
