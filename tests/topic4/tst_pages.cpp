@@ -62,6 +62,20 @@ const QList<Expected> walk = {
     {Step::Simple8, {"Label16", "ComboBox1", "Button12"}, {"Button11", "Label17"}},
     {Step::SimpleClass, {"Label17", "Label18", "Button13"}, {"Button12", "Label19"}},
     {Step::SimpleRule, {"Label19", "Button14"}, {"Label18", "Button13"}},
+    {Step::ToCompound,
+     {"Panel1", "Panel3", "Label20", "Label21", "Label22", "Label24", "Label23", "Button15"},
+     {"Panel4", "Label27", "Button16"}},
+    {Step::CompoundExamples, {"Label27", "Label28", "Label29", "Button16"}, {"Button15", "Label25"}},
+    {Step::LessShown,
+     {"Label25", "Label26", "Label30", "Label33", "Edit9", "Edit12", "Button17"},
+     {"Button16", "Label38", "Edit13"}},
+    {Step::LessForms,
+     {"Label38", "Label39", "Label37", "Label34", "Edit13", "Edit16", "Button18"},
+     {"Button17", "Label40"}},
+    {Step::MoreForms, {"Label40", "CheckBox13", "CheckBox16", "CheckBox24", "Button19"},
+     {"Button18", "Label41"}},
+    {Step::CompoundTicked, {"Label41", "ComboBox2", "Button20"}, {"Button19", "Label42"}},
+    {Step::CompoundClass, {"Label42", "Button21"}, {"Button20"}},
 };
 
 } // namespace
@@ -107,7 +121,11 @@ void PagesTest::walkThePages()
         // The focus does not follow a right answer into the newly shown field:
         // the button that held it is gone and nothing else takes it.
         QVERIFY2(!pupil.form6()->focusWidget(), where + ": the focus stays nowhere");
-        QVERIFY2(!pupil.control("Panel2")->isVisible(), where);
+        // The teasing cartoons come only with a warning.
+        for (const char *frame : {"Panel2", "Panel4", "Panel6"}) {
+            if (QWidget *f = driver::findControl(pupil.form6(), frame))
+                QVERIFY2(!f->isVisible(), where + ": " + frame + " is hidden");
+        }
     }
     QCOMPARE(boxes.count(), 0);
     // Answered fields stay as the pupil left them, editable.
@@ -143,6 +161,18 @@ void PagesTest::texts_data()
             << Step::ToCompound << "Label19"_ba
             << u"Простая сравнительная форма образуется с помощью суффиксов -е-, -ее-/-ей-, "
                u"-ше-/-же-."_s;
+    QTest::newRow("Label20 with a Latin c") << Step::CompoundExamples << "Label20"_ba
+                                            << u"Форма "_s + QChar(u'c') + u"ложной (составной) сравнительной степени."_s;
+    QTest::newRow("Label21 with its gap")
+            << Step::CompoundExamples << "Label21"_ba
+            << u"Сложная сравнительная степень образуется с помощью слов"_s + QString(23, u' ')
+                       + u'.';
+    QTest::newRow("Label22") << Step::CompoundExamples << "Label22"_ba << u"более,  "_s;
+    QTest::newRow("Label27") << Step::LessShown << "Label27"_ba << u"твёрдый -> твёрдый -> "_s;
+    QTest::newRow("Label32 with е") << Step::LessForms << "Label32"_ba << u"веселый ->"_s;
+    QTest::newRow("Label35 with е") << Step::MoreForms << "Label35"_ba << u"веселый ->"_s;
+    QTest::newRow("ComboBox2 prompt") << Step::CompoundClass << "ComboBox2"_ba
+                                      << u"  выбери разряд"_s;
 }
 
 void PagesTest::texts()
@@ -202,19 +232,27 @@ void PagesTest::wrongAnswer_data()
     QTest::addColumn<QByteArray>("picture");
     QTest::addColumn<bool>("cleared");
     QTest::addColumn<QByteArray>("focused"); // the check button unless told
+    QTest::addColumn<QByteArray>("kept");    // a list left as it was
 
     const auto typed = [](const char *name, Step step, QByteArrayList fields, QStringList texts,
                           const char *button, const QString &message, const char *picture,
                           bool cleared, const char *focused) {
         QTest::newRow(name) << step << fields << texts << QStringList() << QStringList()
                             << QByteArray(button) << message << QByteArray(picture) << cleared
-                            << QByteArray(focused ? focused : button);
+                            << QByteArray(focused ? focused : button) << QByteArray();
     };
     const auto ticked = [](const char *name, Step step, const QStringList &set,
                            const QStringList &boxes, const char *button, const char *picture) {
         QTest::newRow(name) << step << QByteArrayList() << QStringList() << set << boxes
                             << QByteArray(button) << somethingWrong << QByteArray(picture)
-                            << false << QByteArray(button);
+                            << false << QByteArray(button) << QByteArray();
+    };
+    const auto untouched = [](const char *name, Step step, const char *list, const char *button,
+                              const char *picture) {
+        QTest::newRow(name) << step << QByteArrayList() << QStringList() << QStringList()
+                            << QStringList() << QByteArray(button) << thinkAgain
+                            << QByteArray(picture) << false << QByteArray(button)
+                            << QByteArray(list);
     };
 
     // The simple comparative: typed forms are cleared and refocused.
@@ -231,8 +269,8 @@ void PagesTest::wrongAnswer_data()
     typed("more interesting in two words", Step::Simple5, {"Edit5"}, {u"более интересный"_s},
           "Button8", nobodySaysSo, "Panel2", true, "Edit5");
     // The list keeps its text.
-    typed("ComboBox1 left at its prompt", Step::SimpleClass, {}, {}, "Button12", thinkAgain,
-          "Panel2", false, nullptr);
+    untouched("ComboBox1 left at its prompt", Step::SimpleClass, "ComboBox1", "Button12",
+              "Panel2");
     typed("ComboBox1 another class", Step::SimpleClass, {"ComboBox1"}, {u"относительные"_s},
           "Button12", thinkAgain, "Panel2", false, nullptr);
     typed("ComboBox1 with a trailing blank", Step::SimpleClass, {"ComboBox1"},
@@ -246,6 +284,44 @@ void PagesTest::wrongAnswer_data()
            ComparisonPupil::simpleTicked + QStringList{u"CheckBox6"_s}, "Button3", "Panel2");
     ticked("Button3 none", Step::SimpleTicked, ComparisonPupil::allSimpleBoxes, {}, "Button3",
            "Panel2");
+
+    // The compound comparative: one warning for four fields, nothing cleared.
+    const auto lessWith = [](int field, const QString &text) {
+        QStringList texts;
+        for (const ComparisonPupil::Field &f : ComparisonPupil::lessForms)
+            texts.append(f.text);
+        texts[field] = text;
+        return texts;
+    };
+    const auto moreWith = [](int field, const QString &text) {
+        QStringList texts;
+        for (const ComparisonPupil::Field &f : ComparisonPupil::moreForms)
+            texts.append(f.text);
+        texts[field] = text;
+        return texts;
+    };
+    const QByteArrayList lessFields{"Edit9", "Edit10", "Edit11", "Edit12"};
+    const QByteArrayList moreFields{"Edit13", "Edit14", "Edit15", "Edit16"};
+    typed("весёлый with ё", Step::LessForms, lessFields, lessWith(2, u"менее весёлый"_s),
+          "Button17", somethingWrong, "Panel4", false, nullptr);
+    typed("менее left empty", Step::LessForms, lessFields, lessWith(0, QString()), "Button17",
+          somethingWrong, "Panel4", false, nullptr);
+    typed("более with a trailing blank", Step::MoreForms, moreFields,
+          moreWith(3, u"более глубокий "_s), "Button18", somethingWrong, "Panel4", false,
+          nullptr);
+    typed("более with a capital letter", Step::MoreForms, moreFields,
+          moreWith(0, u"Более важный"_s), "Button18", somethingWrong, "Panel4", false, nullptr);
+    typed("более where менее is asked", Step::LessForms, lessFields,
+          lessWith(1, u"более свободный"_s), "Button17", somethingWrong, "Panel4", false,
+          nullptr);
+    ticked("Button19 every box", Step::CompoundTicked, ComparisonPupil::allCompoundBoxes,
+           ComparisonPupil::allCompoundBoxes, "Button19", "Panel4");
+    ticked("Button19 братов as well", Step::CompoundTicked, ComparisonPupil::allCompoundBoxes,
+           ComparisonPupil::compoundTicked + QStringList{u"CheckBox16"_s}, "Button19", "Panel4");
+    untouched("ComboBox2 left at its prompt", Step::CompoundClass, "ComboBox2", "Button20",
+              "Panel4");
+    typed("ComboBox2 another class", Step::CompoundClass, {"ComboBox2"}, {u"относительные"_s},
+          "Button20", thinkAgain, "Panel4", false, nullptr);
 }
 
 void PagesTest::wrongAnswer()
@@ -260,6 +336,7 @@ void PagesTest::wrongAnswer()
     QFETCH(QByteArray, picture);
     QFETCH(bool, cleared);
     QFETCH(QByteArray, focused);
+    QFETCH(QByteArray, kept);
 
     ComparisonPupil pupil;
     pupil.walkTo(step);
@@ -269,7 +346,7 @@ void PagesTest::wrongAnswer()
         pupil.tick(boxSet, ticked);
     QWidget *wrongPicture = pupil.control(picture);
     QVERIFY(!wrongPicture->isVisible());
-    const QString listBefore = textOf(pupil.control("ComboBox1"));
+    const QString keptText = kept.isEmpty() ? QString() : textOf(pupil.control(kept));
 
     driver::BoxCatcher boxes({wrongPicture});
     pupil.click(button);
@@ -284,8 +361,8 @@ void PagesTest::wrongAnswer()
 
     for (qsizetype i = 0; i < fields.size(); ++i)
         QCOMPARE(textOf(pupil.control(fields[i])), cleared ? QString() : texts[i]);
-    if (fields.isEmpty() && boxSet.isEmpty())
-        QCOMPARE(textOf(pupil.control("ComboBox1")), listBefore);
+    if (!kept.isEmpty())
+        QCOMPARE(textOf(pupil.control(kept)), keptText);
     for (const QString &name : std::as_const(boxSet)) {
         auto *box = pupil.control<QCheckBox>(name.toLatin1().constData());
         QCOMPARE(box->isChecked(), ticked.contains(name));

@@ -1,7 +1,9 @@
 #include "ComparisonWindow.h"
 
+#include "Effects.h"
 #include "Look.h"
 #include "Pages.h"
+#include "Reveal.h"
 
 using namespace Qt::StringLiterals;
 using namespace comparison;
@@ -13,5 +15,15 @@ ComparisonWindow::ComparisonWindow()
 
 void ComparisonWindow::buildForm()
 {
-    m_panel1 = buildSimpleComparativePage(this).panel;
+    const Page simple = buildSimpleComparativePage(this);
+    m_simplePage = simple.panel;
+    lesson::reveal(simple.onward, [this] { openCompoundPage(); });
+}
+
+void ComparisonWindow::openCompoundPage()
+{
+    const Page compound = buildCompoundComparativePage(this);
+    m_compoundPage = compound.panel;
+    lesson::cover(m_simplePage);
+    compound.panel->show();
 }

@@ -4,7 +4,9 @@
 
 // Form6: the topic window of the degrees of comparison. Four pages, each laid
 // over the one before and built when first reached: the simple comparative,
-// the compound comparative, the superlative and the sorting of the forms.
+// the compound comparative, the superlative (inside the compound page) and
+// the sorting of the forms. A covered page stays shown but leaves the
+// keyboard's tab chain.
 class ComparisonWindow : public lesson::LessonWindow
 {
     Q_OBJECT
@@ -16,5 +18,10 @@ protected:
     void buildForm() override;
 
 private:
-    QWidget *m_panel1 = nullptr;
+    void openCompoundPage();
+    void openSuperlativePage();
+    void openSorting();
+
+    QWidget *m_simplePage = nullptr;
+    QWidget *m_compoundPage = nullptr;
 };
