@@ -76,6 +76,20 @@ const QList<Expected> walk = {
      {"Button18", "Label41"}},
     {Step::CompoundTicked, {"Label41", "ComboBox2", "Button20"}, {"Button19", "Label42"}},
     {Step::CompoundClass, {"Label42", "Button21"}, {"Button20"}},
+    {Step::ToSuperlative,
+     {"Panel3", "Panel5", "Label43", "Label44", "Label45", "Label46", "Button22"},
+     {"Panel6", "Label47", "Button23"}},
+    {Step::SuperlativeExamples,
+     {"Label47", "Label48", "Label49", "Label50", "Label51", "Button23"},
+     {"Button22", "Label56"}},
+    {Step::SuperlativeShown,
+     {"Label56", "Label52", "Label58", "Edit17", "Edit22", "Button24"},
+     {"Button23", "Label59"}},
+    {Step::SuperlativeForms,
+     {"Label59", "Label60", "Label61", "CheckBox25", "CheckBox30", "Button25"},
+     {"Button24", "Label62"}},
+    {Step::SuperlativeTicked, {"Label62", "Edit23", "Button26"}, {"Button25", "Label63"}},
+    {Step::WrittenOut, {"Label63", "Button27"}, {"Button26"}},
 };
 
 } // namespace
@@ -173,6 +187,20 @@ void PagesTest::texts_data()
     QTest::newRow("Label35 with е") << Step::MoreForms << "Label35"_ba << u"веселый ->"_s;
     QTest::newRow("ComboBox2 prompt") << Step::CompoundClass << "ComboBox2"_ba
                                       << u"  выбери разряд"_s;
+    QTest::newRow("Label44 with its gap")
+            << Step::SuperlativeExamples << "Label44"_ba
+            << u"Простая превосходная степень образуется с помощью суффиксов"_s
+                       + QString(22, u' ') + u'.';
+    QTest::newRow("Label47") << Step::SuperlativeShown << "Label47"_ba
+                             << u"твёрдый ->   мелкий -> "_s;
+    QTest::newRow("Label49") << Step::SuperlativeShown << "Label49"_ba << u"ейш"_s;
+    QTest::newRow("Label51") << Step::SuperlativeShown << "Label51"_ba << u"айш"_s;
+    QTest::newRow("Label59 with its gap")
+            << Step::SuperlativeTicked << "Label59"_ba
+            << u"Сложная превосходная степень образуется с помощью слов:"_s
+                       + QString(47, u' ') + u'.';
+    QTest::newRow("CheckBox29 with е") << Step::SuperlativeTicked << "CheckBox29"_ba
+                                       << u"Сегодня вода в озере менее теплая, чем вчера."_s;
 }
 
 void PagesTest::texts()
@@ -200,6 +228,13 @@ void PagesTest::acceptedVariant_data()
                            << "Edit8"_ba;
     QTest::newRow("качественные typed") << Step::SimpleClass << "ComboBox1"_ba
                                         << u"качественные"_s << "Button12"_ba << "Label17"_ba;
+    QTest::newRow("ComboBox2 typed") << Step::CompoundClass << "ComboBox2"_ba
+                                     << u"качественные"_s << "Button20"_ba << "Label42"_ba;
+    for (const QString &answer : {u"вернейший, ярчайшая"_s, u"ярчайшая, вернейший"_s,
+                                  u"Вернейший, ярчайшая"_s, u"Ярчайшая, вернейший"_s}) {
+        QTest::newRow(qPrintable(answer)) << Step::WrittenOut << "Edit23"_ba << answer
+                                          << "Button26"_ba << "Label63"_ba;
+    }
 }
 
 void PagesTest::acceptedVariant()
@@ -322,6 +357,38 @@ void PagesTest::wrongAnswer_data()
               "Panel4");
     typed("ComboBox2 another class", Step::CompoundClass, {"ComboBox2"}, {u"относительные"_s},
           "Button20", thinkAgain, "Panel4", false, nullptr);
+
+    // The superlative: one warning for six fields, nothing cleared.
+    QStringList superlatives;
+    for (const ComparisonPupil::Field &f : ComparisonPupil::superlativeForms)
+        superlatives.append(f.text);
+    const QByteArrayList superlativeFields{"Edit17", "Edit18", "Edit19",
+                                           "Edit20", "Edit21", "Edit22"};
+    QStringList oneWrong = superlatives;
+    oneWrong[5] = u"строгейший"_s;
+    typed("one superlative wrong", Step::SuperlativeForms, superlativeFields, oneWrong,
+          "Button24", somethingWrong, "Panel6", false, nullptr);
+    QStringList compound = superlatives;
+    compound[0] = u"самый удачный"_s;
+    typed("a compound superlative instead", Step::SuperlativeForms, superlativeFields, compound,
+          "Button24", somethingWrong, "Panel6", false, nullptr);
+    ticked("Button25 менее теплая as well", Step::SuperlativeTicked,
+           ComparisonPupil::allSuperlativeBoxes,
+           ComparisonPupil::superlativeTicked + QStringList{u"CheckBox29"_s}, "Button25",
+           "Panel6");
+    ticked("Button25 every sentence", Step::SuperlativeTicked,
+           ComparisonPupil::allSuperlativeBoxes, ComparisonPupil::allSuperlativeBoxes,
+           "Button25", "Panel6");
+    const auto written = [&typed](const char *name, const QString &text) {
+        typed(name, Step::WrittenOut, {"Edit23"}, {text}, "Button26", somethingWrong, "Panel6",
+              false, nullptr);
+    };
+    written("no blank after the comma", u"вернейший,ярчайшая"_s);
+    written("a final full stop", u"вернейший, ярчайшая."_s);
+    written("вернейших as in the sentence", u"вернейших, ярчайшая"_s);
+    written("both words capitalised", u"Вернейший, Ярчайшая"_s);
+    written("one word only", u"ярчайшая"_s);
+    written("a trailing blank", u"вернейший, ярчайшая "_s);
 }
 
 void PagesTest::wrongAnswer()

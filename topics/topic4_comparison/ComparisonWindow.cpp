@@ -26,4 +26,18 @@ void ComparisonWindow::openCompoundPage()
     m_compoundPage = compound.panel;
     lesson::cover(m_simplePage);
     compound.panel->show();
+    lesson::reveal(compound.onward, [this] { openSuperlativePage(); });
+}
+
+void ComparisonWindow::openSuperlativePage()
+{
+    const Page superlative = buildSuperlativePage(m_compoundPage);
+    // The superlative page lies inside the compound one: only the compound
+    // page's own controls are covered.
+    const auto compoundControls = m_compoundPage->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *w : compoundControls) {
+        if (w != superlative.panel)
+            lesson::cover(w);
+    }
+    superlative.panel->show();
 }
