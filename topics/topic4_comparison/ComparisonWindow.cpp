@@ -40,4 +40,14 @@ void ComparisonWindow::openSuperlativePage()
             lesson::cover(w);
     }
     superlative.panel->show();
+    lesson::reveal(superlative.onward, [this] { openSorting(); });
+}
+
+void ComparisonWindow::openSorting()
+{
+    const Page sorting = buildSortingPage(this);
+    lesson::cover(m_simplePage);
+    lesson::cover(m_compoundPage);
+    sorting.panel->show();
+    finishTopicWith(sorting.onward);
 }
