@@ -3,8 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <ranges>
-
 namespace lesson {
 
 namespace {
@@ -53,7 +51,8 @@ void uncover(QWidget *covered)
     // Inner controls first: a control's policy also reaches its focus proxy
     // (a drop-down's edit field), which must end with the drop-down's own.
     const QList<QWidget *> all = selfAndDescendants(covered);
-    for (QWidget *w : all | std::views::reverse) {
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        QWidget *w = *it;
         const QVariant policy = w->property(coveredFocusPolicy);
         if (!policy.isValid())
             continue;
