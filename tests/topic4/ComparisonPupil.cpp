@@ -26,33 +26,33 @@ QStringList numbered(const char *prefix, int from, int to)
 } // namespace
 
 const QList<ComparisonPupil::Field> ComparisonPupil::simpleForms = {
-    {"Edit1", u"ниже"_s},       {"Edit2", u"свободнее"_s}, {"Edit3", u"белее"_s},
-    {"Edit4", u"глубже"_s},     {"Edit5", u"интереснее"_s}, {"Edit6", u"раньше"_s},
-    {"Edit7", u"новее"_s},      {"Edit8", u"моложе"_s},
+        {"Edit1", u"ниже"_s},   {"Edit2", u"свободнее"_s},  {"Edit3", u"белее"_s},
+        {"Edit4", u"глубже"_s}, {"Edit5", u"интереснее"_s}, {"Edit6", u"раньше"_s},
+        {"Edit7", u"новее"_s},  {"Edit8", u"моложе"_s},
 };
 const QStringList ComparisonPupil::simpleTicked = {
-    u"CheckBox1"_s, u"CheckBox3"_s, u"CheckBox4"_s,  u"CheckBox5"_s,
-    u"CheckBox8"_s, u"CheckBox9"_s, u"CheckBox10"_s, u"CheckBox12"_s,
+        u"CheckBox1"_s, u"CheckBox3"_s, u"CheckBox4"_s,  u"CheckBox5"_s,
+        u"CheckBox8"_s, u"CheckBox9"_s, u"CheckBox10"_s, u"CheckBox12"_s,
 };
 const QList<ComparisonPupil::Field> ComparisonPupil::lessForms = {
-    {"Edit9", u"менее важный"_s},
-    {"Edit10", u"менее свободный"_s},
-    {"Edit11", u"менее веселый"_s},
-    {"Edit12", u"менее глубокий"_s},
+        {"Edit9", u"менее важный"_s},
+        {"Edit10", u"менее свободный"_s},
+        {"Edit11", u"менее веселый"_s},
+        {"Edit12", u"менее глубокий"_s},
 };
 const QList<ComparisonPupil::Field> ComparisonPupil::moreForms = {
-    {"Edit13", u"более важный"_s},
-    {"Edit14", u"более свободный"_s},
-    {"Edit15", u"более веселый"_s},
-    {"Edit16", u"более глубокий"_s},
+        {"Edit13", u"более важный"_s},
+        {"Edit14", u"более свободный"_s},
+        {"Edit15", u"более веселый"_s},
+        {"Edit16", u"более глубокий"_s},
 };
 const QList<ComparisonPupil::Field> ComparisonPupil::superlativeForms = {
-    {"Edit17", u"удачнейший"_s},  {"Edit18", u"тишайший"_s},   {"Edit19", u"грубейший"_s},
-    {"Edit20", u"глубочайший"_s}, {"Edit21", u"краснейший"_s}, {"Edit22", u"строжайший"_s},
+        {"Edit17", u"удачнейший"_s},  {"Edit18", u"тишайший"_s},   {"Edit19", u"грубейший"_s},
+        {"Edit20", u"глубочайший"_s}, {"Edit21", u"краснейший"_s}, {"Edit22", u"строжайший"_s},
 };
 const QStringList ComparisonPupil::compoundTicked = {
-    u"CheckBox13"_s, u"CheckBox15"_s, u"CheckBox18"_s, u"CheckBox17"_s,
-    u"CheckBox20"_s, u"CheckBox21"_s, u"CheckBox22"_s, u"CheckBox24"_s,
+        u"CheckBox13"_s, u"CheckBox15"_s, u"CheckBox18"_s, u"CheckBox17"_s,
+        u"CheckBox20"_s, u"CheckBox21"_s, u"CheckBox22"_s, u"CheckBox24"_s,
 };
 const QStringList ComparisonPupil::superlativeTicked = {u"CheckBox26"_s, u"CheckBox27"_s,
                                                         u"CheckBox30"_s};
@@ -61,8 +61,8 @@ const QStringList ComparisonPupil::allCompoundBoxes = numbered("CheckBox", 13, 2
 const QStringList ComparisonPupil::allSuperlativeBoxes = numbered("CheckBox", 25, 30);
 const QString ComparisonPupil::writtenOut = u"вернейший, ярчайшая"_s;
 const QList<ComparisonPupil::Drop> ComparisonPupil::rightDrops = {
-    {"Label70", "Image5"}, {"Label72", "Image4"}, {"Label73", "Image5"},
-    {"Label74", "Image7"}, {"Label75", "Image6"},
+        {"Label70", "Image5"}, {"Label72", "Image4"}, {"Label73", "Image5"},
+        {"Label74", "Image7"}, {"Label75", "Image6"},
 };
 
 ComparisonPupil::ComparisonPupil()
@@ -151,8 +151,8 @@ void ComparisonPupil::pass(Step step)
     driver::BoxCatcher boxes;
     const auto noWarning = qScopeGuard([&] {
         if (boxes.count() > 0)
-            QTest::qFail(qPrintable(u"a warning at step "_s + QString::number(step) + u": "_s
-                                    + boxes.last().text),
+            QTest::qFail(qPrintable(u"a warning at step "_s + QString::number(step) + u": "_s +
+                                    boxes.last().text),
                          __FILE__, __LINE__);
     });
     const auto writeAll = [this](const QList<Field> &fields) {
@@ -160,14 +160,24 @@ void ComparisonPupil::pass(Step step)
             write(f.name, f.text);
     };
     switch (step) {
-    case SimpleExamples: click("Button1"); break;
-    case SimpleTicking: click("Button2"); break;
+    case SimpleExamples:
+        click("Button1");
+        break;
+    case SimpleTicking:
+        click("Button2");
+        break;
     case SimpleTicked:
         tick(allSimpleBoxes, simpleTicked);
         click("Button3");
         break;
-    case Simple1: case Simple2: case Simple3: case Simple4:
-    case Simple5: case Simple6: case Simple7: case Simple8: {
+    case Simple1:
+    case Simple2:
+    case Simple3:
+    case Simple4:
+    case Simple5:
+    case Simple6:
+    case Simple7:
+    case Simple8: {
         const int row = step - Simple1;
         write(simpleForms[row].name, simpleForms[row].text);
         click(("Button" + QByteArray::number(4 + row)).constData());
@@ -177,10 +187,18 @@ void ComparisonPupil::pass(Step step)
         pick("ComboBox1", u"качественные"_s);
         click("Button12");
         break;
-    case SimpleRule: click("Button13"); break;
-    case ToCompound: click("Button14"); break;
-    case CompoundExamples: click("Button15"); break;
-    case LessShown: click("Button16"); break;
+    case SimpleRule:
+        click("Button13");
+        break;
+    case ToCompound:
+        click("Button14");
+        break;
+    case CompoundExamples:
+        click("Button15");
+        break;
+    case LessShown:
+        click("Button16");
+        break;
     case LessForms:
         writeAll(lessForms);
         click("Button17");
@@ -197,9 +215,15 @@ void ComparisonPupil::pass(Step step)
         pick("ComboBox2", u"качественные"_s);
         click("Button20");
         break;
-    case ToSuperlative: click("Button21"); break;
-    case SuperlativeExamples: click("Button22"); break;
-    case SuperlativeShown: click("Button23"); break;
+    case ToSuperlative:
+        click("Button21");
+        break;
+    case SuperlativeExamples:
+        click("Button22");
+        break;
+    case SuperlativeShown:
+        click("Button23");
+        break;
     case SuperlativeForms:
         writeAll(superlativeForms);
         click("Button24");
@@ -212,14 +236,19 @@ void ComparisonPupil::pass(Step step)
         write("Edit23", writtenOut);
         click("Button26");
         break;
-    case ToSorting: click("Button27"); break;
+    case ToSorting:
+        click("Button27");
+        break;
     case Sorted:
         for (const Drop &d : rightDrops)
             dropOnto(d.word, d.picture);
         click("Button28");
         break;
-    case Finish: click("BitBtn1"); break;
-    case Done: break;
+    case Finish:
+        click("BitBtn1");
+        break;
+    case Done:
+        break;
     }
     m_next = Step(step + 1);
 }

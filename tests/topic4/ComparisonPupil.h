@@ -19,13 +19,20 @@ class ComparisonPupil
 public:
     enum Step {
         // The simple comparative.
-        SimpleExamples,  // "Да"
-        SimpleTicking,   // "Дальше" to the adjectives
-        SimpleTicked,    // the check boxes
-        Simple1, Simple2, Simple3, Simple4, Simple5, Simple6, Simple7, Simple8, // the forms
-        SimpleClass,     // the list
-        SimpleRule,      // "Да" after "Запомнишь?"
-        ToCompound,      // "Дальше"
+        SimpleExamples, // "Да"
+        SimpleTicking,  // "Дальше" to the adjectives
+        SimpleTicked,   // the check boxes
+        Simple1,
+        Simple2,
+        Simple3,
+        Simple4,
+        Simple5,
+        Simple6,
+        Simple7,
+        Simple8,     // the forms
+        SimpleClass, // the list
+        SimpleRule,  // "Да" after "Запомнишь?"
+        ToCompound,  // "Дальше"
         // The compound comparative.
         CompoundExamples, // "Да"
         LessShown,        // "Дальше" to the forms with "менее"
@@ -33,14 +40,14 @@ public:
         MoreForms,
         CompoundTicked,
         CompoundClass,
-        ToSuperlative,    // "Дальше"
+        ToSuperlative, // "Дальше"
         // The superlative.
         SuperlativeExamples, // "Да"
         SuperlativeShown,    // "Дальше" to the forms
         SuperlativeForms,
-        SuperlativeTicked,   // the sentences with a compound superlative
-        WrittenOut,          // the simple superlatives of the other sentences
-        ToSorting,           // "Да"
+        SuperlativeTicked, // the sentences with a compound superlative
+        WrittenOut,        // the simple superlatives of the other sentences
+        ToSorting,         // "Да"
         // The sorting (real drags: only under a virtual X display).
         Sorted,
         Finish, // the final OK
@@ -75,8 +82,8 @@ public:
         const char *name;
         QString text;
     };
-    static const QList<Field> simpleForms;       // Edit1 ... Edit8 with their buttons' order
-    static const QStringList simpleTicked;       // CheckBox1 ... CheckBox12 to tick
+    static const QList<Field> simpleForms; // Edit1 ... Edit8 with their buttons' order
+    static const QStringList simpleTicked; // CheckBox1 ... CheckBox12 to tick
     static const QList<Field> lessForms, moreForms, superlativeForms;
     static const QStringList compoundTicked, superlativeTicked;
     static const QStringList allSimpleBoxes, allCompoundBoxes, allSuperlativeBoxes;

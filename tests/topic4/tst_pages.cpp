@@ -47,49 +47,52 @@ struct Expected {
 };
 
 const QList<Expected> walk = {
-    {Step::SimpleExamples, {"Label4", "Label5", "Button2"}, {"Button1", "Label6"}},
-    {Step::SimpleTicking,
-     {"Label6", "CheckBox1", "CheckBox7", "CheckBox12", "Button3"},
-     {"Button2", "Label7"}},
-    {Step::SimpleTicked, {"Label7", "Label8", "Edit1", "Button4"}, {"Button3", "Label9"}},
-    {Step::Simple1, {"Label9", "Edit2", "Button5"}, {"Button4", "Label10"}},
-    {Step::Simple2, {"Label10", "Edit3", "Button6"}, {"Button5", "Label11"}},
-    {Step::Simple3, {"Label11", "Edit4", "Button7"}, {"Button6", "Label12"}},
-    {Step::Simple4, {"Label12", "Edit5", "Button8"}, {"Button7", "Label13"}},
-    {Step::Simple5, {"Label13", "Edit6", "Button9"}, {"Button8", "Label14"}},
-    {Step::Simple6, {"Label14", "Edit7", "Button10"}, {"Button9", "Label15"}},
-    {Step::Simple7, {"Label15", "Edit8", "Button11"}, {"Button10", "Label16"}},
-    {Step::Simple8, {"Label16", "ComboBox1", "Button12"}, {"Button11", "Label17"}},
-    {Step::SimpleClass, {"Label17", "Label18", "Button13"}, {"Button12", "Label19"}},
-    {Step::SimpleRule, {"Label19", "Button14"}, {"Label18", "Button13"}},
-    {Step::ToCompound,
-     {"Panel1", "Panel3", "Label20", "Label21", "Label22", "Label24", "Label23", "Button15"},
-     {"Panel4", "Label27", "Button16"}},
-    {Step::CompoundExamples, {"Label27", "Label28", "Label29", "Button16"}, {"Button15", "Label25"}},
-    {Step::LessShown,
-     {"Label25", "Label26", "Label30", "Label33", "Edit9", "Edit12", "Button17"},
-     {"Button16", "Label38", "Edit13"}},
-    {Step::LessForms,
-     {"Label38", "Label39", "Label37", "Label34", "Edit13", "Edit16", "Button18"},
-     {"Button17", "Label40"}},
-    {Step::MoreForms, {"Label40", "CheckBox13", "CheckBox16", "CheckBox24", "Button19"},
-     {"Button18", "Label41"}},
-    {Step::CompoundTicked, {"Label41", "ComboBox2", "Button20"}, {"Button19", "Label42"}},
-    {Step::CompoundClass, {"Label42", "Button21"}, {"Button20"}},
-    {Step::ToSuperlative,
-     {"Panel3", "Panel5", "Label43", "Label44", "Label45", "Label46", "Button22"},
-     {"Panel6", "Label47", "Button23"}},
-    {Step::SuperlativeExamples,
-     {"Label47", "Label48", "Label49", "Label50", "Label51", "Button23"},
-     {"Button22", "Label56"}},
-    {Step::SuperlativeShown,
-     {"Label56", "Label52", "Label58", "Edit17", "Edit22", "Button24"},
-     {"Button23", "Label59"}},
-    {Step::SuperlativeForms,
-     {"Label59", "Label60", "Label61", "CheckBox25", "CheckBox30", "Button25"},
-     {"Button24", "Label62"}},
-    {Step::SuperlativeTicked, {"Label62", "Edit23", "Button26"}, {"Button25", "Label63"}},
-    {Step::WrittenOut, {"Label63", "Button27"}, {"Button26"}},
+        {Step::SimpleExamples, {"Label4", "Label5", "Button2"}, {"Button1", "Label6"}},
+        {Step::SimpleTicking,
+         {"Label6", "CheckBox1", "CheckBox7", "CheckBox12", "Button3"},
+         {"Button2", "Label7"}},
+        {Step::SimpleTicked, {"Label7", "Label8", "Edit1", "Button4"}, {"Button3", "Label9"}},
+        {Step::Simple1, {"Label9", "Edit2", "Button5"}, {"Button4", "Label10"}},
+        {Step::Simple2, {"Label10", "Edit3", "Button6"}, {"Button5", "Label11"}},
+        {Step::Simple3, {"Label11", "Edit4", "Button7"}, {"Button6", "Label12"}},
+        {Step::Simple4, {"Label12", "Edit5", "Button8"}, {"Button7", "Label13"}},
+        {Step::Simple5, {"Label13", "Edit6", "Button9"}, {"Button8", "Label14"}},
+        {Step::Simple6, {"Label14", "Edit7", "Button10"}, {"Button9", "Label15"}},
+        {Step::Simple7, {"Label15", "Edit8", "Button11"}, {"Button10", "Label16"}},
+        {Step::Simple8, {"Label16", "ComboBox1", "Button12"}, {"Button11", "Label17"}},
+        {Step::SimpleClass, {"Label17", "Label18", "Button13"}, {"Button12", "Label19"}},
+        {Step::SimpleRule, {"Label19", "Button14"}, {"Label18", "Button13"}},
+        {Step::ToCompound,
+         {"Panel1", "Panel3", "Label20", "Label21", "Label22", "Label24", "Label23", "Button15"},
+         {"Panel4", "Label27", "Button16"}},
+        {Step::CompoundExamples,
+         {"Label27", "Label28", "Label29", "Button16"},
+         {"Button15", "Label25"}},
+        {Step::LessShown,
+         {"Label25", "Label26", "Label30", "Label33", "Edit9", "Edit12", "Button17"},
+         {"Button16", "Label38", "Edit13"}},
+        {Step::LessForms,
+         {"Label38", "Label39", "Label37", "Label34", "Edit13", "Edit16", "Button18"},
+         {"Button17", "Label40"}},
+        {Step::MoreForms,
+         {"Label40", "CheckBox13", "CheckBox16", "CheckBox24", "Button19"},
+         {"Button18", "Label41"}},
+        {Step::CompoundTicked, {"Label41", "ComboBox2", "Button20"}, {"Button19", "Label42"}},
+        {Step::CompoundClass, {"Label42", "Button21"}, {"Button20"}},
+        {Step::ToSuperlative,
+         {"Panel3", "Panel5", "Label43", "Label44", "Label45", "Label46", "Button22"},
+         {"Panel6", "Label47", "Button23"}},
+        {Step::SuperlativeExamples,
+         {"Label47", "Label48", "Label49", "Label50", "Label51", "Button23"},
+         {"Button22", "Label56"}},
+        {Step::SuperlativeShown,
+         {"Label56", "Label52", "Label58", "Edit17", "Edit22", "Button24"},
+         {"Button23", "Label59"}},
+        {Step::SuperlativeForms,
+         {"Label59", "Label60", "Label61", "CheckBox25", "CheckBox30", "Button25"},
+         {"Button24", "Label62"}},
+        {Step::SuperlativeTicked, {"Label62", "Edit23", "Button26"}, {"Button25", "Label63"}},
+        {Step::WrittenOut, {"Label63", "Button27"}, {"Button26"}},
 };
 
 } // namespace
@@ -160,45 +163,46 @@ void PagesTest::texts_data()
             << Step::SimpleExamples << "Label2"_ba
             << u"Она указывает. что качество в предмете проявляется в большей или меньшей "
                u"степени."_s;
-    QTest::newRow("Label4 with its double blank") << Step::SimpleTicking << "Label4"_ba
-                                                  << u"твёрдый -> нежный  -> "_s;
+    QTest::newRow("Label4 with its double blank")
+            << Step::SimpleTicking << "Label4"_ba << u"твёрдый -> нежный  -> "_s;
     QTest::newRow("Label5") << Step::SimpleTicking << "Label5"_ba << u"твёрже нежнее"_s;
     QTest::newRow("Label6 without its comma")
             << Step::SimpleTicked << "Label6"_ba
             << u"Отметь прилагательные у которых возможна форма простой сравнительной "
                u"степени:"_s;
-    QTest::newRow("Label7 misspelt") << Step::Simple1 << "Label7"_ba
-                                     << u"Образуй форму простой сравнительнуой степени:"_s;
-    QTest::newRow("ComboBox1 prompt") << Step::SimpleClass << "ComboBox1"_ba
-                                      << u"  выбери разряд"_s;
+    QTest::newRow("Label7 misspelt")
+            << Step::Simple1 << "Label7"_ba << u"Образуй форму простой сравнительнуой степени:"_s;
+    QTest::newRow("ComboBox1 prompt")
+            << Step::SimpleClass << "ComboBox1"_ba << u"  выбери разряд"_s;
     QTest::newRow("Label19")
             << Step::ToCompound << "Label19"_ba
             << u"Простая сравнительная форма образуется с помощью суффиксов -е-, -ее-/-ей-, "
                u"-ше-/-же-."_s;
-    QTest::newRow("Label20 with a Latin c") << Step::CompoundExamples << "Label20"_ba
-                                            << u"Форма "_s + QChar(u'c') + u"ложной (составной) сравнительной степени."_s;
+    QTest::newRow("Label20 with a Latin c")
+            << Step::CompoundExamples << "Label20"_ba
+            << u"Форма "_s + QChar(u'c') + u"ложной (составной) сравнительной степени."_s;
     QTest::newRow("Label21 with its gap")
             << Step::CompoundExamples << "Label21"_ba
-            << u"Сложная сравнительная степень образуется с помощью слов"_s + QString(23, u' ')
-                       + u'.';
+            << u"Сложная сравнительная степень образуется с помощью слов"_s + QString(23, u' ') +
+                    u'.';
     QTest::newRow("Label22") << Step::CompoundExamples << "Label22"_ba << u"более,  "_s;
     QTest::newRow("Label27") << Step::LessShown << "Label27"_ba << u"твёрдый -> твёрдый -> "_s;
     QTest::newRow("Label32 with е") << Step::LessForms << "Label32"_ba << u"веселый ->"_s;
     QTest::newRow("Label35 with е") << Step::MoreForms << "Label35"_ba << u"веселый ->"_s;
-    QTest::newRow("ComboBox2 prompt") << Step::CompoundClass << "ComboBox2"_ba
-                                      << u"  выбери разряд"_s;
+    QTest::newRow("ComboBox2 prompt")
+            << Step::CompoundClass << "ComboBox2"_ba << u"  выбери разряд"_s;
     QTest::newRow("Label44 with its gap")
             << Step::SuperlativeExamples << "Label44"_ba
-            << u"Простая превосходная степень образуется с помощью суффиксов"_s
-                       + QString(22, u' ') + u'.';
+            << u"Простая превосходная степень образуется с помощью суффиксов"_s +
+                    QString(22, u' ') + u'.';
     QTest::newRow("Label47") << Step::SuperlativeShown << "Label47"_ba
                              << u"твёрдый ->   мелкий -> "_s;
     QTest::newRow("Label49") << Step::SuperlativeShown << "Label49"_ba << u"ейш"_s;
     QTest::newRow("Label51") << Step::SuperlativeShown << "Label51"_ba << u"айш"_s;
     QTest::newRow("Label59 with its gap")
             << Step::SuperlativeTicked << "Label59"_ba
-            << u"Сложная превосходная степень образуется с помощью слов:"_s
-                       + QString(47, u' ') + u'.';
+            << u"Сложная превосходная степень образуется с помощью слов:"_s + QString(47, u' ') +
+                    u'.';
     QTest::newRow("CheckBox29 with е") << Step::SuperlativeTicked << "CheckBox29"_ba
                                        << u"Сегодня вода в озере менее теплая, чем вчера."_s;
 }
@@ -226,14 +230,17 @@ void PagesTest::acceptedVariant_data()
                                 << "Edit6"_ba;
     QTest::newRow("новей") << Step::Simple7 << "Edit7"_ba << u"новей"_s << "Button10"_ba
                            << "Edit8"_ba;
-    QTest::newRow("качественные typed") << Step::SimpleClass << "ComboBox1"_ba
-                                        << u"качественные"_s << "Button12"_ba << "Label17"_ba;
-    QTest::newRow("ComboBox2 typed") << Step::CompoundClass << "ComboBox2"_ba
-                                     << u"качественные"_s << "Button20"_ba << "Label42"_ba;
+    QTest::newRow("качественные typed")
+            << Step::SimpleClass << "ComboBox1"_ba << u"качественные"_s << "Button12"_ba
+            << "Label17"_ba;
+    QTest::newRow("ComboBox2 typed")
+            << Step::CompoundClass << "ComboBox2"_ba << u"качественные"_s << "Button20"_ba
+            << "Label42"_ba;
     for (const QString &answer : {u"вернейший, ярчайшая"_s, u"ярчайшая, вернейший"_s,
                                   u"Вернейший, ярчайшая"_s, u"Ярчайшая, вернейший"_s}) {
-        QTest::newRow(qPrintable(answer)) << Step::WrittenOut << "Edit23"_ba << answer
-                                          << "Button26"_ba << "Label63"_ba;
+        QTest::newRow(qPrintable(answer))
+                << Step::WrittenOut << "Edit23"_ba << answer << "Button26"_ba
+                << "Label63"_ba;
     }
 }
 
@@ -279,8 +286,8 @@ void PagesTest::wrongAnswer_data()
     const auto ticked = [](const char *name, Step step, const QStringList &set,
                            const QStringList &boxes, const char *button, const char *picture) {
         QTest::newRow(name) << step << QByteArrayList() << QStringList() << set << boxes
-                            << QByteArray(button) << somethingWrong << QByteArray(picture)
-                            << false << QByteArray(button) << QByteArray();
+                            << QByteArray(button) << somethingWrong << QByteArray(picture) << false
+                            << QByteArray(button) << QByteArray();
     };
     const auto untouched = [](const char *name, Step step, const char *list, const char *button,
                               const char *picture) {
@@ -293,10 +300,10 @@ void PagesTest::wrongAnswer_data()
     // The simple comparative: typed forms are cleared and refocused.
     typed("свободней", Step::Simple2, {"Edit2"}, {u"свободней"_s}, "Button5", nobodySaysSo,
           "Panel2", true, "Edit2");
-    typed("белей", Step::Simple3, {"Edit3"}, {u"белей"_s}, "Button6", nobodySaysSo, "Panel2",
-          true, "Edit3");
-    typed("empty", Step::Simple1, {"Edit1"}, {QString()}, "Button4", nobodySaysSo, "Panel2",
-          true, "Edit1");
+    typed("белей", Step::Simple3, {"Edit3"}, {u"белей"_s}, "Button6", nobodySaysSo, "Panel2", true,
+          "Edit3");
+    typed("empty", Step::Simple1, {"Edit1"}, {QString()}, "Button4", nobodySaysSo, "Panel2", true,
+          "Edit1");
     typed("trailing blank", Step::Simple1, {"Edit1"}, {u"ниже "_s}, "Button4", nobodySaysSo,
           "Panel2", true, "Edit1");
     typed("capital letter", Step::Simple8, {"Edit8"}, {u"Моложе"_s}, "Button11", nobodySaysSo,
@@ -304,12 +311,11 @@ void PagesTest::wrongAnswer_data()
     typed("more interesting in two words", Step::Simple5, {"Edit5"}, {u"более интересный"_s},
           "Button8", nobodySaysSo, "Panel2", true, "Edit5");
     // The list keeps its text.
-    untouched("ComboBox1 left at its prompt", Step::SimpleClass, "ComboBox1", "Button12",
-              "Panel2");
+    untouched("ComboBox1 left at its prompt", Step::SimpleClass, "ComboBox1", "Button12", "Panel2");
     typed("ComboBox1 another class", Step::SimpleClass, {"ComboBox1"}, {u"относительные"_s},
           "Button12", thinkAgain, "Panel2", false, nullptr);
-    typed("ComboBox1 with a trailing blank", Step::SimpleClass, {"ComboBox1"},
-          {u"качественные "_s}, "Button12", thinkAgain, "Panel2", false, nullptr);
+    typed("ComboBox1 with a trailing blank", Step::SimpleClass, {"ComboBox1"}, {u"качественные "_s},
+          "Button12", thinkAgain, "Panel2", false, nullptr);
     // The boxes keep their ticks.
     ticked("Button3 every box", Step::SimpleTicked, ComparisonPupil::allSimpleBoxes,
            ComparisonPupil::allSimpleBoxes, "Button3", "Panel2");
@@ -342,13 +348,11 @@ void PagesTest::wrongAnswer_data()
     typed("менее left empty", Step::LessForms, lessFields, lessWith(0, QString()), "Button17",
           somethingWrong, "Panel4", false, nullptr);
     typed("более with a trailing blank", Step::MoreForms, moreFields,
-          moreWith(3, u"более глубокий "_s), "Button18", somethingWrong, "Panel4", false,
-          nullptr);
+          moreWith(3, u"более глубокий "_s), "Button18", somethingWrong, "Panel4", false, nullptr);
     typed("более with a capital letter", Step::MoreForms, moreFields,
           moreWith(0, u"Более важный"_s), "Button18", somethingWrong, "Panel4", false, nullptr);
     typed("более where менее is asked", Step::LessForms, lessFields,
-          lessWith(1, u"более свободный"_s), "Button17", somethingWrong, "Panel4", false,
-          nullptr);
+          lessWith(1, u"более свободный"_s), "Button17", somethingWrong, "Panel4", false, nullptr);
     ticked("Button19 every box", Step::CompoundTicked, ComparisonPupil::allCompoundBoxes,
            ComparisonPupil::allCompoundBoxes, "Button19", "Panel4");
     ticked("Button19 братов as well", Step::CompoundTicked, ComparisonPupil::allCompoundBoxes,
@@ -366,19 +370,17 @@ void PagesTest::wrongAnswer_data()
                                            "Edit20", "Edit21", "Edit22"};
     QStringList oneWrong = superlatives;
     oneWrong[5] = u"строгейший"_s;
-    typed("one superlative wrong", Step::SuperlativeForms, superlativeFields, oneWrong,
-          "Button24", somethingWrong, "Panel6", false, nullptr);
+    typed("one superlative wrong", Step::SuperlativeForms, superlativeFields, oneWrong, "Button24",
+          somethingWrong, "Panel6", false, nullptr);
     QStringList compound = superlatives;
     compound[0] = u"самый удачный"_s;
     typed("a compound superlative instead", Step::SuperlativeForms, superlativeFields, compound,
           "Button24", somethingWrong, "Panel6", false, nullptr);
     ticked("Button25 менее теплая as well", Step::SuperlativeTicked,
            ComparisonPupil::allSuperlativeBoxes,
-           ComparisonPupil::superlativeTicked + QStringList{u"CheckBox29"_s}, "Button25",
-           "Panel6");
-    ticked("Button25 every sentence", Step::SuperlativeTicked,
-           ComparisonPupil::allSuperlativeBoxes, ComparisonPupil::allSuperlativeBoxes,
-           "Button25", "Panel6");
+           ComparisonPupil::superlativeTicked + QStringList{u"CheckBox29"_s}, "Button25", "Panel6");
+    ticked("Button25 every sentence", Step::SuperlativeTicked, ComparisonPupil::allSuperlativeBoxes,
+           ComparisonPupil::allSuperlativeBoxes, "Button25", "Panel6");
     const auto written = [&typed](const char *name, const QString &text) {
         typed(name, Step::WrittenOut, {"Edit23"}, {text}, "Button26", somethingWrong, "Panel6",
               false, nullptr);

@@ -141,8 +141,8 @@ void SortingTest::verifySortingState()
 
 void SortingTest::sentencesReadAsText()
 {
-    const QStringList texts{u"наиболее молоденький"_s, u"очень богатый"_s, u"богаче"_s,
-                            u"самой прекрасной "_s,   u"более красивого"_s, u"великолепнейший"_s};
+    const QStringList texts{u"наиболее молоденький"_s, u"очень богатый"_s,   u"богаче"_s,
+                            u"самой прекрасной "_s,    u"более красивого"_s, u"великолепнейший"_s};
     QWidget *page = m_pupil->control("Panel7");
     for (int i = 0; i < 6; ++i) {
         auto *word = m_pupil->control<QLabel>(words[i]);
@@ -182,30 +182,29 @@ void SortingTest::sorting_data()
             << Rounds{{right + Drops{{"Label72", "Image4"}}, false},
                       {{{"Label72", "Image4"}}, false},
                       {right, true}};
-    QTest::newRow("one word twice and another never")
-            << Rounds{{{{"Label70", "Image5"},
-                        {"Label70", "Image5"},
-                        {"Label72", "Image4"},
-                        {"Label74", "Image7"},
-                        {"Label75", "Image6"}},
-                       true}};
+    QTest::newRow("one word twice and another never") << Rounds{{{{"Label70", "Image5"},
+                                                                  {"Label70", "Image5"},
+                                                                  {"Label72", "Image4"},
+                                                                  {"Label74", "Image7"},
+                                                                  {"Label75", "Image6"}},
+                                                                 true}};
     QTest::newRow("one word five times") << Rounds{{Drops(5, {"Label75", "Image6"}), true}};
-    QTest::newRow("a comparative taken for a superlative")
-            << Rounds{{{{"Label70", "Image5"},
-                        {"Label72", "Image6"},
-                        {"Label73", "Image5"},
-                        {"Label74", "Image7"},
-                        {"Label75", "Image6"}},
-                       false},
-                      {right, true}};
+    QTest::newRow("a comparative taken for a superlative") << Rounds{{{{"Label70", "Image5"},
+                                                                       {"Label72", "Image6"},
+                                                                       {"Label73", "Image5"},
+                                                                       {"Label74", "Image7"},
+                                                                       {"Label75", "Image6"}},
+                                                                      false},
+                                                                     {right, true}};
     QTest::newRow("drops beside the pictures are not counted")
-            << Rounds{{Drops{{"Label72", "Panel7"}, {"Label74", "Label65"},
-                             {"Label75", "Label76"}, {"Label70", "Label73"}}
-                               + right,
+            << Rounds{{Drops{{"Label72", "Panel7"},
+                             {"Label74", "Label65"},
+                             {"Label75", "Label76"},
+                             {"Label70", "Label73"}} +
+                               right,
                        true}};
-    QTest::newRow("only drops beside the pictures")
-            << Rounds{{Drops{{"Label72", "Panel7"}, {"Label71", "Button28"}}, false},
-                      {right, true}};
+    QTest::newRow("only drops beside the pictures") << Rounds{
+            {Drops{{"Label72", "Panel7"}, {"Label71", "Button28"}}, false}, {right, true}};
 }
 
 void SortingTest::sorting()
@@ -240,11 +239,11 @@ void SortingTest::stateAfterPass()
     check(true);
 
     const QList<std::pair<const char *, QString>> shown = {
-        {"Label80", u"  богаче  "_s},
-        {"Label81", u"  наиболее молоденький  "_s},
-        {"Label82", u"  великолепнейший  "_s},
-        {"Label83", u"  более красивого  "_s},
-        {"Label84", u"  самой прекрасной   "_s},
+            {"Label80", u"  богаче  "_s},
+            {"Label81", u"  наиболее молоденький  "_s},
+            {"Label82", u"  великолепнейший  "_s},
+            {"Label83", u"  более красивого  "_s},
+            {"Label84", u"  самой прекрасной   "_s},
     };
     const QColor lilac(0xFF, 0xDD, 0xFF), paleBlue(0xD6, 0xE6, 0xFE), paleGreen(0xC5, 0xFE, 0xBA);
     const QList<QColor> resultColours{lilac, lesson::look::window, paleGreen, paleBlue,
@@ -286,8 +285,8 @@ void SortingTest::stateAfterPass()
     QVERIFY(line->geometry().right() < ok->x());
 
     // The counters keep what they counted.
-    for (const auto &[p, count] : {std::pair{"Image4", 1}, {"Image5", 2}, {"Image6", 1},
-                                   {"Image7", 1}}) {
+    for (const auto &[p, count] :
+         {std::pair{"Image4", 1}, {"Image5", 2}, {"Image6", 1}, {"Image7", 1}}) {
         auto *picture = m_pupil->control<lesson::CategoryPicture>(p);
         QCOMPARE(picture->rightDrops(), count);
         QCOMPARE(picture->wrongDrops(), 0);

@@ -10,8 +10,7 @@ using namespace comparison;
 
 ComparisonWindow::ComparisonWindow()
     : LessonWindow("Form6", u"Степени сравнения прилагательных"_s, lesson::look::window)
-{
-}
+{}
 
 void ComparisonWindow::buildForm()
 {
@@ -34,7 +33,8 @@ void ComparisonWindow::openSuperlativePage()
     const Page superlative = buildSuperlativePage(m_compoundPage);
     // The superlative page lies inside the compound one: only the compound
     // page's own controls are covered.
-    const auto compoundControls = m_compoundPage->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const auto compoundControls =
+            m_compoundPage->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *w : compoundControls) {
         if (w != superlative.panel)
             lesson::cover(w);

@@ -18,25 +18,25 @@ namespace {
 
 // By column, top to bottom; the second column is numbered upwards.
 constexpr Adjective adjectives[12] = {
-    {"CheckBox13", u"мягкий", true},  {"CheckBox14", u"стеклянный", false},
-    {"CheckBox15", u"лёгкий", true},  {"CheckBox18", u"лживый", true},
-    {"CheckBox17", u"далёкий", true}, {"CheckBox16", u"братов", false},
-    {"CheckBox19", u"речной", false}, {"CheckBox20", u"скучный", true},
-    {"CheckBox21", u"хитрый", true},  {"CheckBox22", u"старый", true},
-    {"CheckBox23", u"летний", false}, {"CheckBox24", u"сладкий", true},
+        {"CheckBox13", u"мягкий", true},  {"CheckBox14", u"стеклянный", false},
+        {"CheckBox15", u"лёгкий", true},  {"CheckBox18", u"лживый", true},
+        {"CheckBox17", u"далёкий", true}, {"CheckBox16", u"братов", false},
+        {"CheckBox19", u"речной", false}, {"CheckBox20", u"скучный", true},
+        {"CheckBox21", u"хитрый", true},  {"CheckBox22", u"старый", true},
+        {"CheckBox23", u"летний", false}, {"CheckBox24", u"сладкий", true},
 };
 
 constexpr RowSpec lessRows[4] = {
-    {"Label30", u"важный ->", "Edit9"},
-    {"Label31", u"свободный ->", "Edit10"},
-    {"Label32", u"веселый ->", "Edit11"},
-    {"Label33", u"глубокий ->", "Edit12"},
+        {"Label30", u"важный ->", "Edit9"},
+        {"Label31", u"свободный ->", "Edit10"},
+        {"Label32", u"веселый ->", "Edit11"},
+        {"Label33", u"глубокий ->", "Edit12"},
 };
 constexpr RowSpec moreRows[4] = {
-    {"Label37", u"важный ->", "Edit13"},
-    {"Label36", u"свободный ->", "Edit14"},
-    {"Label35", u"веселый ->", "Edit15"},
-    {"Label34", u"глубокий ->", "Edit16"},
+        {"Label37", u"важный ->", "Edit13"},
+        {"Label36", u"свободный ->", "Edit14"},
+        {"Label35", u"веселый ->", "Edit15"},
+        {"Label34", u"глубокий ->", "Edit16"},
 };
 
 // The adjectives as both columns want them, after "менее " or "более ".
@@ -100,7 +100,8 @@ Page buildCompoundComparativePage(QWidget *window)
 
     // Formed with "менее" on the left and with "более" on the right, each
     // column under its instruction.
-    QLabel *label25 = label(page, "Label25", instruction).at(margin, 130).wrap(columnWidth).hidden();
+    QLabel *label25 =
+            label(page, "Label25", instruction).at(margin, 130).wrap(columnWidth).hidden();
     QLabel *label26 = wordOver(label25, "Label26", u"меньшей"_s)
                               .colour(look::green)
                               .background(look::infoTip)
@@ -114,7 +115,10 @@ Page buildCompoundComparativePage(QWidget *window)
                               .at(secondColumn, label25->y())
                               .wrap(columnWidth)
                               .hidden();
-    QLabel *label39 = label(page, "Label39", u"большей"_s).colour(Qt::blue).background(look::infoTip).hidden();
+    QLabel *label39 = label(page, "Label39", u"большей"_s)
+                              .colour(Qt::blue)
+                              .background(look::infoTip)
+                              .hidden();
     placeOver(label38, u"меньшей"_s, label39);
     // Wide enough to hide every letter of the word it stands over.
     label39->resize(std::max(label39->width(), label26->width()), label39->height());
@@ -130,34 +134,31 @@ Page buildCompoundComparativePage(QWidget *window)
                             u"сравнительной степени:"_s)
                               .at(margin, boxesTop)
                               .hidden();
-    const QList<BoxState> boxes =
-            boxGrid(page, adjectives, {margin, boxesTop + 20}, 3, 140);
-    QAbstractButton *button19 = button(page, "Button19", u"Проверить"_s)
-                                        .at(590, boxesTop + 40)
-                                        .hidden();
+    const QList<BoxState> boxes = boxGrid(page, adjectives, {margin, boxesTop + 20}, 3, 140);
+    QAbstractButton *button19 =
+            button(page, "Button19", u"Проверить"_s).at(590, boxesTop + 40).hidden();
     const int listTop = boxesTop + 20 + 3 * 20 + 10;
     QLabel *label41 = label(page, "Label41", u"К какому разряду принадлежат эти прилагательные?"_s)
                               .at(margin, listTop)
                               .hidden();
-    QComboBox *list = choice(page, "ComboBox2",
-                             {u"притяжательные"_s, u"качественные"_s, u"относительные"_s},
-                             u"  выбери разряд"_s, 180)
-                              .at(margin, listTop + 18)
-                              .colour(purple)
-                              .hidden();
-    QAbstractButton *button20 = button(page, "Button20", u"Проверить"_s)
-                                        .at(margin, listTop + 44)
-                                        .hidden();
+    QComboBox *list =
+            choice(page, "ComboBox2", {u"притяжательные"_s, u"качественные"_s, u"относительные"_s},
+                   u"  выбери разряд"_s, 180)
+                    .at(margin, listTop + 18)
+                    .colour(purple)
+                    .hidden();
+    QAbstractButton *button20 =
+            button(page, "Button20", u"Проверить"_s).at(margin, listTop + 44).hidden();
     QLabel *label42 = label(page, "Label42",
                             u"Сравнительная степень возможна только у качественных "
                             u"прилагательных."_s)
                               .at(margin, listTop + 78)
                               .colour(look::fuchsia)
                               .hidden();
-    QAbstractButton *button21 = button(page, "Button21", u"Дальше"_s)
-                                        .at(page->width() - margin - 75,
-                                            page->height() - margin - 25)
-                                        .hidden();
+    QAbstractButton *button21 =
+            button(page, "Button21", u"Дальше"_s)
+                    .at(page->width() - margin - 75, page->height() - margin - 25)
+                    .hidden();
 
     reveal(button15, [=] {
         lesson::show({label27, label28, label29});
@@ -166,12 +167,14 @@ Page buildCompoundComparativePage(QWidget *window)
     });
     reveal(button16, [=] {
         hideWithoutPassingFocus({button16});
-        setVisible(QList<QWidget *>{label25, label26} + widgetsOf(less) + QList<QWidget *>{button17},
+        setVisible(QList<QWidget *>{label25, label26} + widgetsOf(less) +
+                           QList<QWidget *>{button17},
                    true);
     });
     check(button17, answers(less, u"менее"_s), wrong, [=] {
         hideWithoutPassingFocus({button17});
-        setVisible(QList<QWidget *>{label38, label39} + widgetsOf(more) + QList<QWidget *>{button18},
+        setVisible(QList<QWidget *>{label38, label39} + widgetsOf(more) +
+                           QList<QWidget *>{button18},
                    true);
     });
     check(button18, answers(more, u"более"_s), wrong, [=] {
@@ -182,9 +185,8 @@ Page buildCompoundComparativePage(QWidget *window)
         hideWithoutPassingFocus({button19});
         lesson::show({label41, list, button20});
     });
-    check(button20, {{list, {u"качественные"_s}}}, {.message = Message::ThinkAgain,
-                                                   .reaction = Reaction::PictureBox,
-                                                   .picture = teasing},
+    check(button20, {{list, {u"качественные"_s}}},
+          {.message = Message::ThinkAgain, .reaction = Reaction::PictureBox, .picture = teasing},
           [=] {
               hideWithoutPassingFocus({button20});
               lesson::show({label42, button21});

@@ -20,34 +20,34 @@ namespace comparison {
 namespace {
 
 constexpr Adjective adjectives[12] = {
-    {"CheckBox1", u"низкий", true},       {"CheckBox2", u"оловянный", false},
-    {"CheckBox3", u"свободный", true},    {"CheckBox4", u"белый", true},
-    {"CheckBox5", u"близкий", true},      {"CheckBox6", u"папин", false},
-    {"CheckBox7", u"металлический", false}, {"CheckBox8", u"интересный", true},
-    {"CheckBox9", u"умный", true},        {"CheckBox10", u"новый", true},
-    {"CheckBox11", u"зимний", false},     {"CheckBox12", u"молодой", true},
+        {"CheckBox1", u"низкий", true},         {"CheckBox2", u"оловянный", false},
+        {"CheckBox3", u"свободный", true},      {"CheckBox4", u"белый", true},
+        {"CheckBox5", u"близкий", true},        {"CheckBox6", u"папин", false},
+        {"CheckBox7", u"металлический", false}, {"CheckBox8", u"интересный", true},
+        {"CheckBox9", u"умный", true},          {"CheckBox10", u"новый", true},
+        {"CheckBox11", u"зимний", false},       {"CheckBox12", u"молодой", true},
 };
 
 // The eight forms, each row with its own check button; rows 1 to 4 on the
 // left, 5 to 8 on the right.
 constexpr RowSpec rows[8] = {
-    {"Label8", u"низкий ->", "Edit1"},      {"Label9", u"свободный ->", "Edit2"},
-    {"Label10", u"белый ->", "Edit3"},      {"Label11", u"глубокий ->", "Edit4"},
-    {"Label12", u"интересный ->", "Edit5"}, {"Label13", u"ранний ->", "Edit6"},
-    {"Label14", u"новый ->", "Edit7"},      {"Label15", u"молодой ->", "Edit8"},
+        {"Label8", u"низкий ->", "Edit1"},      {"Label9", u"свободный ->", "Edit2"},
+        {"Label10", u"белый ->", "Edit3"},      {"Label11", u"глубокий ->", "Edit4"},
+        {"Label12", u"интересный ->", "Edit5"}, {"Label13", u"ранний ->", "Edit6"},
+        {"Label14", u"новый ->", "Edit7"},      {"Label15", u"молодой ->", "Edit8"},
 };
 constexpr const char *rowButtons[8] = {"Button4", "Button5", "Button6",  "Button7",
                                        "Button8", "Button9", "Button10", "Button11"};
 
 const QStringList accepted[8] = {
-    {u"ниже"_s},
-    {u"свободнее"_s},
-    {u"белее"_s},
-    {u"глубже"_s},
-    {u"интереснее"_s, u"интересней"_s},
-    {u"раньше"_s},
-    {u"новее"_s, u"новей"_s},
-    {u"моложе"_s},
+        {u"ниже"_s},
+        {u"свободнее"_s},
+        {u"белее"_s},
+        {u"глубже"_s},
+        {u"интереснее"_s, u"интересней"_s},
+        {u"раньше"_s},
+        {u"новее"_s, u"новей"_s},
+        {u"моложе"_s},
 };
 
 constexpr int rowsPerColumn = 4;
@@ -67,17 +67,16 @@ Page buildSimpleComparativePage(QWidget *window)
 {
     LessonPanel *page = lessonPage(window, "Panel1");
     QWidget *teasing = wrongAnswerPicture(page, "Panel2", "Image1");
-    const WrongAnswer listWrong{.message = Message::ThinkAgain,
-                                .reaction = Reaction::PictureBox,
-                                .picture = teasing};
+    const WrongAnswer listWrong{
+            .message = Message::ThinkAgain, .reaction = Reaction::PictureBox, .picture = teasing};
 
     pageTitle(page, "Label1", u"Форма простой сравнительной степени."_s);
     label(page, "Label2",
           u"Она указывает. что качество в предмете проявляется в большей или меньшей степени."_s)
             .at(margin, 34)
             .wrap(480);
-    QAbstractButton *button1 = question(page, "Label3", u"К примерам обратимся?"_s, "Button1",
-                                        u"Да"_s, {margin, 74});
+    QAbstractButton *button1 =
+            question(page, "Label3", u"К примерам обратимся?"_s, "Button1", u"Да"_s, {margin, 74});
 
     // The two examples: the adjectives on the left, their forms beside them.
     const QFont font = look::lessonFont();
@@ -108,8 +107,8 @@ Page buildSimpleComparativePage(QWidget *window)
                              .hidden();
     constexpr int firstRow = 256;
     const std::span<const RowSpec> all(rows);
-    QList<FormRow> formed = formRows(page, all.first(rowsPerColumn), {margin, firstRow},
-                                     formWidth, look::fuchsia);
+    QList<FormRow> formed =
+            formRows(page, all.first(rowsPerColumn), {margin, firstRow}, formWidth, look::fuchsia);
     formed += formRows(page, all.last(rowsPerColumn), {secondColumn, firstRow}, formWidth,
                        look::fuchsia);
     QList<QAbstractButton *> checks;
@@ -123,12 +122,12 @@ Page buildSimpleComparativePage(QWidget *window)
     QLabel *label16 = label(page, "Label16", u"К какому разряду принадлежат эти прилагательные?"_s)
                               .at(margin, 376)
                               .hidden();
-    QComboBox *list = choice(page, "ComboBox1",
-                             {u"притяжательные"_s, u"относительные"_s, u"качественные"_s},
-                             u"  выбери разряд"_s, 180)
-                              .at(margin, 394)
-                              .colour(purple)
-                              .hidden();
+    QComboBox *list =
+            choice(page, "ComboBox1", {u"притяжательные"_s, u"относительные"_s, u"качественные"_s},
+                   u"  выбери разряд"_s, 180)
+                    .at(margin, 394)
+                    .colour(purple)
+                    .hidden();
     QAbstractButton *button12 = button(page, "Button12", u"Проверить"_s).at(margin, 420).hidden();
     QLabel *label17 = label(page, "Label17",
                             u"Сравнительная степень возможна только у качественных "
@@ -145,10 +144,10 @@ Page buildSimpleComparativePage(QWidget *window)
                               .at(margin, 480)
                               .colour(look::green)
                               .hidden();
-    QAbstractButton *button14 = button(page, "Button14", u"Дальше"_s)
-                                        .at(page->width() - margin - 75,
-                                            page->height() - margin - 25)
-                                        .hidden();
+    QAbstractButton *button14 =
+            button(page, "Button14", u"Дальше"_s)
+                    .at(page->width() - margin - 75, page->height() - margin - 25)
+                    .hidden();
 
     // The steps, in lesson order. The focus never follows a right answer:
     // the pupil clicks into the next field.
@@ -163,20 +162,23 @@ Page buildSimpleComparativePage(QWidget *window)
         lesson::show({button3});
     });
     checkBoxes(button3, boxes,
-               {.message = Message::SomethingWrong, .reaction = Reaction::PictureBox,
+               {.message = Message::SomethingWrong,
+                .reaction = Reaction::PictureBox,
                 .picture = teasing},
                [=] {
                    hideWithoutPassingFocus({button3});
                    lesson::show({label7, formed[0].label, formed[0].field, checks[0]});
                });
     for (int i = 0; i < 8; ++i) {
-        const Effect next = i + 1 < 8
-                ? Effect([=] {
-                      lesson::show({formed[i + 1].label, formed[i + 1].field, checks[i + 1]});
-                  })
-                : Effect([=] { lesson::show({label16, list, button12}); });
+        const Effect next = i + 1 < 8 ? Effect([=] {
+            lesson::show({formed[i + 1].label, formed[i + 1].field, checks[i + 1]});
+        })
+                                      : Effect([=] {
+                                            lesson::show({label16, list, button12});
+                                        });
         check(checks[i], {{formed[i].field, accepted[i]}},
-              {.message = Message::NobodySaysSo, .reaction = Reaction::PictureBoxClearRefocus,
+              {.message = Message::NobodySaysSo,
+               .reaction = Reaction::PictureBoxClearRefocus,
                .picture = teasing},
               [=] {
                   hideWithoutPassingFocus({checks[i]});

@@ -30,15 +30,38 @@ struct Form {
 };
 
 const Form forms[4] = {
-    {"Image4", u"clay_pot.png", u"ps", "Label76", u"      Простая сравнительная", look::fuchsia,
-     QColor(0xFF, 0xDD, 0xFF), {{"Label80", u"  богаче  "}}},
-    {"Image7", u"cooking_pot.png", u"ss", "Label77", u"     Сложная сравнительная", Qt::blue,
-     QColor(0xD6, 0xE6, 0xFE), {{"Label83", u"  более красивого  "}}},
-    {"Image6", u"letterbox.png", u"pp", "Label78", u"     Простая превосходная", look::green,
-     QColor(0xC5, 0xFE, 0xBA), {{"Label82", u"  великолепнейший  "}}},
-    {"Image5", u"basket.png", u"sp", "Label79", u"    Сложная превосходная", look::maroon,
-     look::window,
-     {{"Label81", u"  наиболее молоденький  "}, {"Label84", u"  самой прекрасной   "}}},
+        {"Image4",
+         u"clay_pot.png",
+         u"ps",
+         "Label76",
+         u"      Простая сравнительная",
+         look::fuchsia,
+         QColor(0xFF, 0xDD, 0xFF),
+         {{"Label80", u"  богаче  "}}},
+        {"Image7",
+         u"cooking_pot.png",
+         u"ss",
+         "Label77",
+         u"     Сложная сравнительная",
+         Qt::blue,
+         QColor(0xD6, 0xE6, 0xFE),
+         {{"Label83", u"  более красивого  "}}},
+        {"Image6",
+         u"letterbox.png",
+         u"pp",
+         "Label78",
+         u"     Простая превосходная",
+         look::green,
+         QColor(0xC5, 0xFE, 0xBA),
+         {{"Label82", u"  великолепнейший  "}}},
+        {"Image5",
+         u"basket.png",
+         u"sp",
+         "Label79",
+         u"    Сложная превосходная",
+         look::maroon,
+         look::window,
+         {{"Label81", u"  наиболее молоденький  "}, {"Label84", u"  самой прекрасной   "}}},
 };
 
 // The sentences, and in each the words to drag with their form's code ("" for
@@ -55,17 +78,22 @@ struct Sentence {
 };
 
 const Sentence sentences[5] = {
-    {"Label65", u"Тут же в мешок прыгнул наиболее молоденький и наивный кролик.",
-     {{"Label70", u"наиболее молоденький", u"sp"}}},
-    {"Label66", u"Там жил очень богатый людоед, и никто никогда не видел людоеда богаче его.",
-     {{"Label71", u"очень богатый", u""}, {"Label72", u"богаче", u"ps"}}},
-    {"Label67",
-     u"Король поехал кататься вдоль реки со своей дочерью, самой прекрасной принцессой на свете.",
-     {{"Label73", u"самой прекрасной ", u"sp"}}},
-    {"Label68", u"Король восхищался замком: «Нельзя и представить себе более красивого замка!»",
-     {{"Label74", u"более красивого", u"ss"}}},
-    {"Label69", u"Все трое вошли в большой зал, где был приготовлен великолепнейший ужин.",
-     {{"Label75", u"великолепнейший", u"pp"}}},
+        {"Label65",
+         u"Тут же в мешок прыгнул наиболее молоденький и наивный кролик.",
+         {{"Label70", u"наиболее молоденький", u"sp"}}},
+        {"Label66",
+         u"Там жил очень богатый людоед, и никто никогда не видел людоеда богаче его.",
+         {{"Label71", u"очень богатый", u""}, {"Label72", u"богаче", u"ps"}}},
+        {"Label67",
+         u"Король поехал кататься вдоль реки со своей дочерью, самой прекрасной принцессой на "
+         u"свете.",
+         {{"Label73", u"самой прекрасной ", u"sp"}}},
+        {"Label68",
+         u"Король восхищался замком: «Нельзя и представить себе более красивого замка!»",
+         {{"Label74", u"более красивого", u"ss"}}},
+        {"Label69",
+         u"Все трое вошли в большой зал, где был приготовлен великолепнейший ужин.",
+         {{"Label75", u"великолепнейший", u"pp"}}},
 };
 
 constexpr int textWidth = 470;
@@ -117,7 +145,8 @@ Built buildForms(QWidget *page)
         // The results lie on the picture, one under another, centred.
         QList<QLabel *> results;
         for (const auto &[name, text] : f.results)
-            results.append(label(page, name, text.toString()).background(f.resultBackground).hidden());
+            results.append(
+                    label(page, name, text.toString()).background(f.resultBackground).hidden());
         const int height = results.first()->height();
         int y = picture->geometry().center().y() - int(results.size()) * height / 2;
         for (QLabel *r : std::as_const(results)) {
@@ -178,15 +207,17 @@ Page buildSortingPage(QWidget *window)
                   bottomRow + (bitBtn1->height() - label85->height()) / 2);
 
     // Five coded words, each once on its own picture, and nothing else.
-    new DragSorting(button28, built.pictures, 5, [=] {
-        for (QLabel *r : built.results)
-            r->show();
-        for (DragWord *word : coded)
-            look::setBackground(word, resultBackgroundOf(word->categoryCode()));
-        label85->show();
-        hideWithoutPassingFocus({button28});
-        bitBtn1->show();
-    }, {});
+    new DragSorting(button28, built.pictures, 5,
+                    [=] {
+                        for (QLabel *r : built.results)
+                            r->show();
+                        for (DragWord *word : coded)
+                            look::setBackground(word, resultBackgroundOf(word->categoryCode()));
+                        label85->show();
+                        hideWithoutPassingFocus({button28});
+                        bitBtn1->show();
+                    },
+                    {});
     return {page, bitBtn1};
 }
 

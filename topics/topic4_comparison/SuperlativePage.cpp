@@ -20,27 +20,27 @@ namespace comparison {
 namespace {
 
 constexpr RowSpec leftRows[3] = {
-    {"Label52", u"удачный ->", "Edit17"},
-    {"Label53", u"тихий ->", "Edit18"},
-    {"Label54", u"грубый ->", "Edit19"},
+        {"Label52", u"удачный ->", "Edit17"},
+        {"Label53", u"тихий ->", "Edit18"},
+        {"Label54", u"грубый ->", "Edit19"},
 };
 constexpr RowSpec rightRows[3] = {
-    {"Label55", u"глубокий ->", "Edit20"},
-    {"Label57", u"красный ->", "Edit21"},
-    {"Label58", u"строгий ->", "Edit22"},
+        {"Label55", u"глубокий ->", "Edit20"},
+        {"Label57", u"красный ->", "Edit21"},
+        {"Label58", u"строгий ->", "Edit22"},
 };
 // Edit17 to Edit22 in order.
 const QString forms[6] = {u"удачнейший"_s,  u"тишайший"_s,   u"грубейший"_s,
                           u"глубочайший"_s, u"краснейший"_s, u"строжайший"_s};
 
 constexpr Adjective sentences[6] = {
-    {"CheckBox25",
-     u"Любовь к родной природе - один из вернейших признаков любви к своей стране.", false},
-    {"CheckBox26", u"Самые интересные сны снятся обыкновенно под утро.", true},
-    {"CheckBox27", u"Это решение кажется наиболее верным.", true},
-    {"CheckBox28", u"Солнце для жителей Земли - ярчайшая звезда Галактики.", false},
-    {"CheckBox29", u"Сегодня вода в озере менее теплая, чем вчера.", false},
-    {"CheckBox30", u"Мы приблизились к наименее крутому склону.", true},
+        {"CheckBox25",
+         u"Любовь к родной природе - один из вернейших признаков любви к своей стране.", false},
+        {"CheckBox26", u"Самые интересные сны снятся обыкновенно под утро.", true},
+        {"CheckBox27", u"Это решение кажется наиболее верным.", true},
+        {"CheckBox28", u"Солнце для жителей Земли - ярчайшая звезда Галактики.", false},
+        {"CheckBox29", u"Сегодня вода в озере менее теплая, чем вчера.", false},
+        {"CheckBox30", u"Мы приблизились к наименее крутому склону.", true},
 };
 
 constexpr int secondColumn = 300;
@@ -53,23 +53,20 @@ QList<QWidget *> examples(QWidget *page, QPoint at)
     QLabel *label47 = label(page, "Label47", u"твёрдый ->   мелкий -> "_s)
                               .at(at.x(), at.y())
                               .wrap(std::max(metrics.horizontalAdvance(u"твёрдый ->"_s),
-                                             metrics.horizontalAdvance(u"мелкий -> "_s))
-                                    + 2);
+                                             metrics.horizontalAdvance(u"мелкий -> "_s)) +
+                                    2);
     const int formsLeft = label47->geometry().right() + 4;
     const int lineHeight = label47->height() / 2;
-    QLabel *label48 = label(page, "Label48", u"твердейший"_s)
-                              .colour(Qt::blue)
-                              .at(formsLeft, label47->y());
-    QLabel *label49 = wordOver(label48, "Label49", u"ейш"_s)
-                              .colour(look::fuchsia)
-                              .background(look::infoTip);
+    QLabel *label48 =
+            label(page, "Label48", u"твердейший"_s).colour(Qt::blue).at(formsLeft, label47->y());
+    QLabel *label49 =
+            wordOver(label48, "Label49", u"ейш"_s).colour(look::fuchsia).background(look::infoTip);
     QLabel *label50 = label(page, "Label50", u"мельчайший"_s)
                               .colour(Qt::blue)
                               .at(formsLeft, label47->y() + lineHeight);
-    QLabel *label51 = wordOver(label50, "Label51", u"айш"_s)
-                              .colour(look::fuchsia)
-                              .background(look::infoTip);
-    const QList<QWidget *> all{label47, label48, label49, label50, label51};
+    QLabel *label51 =
+            wordOver(label50, "Label51", u"айш"_s).colour(look::fuchsia).background(look::infoTip);
+    QList<QWidget *> all{label47, label48, label49, label50, label51};
     setVisible(all, false);
     return all;
 }
@@ -115,9 +112,8 @@ Page buildSuperlativePage(QWidget *compoundPage)
                             u"                                               ."_s)
                               .at(margin, 246)
                               .hidden();
-    QLabel *label60 = label(page, "Label60", u"наиболее, наименее, самый"_s)
-                              .colour(look::green)
-                              .hidden();
+    QLabel *label60 =
+            label(page, "Label60", u"наиболее, наименее, самый"_s).colour(look::green).hidden();
     placeInGap(label59, u"слов:"_s, label60);
     QLabel *label61 = label(page, "Label61",
                             u"Найди предложения с прилагательными в форме сложной превосходной "
@@ -128,11 +124,11 @@ Page buildSuperlativePage(QWidget *compoundPage)
     int sentencesRight = 0;
     for (const BoxState &s : boxes)
         sentencesRight = std::max(sentencesRight, s.box->geometry().right());
-    QAbstractButton *button25 = button(page, "Button25", u"Проверить"_s)
-                                        .at(std::min(sentencesRight + 12,
-                                                     page->width() - margin - 75),
-                                            boxes[2].box->y())
-                                        .hidden();
+    QAbstractButton *button25 =
+            button(page, "Button25", u"Проверить"_s)
+                    .at(std::min(sentencesRight + 12, page->width() - margin - 75),
+                        boxes[2].box->y())
+                    .hidden();
 
     // The simple superlatives of the other sentences, written out.
     QLabel *label62 = label(page, "Label62",
@@ -168,8 +164,8 @@ Page buildSuperlativePage(QWidget *compoundPage)
         formAnswers.append({rows[i].field, {forms[i]}});
     check(button24, formAnswers, wrong, [=] {
         hideWithoutPassingFocus({button24});
-        setVisible(QList<QWidget *>{label59, label60, label61} + boxesOf(boxes)
-                           + QList<QWidget *>{button25},
+        setVisible(QList<QWidget *>{label59, label60, label61} + boxesOf(boxes) +
+                           QList<QWidget *>{button25},
                    true);
     });
     checkBoxes(button25, boxes, wrong, [=] {
