@@ -111,6 +111,11 @@ private Q_SLOTS:
     void acceptedVariant();
     void wrongAnswer_data();
     void wrongAnswer();
+    void overlaysLieOverTheirWords_data();
+    void overlaysLieOverTheirWords();
+    void largerStandsOverSmaller();
+    void coveredPagesLeaveTheTabChain_data();
+    void coveredPagesLeaveTheTabChain();
 };
 
 void PagesTest::initTestCase()
@@ -439,6 +444,92 @@ void PagesTest::wrongAnswer()
     QCOMPARE(pupil.form6()->focusWidget(), pupil.control(focused));
     // The step is still pending and can be tried again.
     QVERIFY(pupil.control(button)->isVisible());
+}
+
+void PagesTest::overlaysLieOverTheirWords_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QByteArray>("overlay");
+    QTest::addColumn<QColor>("sentenceColour");
+
+    QTest::newRow("Label26 меньшей") << Step::LessForms << "Label26"_ba << QColor(Qt::black);
+    QTest::newRow("Label49 ейш") << Step::SuperlativeShown << "Label49"_ba << QColor(Qt::blue);
+    QTest::newRow("Label51 айш") << Step::SuperlativeShown << "Label51"_ba << QColor(Qt::blue);
+}
+
+void PagesTest::overlaysLieOverTheirWords()
+{
+    QFETCH(Step, step);
+    QFETCH(QByteArray, overlay);
+    QFETCH(QColor, sentenceColour);
+
+    ComparisonPupil pupil;
+    pupil.walkTo(step);
+    QWidget *word = pupil.control(overlay);
+    QVERIFY(word->isVisible());
+    // In the colour of its sentence the overlay is invisible: every letter
+    // lies exactly on the sentence's own.
+    lesson::look::setTextColour(word, sentenceColour);
+    QWidget *page = word->parentWidget();
+    const QImage withWord = page->grab(word->geometry()).toImage();
+    word->hide();
+    const QImage sentenceAlone = page->grab(word->geometry()).toImage();
+    QVERIFY(withWord == sentenceAlone);
+}
+
+void PagesTest::largerStandsOverSmaller()
+{
+    ComparisonPupil pupil;
+    pupil.walkTo(Step::MoreForms);
+    // Where "меньшей" stands in the right column's instruction, as it does
+    // in the left one's, no black letter of it shows around "большей".
+    QWidget *left = pupil.control("Label25");
+    QWidget *right = pupil.control("Label38");
+    const QRect smaller =
+            pupil.control("Label26")->geometry().translated(right->pos() - left->pos());
+    QVERIFY(pupil.control("Label39")->geometry().intersects(smaller));
+    const QImage shown = pupil.control("Panel3")->grab(smaller).toImage();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            QVERIFY2(c.blue() > 100, qPrintable(u"a dark pixel at %1, %2"_s.arg(x).arg(y)));
+        }
+    }
+}
+
+void PagesTest::coveredPagesLeaveTheTabChain_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QByteArray>("page");
+
+    QTest::newRow("the compound page") << Step::LessForms << "Edit9"_ba
+                                       << "Panel3"_ba;
+    QTest::newRow("the superlative page inside it") << Step::SuperlativeForms << "Edit17"_ba
+                                                    << "Panel5"_ba;
+}
+
+void PagesTest::coveredPagesLeaveTheTabChain()
+{
+    QFETCH(Step, step);
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, page);
+
+    ComparisonPupil pupil;
+    pupil.walkTo(step);
+    QWidget *shownPage = pupil.control(page);
+    driver::click(pupil.control(field));
+    QList<QWidget *> visited;
+    for (int i = 0; i < 20; ++i) {
+        QWidget *focused = pupil.form6()->focusWidget();
+        QVERIFY2(focused && shownPage->isAncestorOf(focused),
+                 qPrintable(focused ? focused->objectName() : u"nothing"_s));
+        if (!visited.contains(focused))
+            visited.append(focused);
+        driver::pressKey(focused, Qt::Key_Tab);
+    }
+    // The pending step's fields and its button, and nothing of a covered page.
+    QVERIFY(visited.size() >= 5);
 }
 
 QTEST_MAIN(PagesTest)

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void sorting();
     void stateAfterPass();
     void keepsItsCountersWhileHidden();
+    void enterPressesOkOnceShown();
     void wholeTopicToTheTick();
 
 private:
@@ -307,6 +308,25 @@ void SortingTest::keepsItsCountersWhileHidden()
     QVERIFY(m_pupil->control("Panel7")->isVisible());
     dropAll(right.last(2));
     check(true);
+}
+
+void SortingTest::enterPressesOkOnceShown()
+{
+    MainMenu *menu = m_pupil->windows().mainMenu();
+    lesson::LessonWindow *form6 = m_pupil->form6();
+    // Before the pass Enter checks nothing: no box comes up.
+    {
+        driver::BoxCatcher boxes;
+        QTest::keyClick(form6, Qt::Key_Return);
+        QCOMPARE(boxes.count(), 0);
+        QVERIFY(m_pupil->control("Button28")->isVisible());
+    }
+    dropAll(ComparisonPupil::rightDrops);
+    check(true);
+    QTest::keyClick(form6, Qt::Key_Return);
+    QVERIFY(!form6->isVisible());
+    QVERIFY(menu->topicTick(4)->isVisible());
+    QVERIFY(!menu->topicButton(4)->isEnabled());
 }
 
 void SortingTest::wholeTopicToTheTick()
