@@ -6,6 +6,7 @@
 #include "Driver.h"
 #include "LessonWindow.h"
 #include "Look.h"
+#include "PageLayout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,9 @@ using namespace Qt::StringLiterals;
 using Step = ComparisonPupil::Step;
 
 Q_DECLARE_METATYPE(ComparisonPupil::Step)
+// Pairs of controls laid over each other on purpose.
+using Overlaid = QList<std::pair<QString, QString>>;
+Q_DECLARE_METATYPE(Overlaid)
 
 namespace {
 
@@ -114,6 +118,9 @@ private Q_SLOTS:
     void overlaysLieOverTheirWords_data();
     void overlaysLieOverTheirWords();
     void largerStandsOverSmaller();
+    void pagesKeepTheirControlsApart_data();
+    void pagesKeepTheirControlsApart();
+    void listsOfferTheirItemsInOrder();
     void coveredPagesLeaveTheTabChain_data();
     void coveredPagesLeaveTheTabChain();
 };
@@ -495,6 +502,59 @@ void PagesTest::largerStandsOverSmaller()
             QVERIFY2(c.blue() > 100, qPrintable(u"a dark pixel at %1, %2"_s.arg(x).arg(y)));
         }
     }
+}
+
+void PagesTest::pagesKeepTheirControlsApart_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<Overlaid>("overlaid");
+
+    // Each page with everything it ever shows revealed.
+    QTest::newRow("simple comparative") << Step::ToCompound << "Panel1"_ba << Overlaid{};
+    QTest::newRow("compound comparative") << Step::ToSuperlative << "Panel3"_ba
+                                          << Overlaid{{u"Label22"_s, u"Label21"_s},
+                                                      {u"Label24"_s, u"Label21"_s},
+                                                      {u"Label26"_s, u"Label25"_s},
+                                                      {u"Label39"_s, u"Label38"_s}};
+    QTest::newRow("superlative") << Step::ToSorting << "Panel5"_ba
+                                 << Overlaid{{u"Label45"_s, u"Label44"_s},
+                                             {u"Label49"_s, u"Label48"_s},
+                                             {u"Label51"_s, u"Label50"_s},
+                                             {u"Label60"_s, u"Label59"_s}};
+    Overlaid sorting{{u"Label70"_s, u"Label65"_s}, {u"Label71"_s, u"Label66"_s},
+                     {u"Label72"_s, u"Label66"_s}, {u"Label73"_s, u"Label67"_s},
+                     {u"Label74"_s, u"Label68"_s}, {u"Label75"_s, u"Label69"_s}};
+    QTest::newRow("sorting") << Step::Sorted << "Panel7"_ba << sorting;
+}
+
+void PagesTest::pagesKeepTheirControlsApart()
+{
+    QFETCH(Step, step);
+    QFETCH(QByteArray, page);
+    QFETCH(Overlaid, overlaid);
+
+    ComparisonPupil pupil;
+    pupil.walkTo(step);
+    const QStringList faults = layoutFaults(pupil.control(page), overlaid);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+}
+
+void PagesTest::listsOfferTheirItemsInOrder()
+{
+    ComparisonPupil pupil;
+    pupil.walkTo(Step::ToSuperlative);
+    const auto items = [&](const char *name) {
+        auto *list = pupil.control<QComboBox>(name);
+        QStringList all;
+        for (int i = 0; i < list->count(); ++i)
+            all.append(list->itemText(i));
+        return all;
+    };
+    QCOMPARE(items("ComboBox1"),
+             (QStringList{u"притяжательные"_s, u"относительные"_s, u"качественные"_s}));
+    QCOMPARE(items("ComboBox2"),
+             (QStringList{u"притяжательные"_s, u"качественные"_s, u"относительные"_s}));
 }
 
 void PagesTest::coveredPagesLeaveTheTabChain_data()

@@ -11,6 +11,7 @@
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
+#include "PageLayout.h"
 #include "Picture.h"
 #include "SkinButton.h"
 
@@ -266,6 +267,19 @@ void SortingTest::stateAfterPass()
     QVERIFY(on("Label81", "Image5"));
     QVERIFY(on("Label84", "Image5"));
     QVERIFY(m_pupil->control("Label84")->y() > m_pupil->control("Label81")->y());
+    const QStringList faults = layoutFaults(m_pupil->control("Panel7"),
+                                            {{u"Label70"_s, u"Label65"_s},
+                                             {u"Label71"_s, u"Label66"_s},
+                                             {u"Label72"_s, u"Label66"_s},
+                                             {u"Label73"_s, u"Label67"_s},
+                                             {u"Label74"_s, u"Label68"_s},
+                                             {u"Label75"_s, u"Label69"_s},
+                                             {u"Label80"_s, u"Image4"_s},
+                                             {u"Label83"_s, u"Image7"_s},
+                                             {u"Label82"_s, u"Image6"_s},
+                                             {u"Label81"_s, u"Image5"_s},
+                                             {u"Label84"_s, u"Image5"_s}});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
 
     // The sentences' words take their results' colours, but "очень богатый".
     QCOMPARE(backgroundOf(m_pupil->control("Label70")), lesson::look::window);
