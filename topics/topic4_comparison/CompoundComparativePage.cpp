@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace lesson;
 
@@ -81,10 +83,9 @@ Page buildCompoundComparativePage(QWidget *window)
                                          u"Да"_s, {margin, 60});
 
     // The two examples of one adjective.
-    const QFontMetrics metrics(look::lessonFont());
     QLabel *label27 = label(page, "Label27", u"твёрдый -> твёрдый -> "_s)
                               .at(margin, 92)
-                              .wrap(metrics.horizontalAdvance(u"твёрдый -> "_s) + 2)
+                              .wrap(twoLineWidth(u"твёрдый -> "_s, u"твёрдый -> "_s))
                               .hidden();
     const int formsLeft = label27->geometry().right() + 4;
     QLabel *label28 = label(page, "Label28", u"более твёрдый"_s)

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +44,12 @@ QWidget *wrongAnswerPicture(QWidget *page, const char *frameName, const char *im
             .at((frameSize.width() - cartoonSize.width()) / 2,
                 (frameSize.height() - cartoonSize.height()) / 2);
     return frame;
+}
+
+int twoLineWidth(const QString &first, const QString &second)
+{
+    const QFontMetrics metrics(look::lessonFont());
+    return std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second)) + 2;
 }
 
 QAbstractButton *question(QWidget *page, const char *labelName, const QString &text,

@@ -37,6 +37,10 @@ lesson::Made<QLabel> pageTitle(QWidget *page, const char *name, const QString &t
 // hidden except while a warning of the page is open.
 QWidget *wrongAnswerPicture(QWidget *page, const char *frameName, const char *imageName);
 
+// The width at which a label's text in the lesson font breaks into these two
+// lines (examples set one under another).
+int twoLineWidth(const QString &first, const QString &second);
+
 // A question and the button after it on its line ("К примерам обратимся?" "Да").
 QAbstractButton *question(QWidget *page, const char *labelName, const QString &text,
                           const char *buttonName, const QString &caption, QPoint at);

@@ -8,9 +8,6 @@
 #include "Reveal.h"
 
 #include <QAbstractButton>
-#include <QFontMetrics>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
@@ -54,13 +51,6 @@ constexpr int rowsPerColumn = 4;
 constexpr int secondColumn = 340;
 constexpr int formWidth = 84;
 
-// The width at which a two-line text breaks after its first line.
-int twoLines(const QFont &font, const QString &first, const QString &second)
-{
-    const QFontMetrics metrics(font);
-    return std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second)) + 2;
-}
-
 } // namespace
 
 Page buildSimpleComparativePage(QWidget *window)
@@ -79,14 +69,13 @@ Page buildSimpleComparativePage(QWidget *window)
             question(page, "Label3", u"К примерам обратимся?"_s, "Button1", u"Да"_s, {margin, 74});
 
     // The two examples: the adjectives on the left, their forms beside them.
-    const QFont font = look::lessonFont();
     QLabel *label4 = label(page, "Label4", u"твёрдый -> нежный  -> "_s)
                              .at(margin, 104)
-                             .wrap(twoLines(font, u"твёрдый -> "_s, u"нежный  -> "_s))
+                             .wrap(twoLineWidth(u"твёрдый -> "_s, u"нежный  -> "_s))
                              .hidden();
     QLabel *label5 = label(page, "Label5", u"твёрже нежнее"_s)
                              .colour(look::fuchsia)
-                             .wrap(twoLines(font, u"твёрже"_s, u"нежнее"_s))
+                             .wrap(twoLineWidth(u"твёрже"_s, u"нежнее"_s))
                              .hidden();
     label5->move(label4->geometry().right() + 4, label4->y());
     QAbstractButton *button2 = button(page, "Button2", u"Дальше"_s).hidden();

@@ -49,12 +49,9 @@ constexpr int formWidth = 95;
 // The two examples: "твердейший" and "мельчайший", each with its suffix in fuchsia.
 QList<QWidget *> examples(QWidget *page, QPoint at)
 {
-    const QFontMetrics metrics(look::lessonFont());
     QLabel *label47 = label(page, "Label47", u"твёрдый ->   мелкий -> "_s)
                               .at(at.x(), at.y())
-                              .wrap(std::max(metrics.horizontalAdvance(u"твёрдый ->"_s),
-                                             metrics.horizontalAdvance(u"мелкий -> "_s)) +
-                                    2);
+                              .wrap(twoLineWidth(u"твёрдый ->"_s, u"мелкий -> "_s));
     const int formsLeft = label47->geometry().right() + 4;
     const int lineHeight = label47->height() / 2;
     QLabel *label48 =
