@@ -29,40 +29,18 @@ struct Form {
     QList<std::pair<const char *, QStringView>> results;
 };
 
+// clang-format off
 const Form forms[4] = {
-        {"Image4",
-         u"clay_pot.png",
-         u"ps",
-         "Label76",
-         u"      Простая сравнительная",
-         look::fuchsia,
-         QColor(0xFF, 0xDD, 0xFF),
-         {{"Label80", u"  богаче  "}}},
-        {"Image7",
-         u"cooking_pot.png",
-         u"ss",
-         "Label77",
-         u"     Сложная сравнительная",
-         Qt::blue,
-         QColor(0xD6, 0xE6, 0xFE),
-         {{"Label83", u"  более красивого  "}}},
-        {"Image6",
-         u"letterbox.png",
-         u"pp",
-         "Label78",
-         u"     Простая превосходная",
-         look::green,
-         QColor(0xC5, 0xFE, 0xBA),
-         {{"Label82", u"  великолепнейший  "}}},
-        {"Image5",
-         u"basket.png",
-         u"sp",
-         "Label79",
-         u"    Сложная превосходная",
-         look::maroon,
-         look::window,
-         {{"Label81", u"  наиболее молоденький  "}, {"Label84", u"  самой прекрасной   "}}},
+    {"Image4", u"clay_pot.png", u"ps", "Label76", u"      Простая сравнительная", look::fuchsia,
+     QColor(0xFF, 0xDD, 0xFF), {{"Label80", u"  богаче  "}}},
+    {"Image7", u"cooking_pot.png", u"ss", "Label77", u"     Сложная сравнительная", Qt::blue,
+     QColor(0xD6, 0xE6, 0xFE), {{"Label83", u"  более красивого  "}}},
+    {"Image6", u"letterbox.png", u"pp", "Label78", u"     Простая превосходная", look::green,
+     QColor(0xC5, 0xFE, 0xBA), {{"Label82", u"  великолепнейший  "}}},
+    {"Image5", u"basket.png", u"sp", "Label79", u"    Сложная превосходная", look::maroon,
+     look::window, {{"Label81", u"  наиболее молоденький  "}, {"Label84", u"  самой прекрасной   "}}},
 };
+// clang-format on
 
 // The sentences, and in each the words to drag with their form's code ("" for
 // "очень богатый", which has no form of comparison and never matches).
