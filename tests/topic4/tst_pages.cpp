@@ -48,6 +48,7 @@ struct Expected {
     Step step;
     QList<const char *> shown;
     QList<const char *> hidden;
+    const char *onTop = nullptr; // the page the pupil sees, where it changes
 };
 
 const QList<Expected> walk = {
@@ -68,7 +69,8 @@ const QList<Expected> walk = {
         {Step::SimpleRule, {"Label19", "Button14"}, {"Label18", "Button13"}},
         {Step::ToCompound,
          {"Panel1", "Panel3", "Label20", "Label21", "Label22", "Label24", "Label23", "Button15"},
-         {"Panel4", "Label27", "Button16"}},
+         {"Panel4", "Label27", "Button16"},
+         "Panel3"},
         {Step::CompoundExamples,
          {"Label27", "Label28", "Label29", "Button16"},
          {"Button15", "Label25"}},
@@ -85,7 +87,8 @@ const QList<Expected> walk = {
         {Step::CompoundClass, {"Label42", "Button21"}, {"Button20"}},
         {Step::ToSuperlative,
          {"Panel3", "Panel5", "Label43", "Label44", "Label45", "Label46", "Button22"},
-         {"Panel6", "Label47", "Button23"}},
+         {"Panel6", "Label47", "Button23"},
+         "Panel5"},
         {Step::SuperlativeExamples,
          {"Label47", "Label48", "Label49", "Label50", "Label51", "Button23"},
          {"Button22", "Label56"}},
@@ -97,6 +100,12 @@ const QList<Expected> walk = {
          {"Button24", "Label62"}},
         {Step::SuperlativeTicked, {"Label62", "Edit23", "Button26"}, {"Button25", "Label63"}},
         {Step::WrittenOut, {"Label63", "Button27"}, {"Button26"}},
+        // The pages under the sorting stay shown, only covered.
+        {Step::ToSorting,
+         {"Panel1", "Panel3", "Panel5", "Panel7", "Label64", "Label65", "Label70", "Image4",
+          "Button28"},
+         {"BitBtn1", "Label85", "Label80", "Label84"},
+         "Panel7"},
 };
 
 } // namespace
@@ -139,6 +148,7 @@ void PagesTest::walkThePages()
     for (const char *name : {"Panel2", "Label4", "Label5", "Button2", "CheckBox1"})
         QVERIFY2(!pupil.control(name)->isVisible(), name);
 
+    const QSize size = pupil.form6()->size();
     driver::BoxCatcher boxes;
     for (const Expected &expected : walk) {
         pupil.pass(expected.step);
@@ -150,6 +160,12 @@ void PagesTest::walkThePages()
         // The focus does not follow a right answer into the newly shown field:
         // the button that held it is gone and nothing else takes it.
         QVERIFY2(!pupil.form6()->focusWidget(), where + ": the focus stays nowhere");
+        if (expected.onTop) {
+            QWidget *page = pupil.control(expected.onTop);
+            QWidget *seen = pupil.form6()->childAt(pupil.form6()->rect().center());
+            QVERIFY2(seen == page || page->isAncestorOf(seen),
+                     where + ": " + expected.onTop + " lies on top");
+        }
         // The teasing cartoons come only with a warning.
         for (const char *frame : {"Panel2", "Panel4", "Panel6"}) {
             if (QWidget *f = driver::findControl(pupil.form6(), frame))
@@ -157,6 +173,7 @@ void PagesTest::walkThePages()
         }
     }
     QCOMPARE(boxes.count(), 0);
+    QCOMPARE(pupil.form6()->size(), size);
     // Answered fields stay as the pupil left them, editable.
     for (const ComparisonPupil::Field &f : ComparisonPupil::simpleForms) {
         auto *field = pupil.control<QLineEdit>(f.name);
