@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 
+#include <algorithm>
+
 namespace lesson {
 
 void revealChain(const QList<ChainLink> &links, const QList<QWidget *> &shownAtEnd)
@@ -18,6 +20,18 @@ void revealChain(const QList<ChainLink> &links, const QList<QWidget *> &shownAtE
             button->hide();
             for (QWidget *w : next)
                 w->show();
+            // With nothing else shown to pass it to, the button kept the focus
+            // out of sight, where a key would press it again: the next button
+            // takes it, so the keyboard walks on through the list.
+            if (button->window()->focusWidget() == button) {
+                const auto taker = std::find_if(next.cbegin(), next.cend(), [](QWidget *w) {
+                    return w->focusPolicy() & Qt::TabFocus;
+                });
+                if (taker != next.cend())
+                    focus(*taker);
+                else
+                    button->clearFocus();
+            }
         });
     }
 }

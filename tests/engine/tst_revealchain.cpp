@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "Driver.h"
+#include "Hand.h"
 #include "LessonWindow.h"
 #include "RevealChain.h"
 
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void clickThrough_data();
     void clickThrough();
     void effectsComeBeforeTheButtonHides();
+    void keysWalkOnThroughTheList();
 
 private:
     std::unique_ptr<Fixture> window;
@@ -105,6 +107,26 @@ void RevealChainTest::effectsComeBeforeTheButtonHides()
     QVERIFY(shownDuringEffects);
     QCOMPARE(window->focusWidget(), window->field);
     QVERIFY(b[1]->isVisible());
+}
+
+// A pressed button hides with the focus when nothing else on the page can
+// take it: the next button of the list takes it, so that a key walks on
+// instead of pressing the hidden one again.
+void RevealChainTest::keysWalkOnThroughTheList()
+{
+    const QList<QPushButton *> &b = window->buttons;
+    QStringList log;
+    revealChain({{b[0], [&] { log << u"first"_s; }}, {b[1], [&] { log << u"second"_s; }}, {b[2]}},
+                {window->end});
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    driver::click(b[0]);
+    driver::hand::key(window.get(), Qt::Key_Space);
+
+    QCOMPARE(log, (QStringList{u"first"_s, u"second"_s}));
+    QVERIFY(b[2]->isVisible());
+    QCOMPARE(window->focusWidget(), b[2]);
 }
 
 QTEST_MAIN(RevealChainTest)
