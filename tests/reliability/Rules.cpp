@@ -31,6 +31,16 @@ QList<QLineEdit *> fieldsOf(const QWidget *window)
     return window->findChildren<QLineEdit *>();
 }
 
+// The window the pupil acted in: for an open drop-down list or menu, the
+// window it belongs to.
+const QWidget *windowActedIn(const pupil::Action &action)
+{
+    const QWidget *window = action.control ? action.control->window() : nullptr;
+    if (window && window->windowType() == Qt::Popup && window->parentWidget())
+        return window->parentWidget()->window();
+    return window;
+}
+
 bool typesText(Kind kind)
 {
     return kind == Kind::Type || kind == Kind::Paste || kind == Kind::Key || kind == Kind::Pick;
@@ -168,12 +178,11 @@ void Rules::checkDrops(const pupil::Action &action, QStringList &broken) const
         return;
     }
     // A drop: a word dragged, or the word picked up without dragging placed
-    // by a click or a key.
-    const QWidget *actedIn = action.control ? action.control->window() : nullptr;
+    // by a click (also the one that starts typing) or a key.
+    const QWidget *actedIn = windowActedIn(action);
     auto *word = action.kind == Kind::Drag ? qobject_cast<lesson::DragWord *>(action.control.data())
                                            : m_pickedWords.value(actedIn);
-    if (!word ||
-        (action.kind != Kind::Drag && action.kind != Kind::Click && action.kind != Kind::Key)) {
+    if (!word || action.kind == Kind::Hover || action.kind == Kind::Close) {
         broken << u"the drop counters of %1 changed without a drop"_s.arg(nameOf(changed.first()));
         return;
     }
@@ -211,7 +220,7 @@ void Rules::checkTicks(QStringList &broken)
 
 void Rules::checkFields(const pupil::Action &action, QStringList &broken) const
 {
-    const QWidget *actedIn = action.control ? action.control->window() : nullptr;
+    const QWidget *actedIn = windowActedIn(action);
     for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
         QLineEdit *field = it.key();
         if (field->text() == it.value())

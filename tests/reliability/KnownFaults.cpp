@@ -1,0 +1,23 @@
+#include "KnownFaults.h"
+
+#include <QList>
+
+namespace pupil {
+
+namespace {
+
+// None open at present.
+const QList<KnownFault> knownFaults = {};
+
+} // namespace
+
+const KnownFault *knownFault(const QString &brokenRule)
+{
+    for (const KnownFault &f : knownFaults) {
+        if (brokenRule.startsWith(f.brokenRule))
+            return &f;
+    }
+    return nullptr;
+}
+
+} // namespace pupil
