@@ -16,7 +16,9 @@ logs=$dir/long_run
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DADJECTIVE_SANITIZE=ON >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" --target tst_random_pupil >/dev/null
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# A small quarantine of freed blocks, so that the memory figures show the
+# program rather than the sanitizer's store of freed memory.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=32
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 export QTEST_FUNCTION_TIMEOUT=$((24 * 3600 * 1000)) # a seed may take hours
