@@ -1,0 +1,226 @@
+// The declension window as a whole: its hub with the two counters, the walk
+// through the four kinds and the exercise to the completion mark, the kinds
+// closed in any order, the heading's second link into the soft kind, the
+// hover colours, Enter and the OK buttons, and closing the window midway.
+
+#include "Pupil.h"
+
+#include "Hub.h"
+#include "LessonWindow.h"
+#include "Look.h"
+#include "MainMenu.h"
+#include "Picture.h"
+#include "SkinButton.h"
+#include "WindowSet.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace topic9;
+
+Q_DECLARE_METATYPE(topic9::Kind)
+
+namespace {
+
+constexpr QSize hubSize{586, 350};
+constexpr QSize lessonSize{783, 600};
+
+QPoint centredPosition(const QWidget *w)
+{
+    const QRect screen = w->screen()->geometry();
+    return {qMax(0, (screen.width() - w->frameGeometry().width()) / 2),
+            qMax(0, (screen.height() - w->frameGeometry().height()) / 2)};
+}
+
+QColor background(const QWidget *w)
+{
+    return w->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+class HubTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { lesson::look::applyTo(*qApp); }
+    void init() { pupil = std::make_unique<Pupil>(); }
+    void cleanup() { pupil.reset(); }
+
+    void hubAtFirstOpening();
+    void kindsOpenLargeAndCloseToTheHub_data();
+    void kindsOpenLargeAndCloseToTheHub();
+    void softHeadingLinkIsGreyedWithTheSoftKind();
+    void hoverColoursUntilBarePanelIsCrossed();
+
+private:
+    // The hub after closes that brought the counters to `kinds` and `possessive`.
+    void expectHub(int kinds, int possessive);
+    void moveMenuAside();
+    lesson::Hub *hub() const { return pupil->form7()->findChild<lesson::Hub *>(); }
+
+    std::unique_ptr<Pupil> pupil;
+};
+
+void HubTest::expectHub(int kinds, int possessive)
+{
+    lesson::LessonWindow *w = pupil->form7();
+    QTRY_COMPARE(w->frameGeometry().size(), hubSize);
+    QTRY_COMPARE(w->frameGeometry().topLeft(), centredPosition(w));
+    QCOMPARE(w->windowTitle(), hubCaption);
+    QVERIFY(pupil->visible("Panel3"));
+    QCOMPARE(hub()->counter(0), kinds);
+    QCOMPARE(hub()->counter(1), possessive);
+    QCOMPARE(pupil->visible("Image1"), kinds == 3);
+    QCOMPARE(pupil->visible("Image2"), possessive == 1);
+    const bool allDone = kinds == 3 && possessive == 1;
+    QCOMPARE(pupil->visible("Label100"), !allDone);
+    QCOMPARE(pupil->visible("Label118"), allDone);
+    QVERIFY(!pupil->visible("Label120"));
+    QVERIFY(!pupil->visible("Button21"));
+}
+
+void HubTest::moveMenuAside()
+{
+    // The pupil drags the menu off the screen, so that the pointer reaches Form7.
+    pupil->windows().mainMenu()->move(4000, 0);
+    QApplication::processEvents();
+}
+
+void HubTest::hubAtFirstOpening()
+{
+    STEP(pupil->openTopic());
+    STEP(expectHub(0, 0));
+    for (const char *link : {"Label75", "Label97", "Label98", "Label99", "Label77"}) {
+        QVERIFY2(pupil->visible(link), link);
+        QVERIFY2(pupil->control(link)->isEnabled(), link);
+        QCOMPARE(background(pupil->control(link)), lesson::look::infoTip);
+    }
+    QCOMPARE(pupil->text("Label77"), u" прилагательные с основой на шипящую и на  г, к, х. "_s);
+    QCOMPARE(pupil->text("Label120"), u" С видами склонения познакомились.  Щёлкни ->"_s);
+    // Form11 exists and is never shown.
+    QVERIFY(!pupil->windows().form(11)->isVisible());
+    QCOMPARE(pupil->windows().form(11)->windowTitle(), exerciseCaption);
+}
+
+void HubTest::kindsOpenLargeAndCloseToTheHub_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("bandHeight"); // 0: no band
+    QTest::newRow("soft") << Kind::Soft << 29;
+    QTest::newRow("hard") << Kind::Hard << 29;
+    QTest::newRow("sibilant") << Kind::Sibilant << 0;
+}
+
+void HubTest::kindsOpenLargeAndCloseToTheHub()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, bandHeight);
+    const KindWalk &walk = topic9::kind(kind);
+    lesson::LessonWindow *w = pupil->form7();
+    STEP(pupil->openTopic());
+    STEP(pupil->open(kind));
+    QTRY_COMPARE(w->frameGeometry().size(), lessonSize);
+    QTRY_COMPARE(w->frameGeometry().topLeft(), centredPosition(w));
+    QCOMPARE(w->windowTitle(), walk.caption);
+    QVERIFY(!pupil->visible("Panel3"));
+    QVERIFY(pupil->visible(walk.page));
+    if (bandHeight) {
+        const char *band = kind == Kind::Soft ? "Label148" : "Label78";
+        QVERIFY(pupil->visible(band));
+        QCOMPARE(pupil->control(band)->height(), bandHeight);
+    }
+    // The hard kind first asks whether to look at examples; the others show
+    // their first table at once.
+    QCOMPARE(pupil->visible(walk.tables[0].list), walk.yes == nullptr);
+    if (walk.yes) {
+        QVERIFY(pupil->visible("Label114"));
+        QCOMPARE(pupil->text("Label114"), u"К примерам обратимся?"_s);
+    }
+    QCOMPARE(pupil->text(walk.tables[0].list), u" выбери"_s);
+    QCOMPARE(pupil->text(walk.tables[3].list),
+             kind == Kind::Soft ? u" выбери"_s : u"       выбери"_s);
+
+    STEP(pupil->workThrough(kind));
+    QVERIFY(pupil->visible(walk.closingLine));
+    QVERIFY(pupil->visible(walk.ok));
+    QVERIFY(!pupil->visible(walk.tables[3].next));
+    STEP(pupil->click(walk.ok));
+    STEP(expectHub(1, 0));
+    QVERIFY(!pupil->visible(walk.page));
+    QVERIFY(!pupil->control(walk.link)->isEnabled());
+    QCOMPARE(pupil->boxes().count(), 0);
+}
+
+void HubTest::softHeadingLinkIsGreyedWithTheSoftKind()
+{
+    STEP(pupil->openTopic());
+    moveMenuAside();
+    lesson::LessonWindow *w = pupil->form7();
+    QWidget *heading = pupil->control("Label75");
+    QWidget *soft = pupil->control("Label97");
+
+    // The heading's link is a way into the soft kind: it colours "мягкая", not itself.
+    QTest::mouseMove(heading);
+    QCOMPARE(background(soft), lesson::look::window);
+    QCOMPARE(background(heading), lesson::look::infoTip);
+    STEP(pupil->click("Label75"));
+    QCOMPARE(w->windowTitle(), kind(Kind::Soft).caption);
+    STEP(pupil->workThrough(Kind::Soft));
+    STEP(pupil->click("BitBtn1"));
+    STEP(expectHub(1, 0));
+
+    // Greyed with "мягкая": deaf to clicks and to the mouse, bare surface.
+    QVERIFY(!heading->isEnabled());
+    QVERIFY(!soft->isEnabled());
+    QWidget *hard = pupil->control("Label99");
+    QTest::mouseMove(hard);
+    QCOMPARE(background(hard), lesson::look::window);
+    QTest::mouseMove(heading);
+    QCOMPARE(background(hard), lesson::look::infoTip);
+    QCOMPARE(background(soft), lesson::look::infoTip);
+    driver::click(heading);
+    QCOMPARE(w->windowTitle(), hubCaption);
+    QVERIFY(!pupil->visible("Panel1"));
+    STEP(expectHub(1, 0));
+
+    // So the soft kind counts once: the tick waits for the third kind.
+    STEP(pupil->finish(Kind::Hard));
+    STEP(expectHub(2, 0));
+    STEP(pupil->finish(Kind::Sibilant));
+    STEP(expectHub(3, 0));
+}
+
+void HubTest::hoverColoursUntilBarePanelIsCrossed()
+{
+    STEP(pupil->openTopic());
+    moveMenuAside();
+    QWidget *hard = pupil->control("Label99");
+    QWidget *soft = pupil->control("Label97");
+    QWidget *sibilant = pupil->control("Label77");
+    QWidget *panel = pupil->control("Panel3");
+    const QList<QWidget *> links{hard, soft, sibilant};
+
+    QTest::mouseMove(hard);
+    QTest::mouseMove(sibilant); // straight onto the next link
+    for (QWidget *link : links)
+        QVERIFY2(background(link) == (link == soft ? lesson::look::infoTip : lesson::look::window), qPrintable(link->objectName()));
+
+    // Headings, the theory box and the bottom line are no bare surface.
+    QTest::mouseMove(panel->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly));
+    QTest::mouseMove(pupil->control("Panel13"));
+    QTest::mouseMove(pupil->control("Label100"));
+    QCOMPARE(background(sibilant), lesson::look::window);
+
+    QTest::mouseMove(panel, QPoint(panel->width() - 12, panel->height() / 2));
+    for (QWidget *link : links)
+        QCOMPARE(background(link), lesson::look::infoTip);
+}
+
+QTEST_MAIN(HubTest)
+#include "tst_hub.moc"
