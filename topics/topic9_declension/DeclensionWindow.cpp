@@ -1,10 +1,12 @@
 #include "DeclensionWindow.h"
 
 #include "Hub.h"
+#include "ExercisePage.h"
 #include "HubPage.h"
 #include "KindLesson.h"
 #include "Look.h"
 #include "OkButton.h"
+#include "PossessiveLesson.h"
 
 using namespace Qt::StringLiterals;
 using namespace declension;
@@ -23,13 +25,15 @@ void DeclensionWindow::buildForm()
     auto *soft = new KindLesson(this, softKind());
     auto *hard = new KindLesson(this, hardKind());
     auto *sibilant = new KindLesson(this, sibilantKind());
+    auto *possessive = new PossessiveLesson(this);
+    auto *exercise = new ExercisePage(this);
 
     auto *hub = new lesson::Hub(this, hubPage.panel, {QSize(586, 350), QSize(783, 600)},
                                 hubCaption, hubPage.invitation);
     // The three kinds of the qualitative and relative adjectives share one
     // tick, shown when the third is done; the possessive ones have their own.
     const int kinds = hub->addGroup(3, hubPage.kindsTick);
-    hub->addGroup(1);
+    const int possessives = hub->addGroup(1);
 
     const QString qualitative = u"Склонение качественных и относительных прилагательных. "_s;
     // The heading's own link is a second way into the soft kind, greyed with it.
@@ -50,6 +54,24 @@ void DeclensionWindow::buildForm()
                        .panel = sibilant,
                        .okButton = sibilant->ok(),
                        .group = kinds});
+    hub->addSubLesson({.link = hubPage.possessive,
+                       .caption = u"Склонение притяжательных прилагательных"_s,
+                       .panel = possessive,
+                       .furtherPanels = {possessive->oldFormsPage()},
+                       .okButton = possessive->ok(),
+                       .group = possessives,
+                       .tick = hubPage.possessiveTick});
+
+    hub->setExercise({.link = hubPage.exerciseLink,
+                      .caption = u"Склонение прилагательных. Упражнения."_s,
+                      .panel = exercise,
+                      .endButton = exercise->ok(),
+                      .finalLine = hubPage.finalLine,
+                      .finalButton = hubPage.finalButton,
+                      .restoresHubCaption = true});
+    // The exercise is done once: its offer is greyed as well as hidden.
+    connect(exercise->ok(), &QAbstractButton::clicked, hubPage.exerciseLink,
+            [link = hubPage.exerciseLink] { link->setEnabled(false); });
 
     finishTopicWith(hubPage.finalButton);
 }
