@@ -14,6 +14,7 @@
 #include "WindowSet.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -41,6 +42,21 @@ QColor background(const QWidget *w)
     return w->palette().color(QPalette::Window);
 }
 
+const char *pageOf(Kind k)
+{
+    return k == Kind::Possessive ? "Panel5" : kind(k).page;
+}
+
+QString captionOf(Kind k)
+{
+    return k == Kind::Possessive ? possessiveCaption : kind(k).caption;
+}
+
+const char *okOf(Kind k)
+{
+    return k == Kind::Possessive ? "BitBtn2" : kind(k).ok;
+}
+
 } // namespace
 
 class HubTest : public QObject
@@ -53,10 +69,15 @@ private Q_SLOTS:
     void cleanup() { pupil.reset(); }
 
     void hubAtFirstOpening();
+    void wholeTopic();
+    void countersInAnyOrder_data();
+    void countersInAnyOrder();
     void kindsOpenLargeAndCloseToTheHub_data();
     void kindsOpenLargeAndCloseToTheHub();
     void softHeadingLinkIsGreyedWithTheSoftKind();
     void hoverColoursUntilBarePanelIsCrossed();
+    void enterPressesOnlyTheOkOnScreen();
+    void closingTheWindowKeepsTheLesson();
 
 private:
     // The hub after closes that brought the counters to `kinds` and `possessive`.
@@ -157,6 +178,93 @@ void HubTest::kindsOpenLargeAndCloseToTheHub()
     QCOMPARE(pupil->boxes().count(), 0);
 }
 
+void HubTest::wholeTopic()
+{
+    STEP(pupil->openTopic());
+    lesson::LessonWindow *w = pupil->form7();
+    int kinds = 0;
+    for (Kind k : {Kind::Soft, Kind::Hard, Kind::Sibilant, Kind::Possessive}) {
+        STEP(pupil->open(k));
+        QTRY_COMPARE(w->frameGeometry().size(), lessonSize);
+        QCOMPARE(w->windowTitle(), captionOf(k));
+        QVERIFY(pupil->visible(pageOf(k)));
+        if (k == Kind::Possessive) {
+            // Its second page comes in the same window, size and caption.
+            STEP(pupil->walkTo(Place::PossessiveOldForms));
+            QVERIFY(!pupil->visible("Panel5"));
+            QVERIFY(pupil->visible("Panel2"));
+            QVERIFY(pupil->visible("Panel4"));
+            QCOMPARE(w->frameGeometry().size(), lessonSize);
+            QCOMPARE(w->windowTitle(), possessiveCaption);
+            STEP(pupil->click("Button39"));
+            for (const Row &row : tableC)
+                STEP(pupil->fill(row));
+            STEP(pupil->click("Button40"));
+            QVERIFY(pupil->visible("Label73"));
+        } else {
+            STEP(pupil->workThrough(k));
+            ++kinds;
+        }
+        STEP(pupil->click(okOf(k)));
+        STEP(expectHub(kinds, k == Kind::Possessive ? 1 : 0));
+        QVERIFY(!pupil->visible(pageOf(k)));
+        QVERIFY(!pupil->visible("Panel2"));
+    }
+
+    STEP(pupil->openExercise());
+    QTRY_COMPARE(w->frameGeometry().size(), lessonSize);
+    QTRY_COMPARE(w->frameGeometry().topLeft(), centredPosition(w));
+    QCOMPARE(w->windowTitle(), exerciseCaption);
+    QVERIFY(pupil->visible("Panel10"));
+    STEP(pupil->walkTo(Place::ExerciseEnd));
+    QVERIFY(pupil->visible("Label197"));
+    STEP(pupil->click("BitBtn5"));
+    QTRY_COMPARE(w->frameGeometry().size(), hubSize);
+    QTRY_COMPARE(w->frameGeometry().topLeft(), centredPosition(w));
+    QCOMPARE(w->windowTitle(), hubCaption);
+    QVERIFY(!pupil->visible("Panel10"));
+    QVERIFY(!pupil->visible("Label100"));
+    QVERIFY(!pupil->visible("Label118"));
+    QVERIFY(!pupil->control("Label118")->isEnabled());
+    QVERIFY(pupil->visible("Label120"));
+    QVERIFY(pupil->visible("Button21"));
+
+    MainMenu *menu = pupil->windows().mainMenu();
+    QVERIFY(!menu->topicTick(9)->isVisible());
+    STEP(pupil->click("Button21"));
+    QVERIFY(!w->isVisible());
+    QVERIFY(menu->topicTick(9)->isVisible());
+    QCOMPARE(menu->topicTick(9)->objectName(), u"Image6"_s);
+    QVERIFY(!menu->topicButton(9)->isEnabled());
+    QCOMPARE(pupil->boxes().count(), 0);
+}
+
+void HubTest::countersInAnyOrder_data()
+{
+    QTest::addColumn<QList<Kind>>("order");
+    QTest::newRow("soft last")
+            << QList<Kind>{Kind::Hard, Kind::Possessive, Kind::Sibilant, Kind::Soft};
+    QTest::newRow("possessive first")
+            << QList<Kind>{Kind::Possessive, Kind::Sibilant, Kind::Soft, Kind::Hard};
+    QTest::newRow("possessive last")
+            << QList<Kind>{Kind::Sibilant, Kind::Hard, Kind::Soft, Kind::Possessive};
+}
+
+void HubTest::countersInAnyOrder()
+{
+    QFETCH(QList<Kind>, order);
+    STEP(pupil->openTopic());
+    int kinds = 0;
+    int possessive = 0;
+    for (Kind k : order) {
+        STEP(pupil->finish(k));
+        (k == Kind::Possessive ? possessive : kinds) += 1;
+        STEP(expectHub(kinds, possessive));
+        QVERIFY(!pupil->control(k == Kind::Possessive ? "Label98" : kind(k).link)->isEnabled());
+    }
+    QCOMPARE(pupil->boxes().count(), 0);
+}
+
 void HubTest::softHeadingLinkIsGreyedWithTheSoftKind()
 {
     STEP(pupil->openTopic());
@@ -204,10 +312,12 @@ void HubTest::hoverColoursUntilBarePanelIsCrossed()
     QWidget *soft = pupil->control("Label97");
     QWidget *sibilant = pupil->control("Label77");
     QWidget *panel = pupil->control("Panel3");
-    const QList<QWidget *> links{hard, soft, sibilant};
+    QWidget *possessive = pupil->control("Label98");
+    const QList<QWidget *> links{hard, soft, sibilant, possessive};
 
     QTest::mouseMove(hard);
     QTest::mouseMove(sibilant); // straight onto the next link
+    QTest::mouseMove(possessive);
     for (QWidget *link : links)
         QVERIFY2(background(link) == (link == soft ? lesson::look::infoTip : lesson::look::window), qPrintable(link->objectName()));
 
@@ -215,11 +325,79 @@ void HubTest::hoverColoursUntilBarePanelIsCrossed()
     QTest::mouseMove(panel->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly));
     QTest::mouseMove(pupil->control("Panel13"));
     QTest::mouseMove(pupil->control("Label100"));
-    QCOMPARE(background(sibilant), lesson::look::window);
+    QCOMPARE(background(possessive), lesson::look::window);
 
     QTest::mouseMove(panel, QPoint(panel->width() - 12, panel->height() / 2));
     for (QWidget *link : links)
         QCOMPARE(background(link), lesson::look::infoTip);
+}
+
+void HubTest::enterPressesOnlyTheOkOnScreen()
+{
+    STEP(pupil->openTopic());
+    // Enter in a field of the soft kind's last table presses its OK.
+    STEP(pupil->open(Kind::Soft));
+    STEP(pupil->workThrough(Kind::Soft));
+    driver::pressKey(pupil->control("Edit53"), Qt::Key_Return);
+    STEP(expectHub(1, 0));
+
+    // In a later kind, the used OK inside its hidden page never answers Enter.
+    STEP(pupil->open(Kind::Hard));
+    STEP(pupil->click("Button44"));
+    STEP(pupil->type("ComboBox5", u"мужской"_s));
+    driver::pressKey(pupil->control<QComboBox>("ComboBox5")->lineEdit(), Qt::Key_Return);
+    STEP(pupil->click("Button45"));
+    STEP(pupil->type("Edit71", u"какого"_s));
+    driver::pressKey(pupil->control("Edit71"), Qt::Key_Return);
+    QCOMPARE(pupil->form7()->windowTitle(), kind(Kind::Hard).caption);
+    QVERIFY(pupil->visible("Panel8"));
+    QCOMPARE(hub()->counter(0), 1);
+    QCOMPARE(pupil->control<QComboBox>("ComboBox5")->count(), 3); // Enter added no item
+
+    // Nor on the possessive kind's second page before its own OK shows.
+    STEP(pupil->erase("Edit71"));
+    for (const Row &row : kind(Kind::Hard).tables[0].rows) {
+        STEP(pupil->fill(row));
+        STEP(pupil->click(row.button));
+    }
+    STEP(pupil->click("Button97"));
+    for (int t = 1; t < 4; ++t)
+        STEP(pupil->passTable(Kind::Hard, t));
+    STEP(pupil->click("BitBtn3"));
+    STEP(pupil->open(Kind::Possessive));
+    STEP(pupil->walkTo(Place::PossessiveTableC));
+    STEP(pupil->type("Edit41", u"чьего"_s));
+    driver::pressKey(pupil->control("Edit41"), Qt::Key_Return);
+    QVERIFY(pupil->visible("Panel2"));
+    QCOMPARE(hub()->counter(0), 2);
+    QCOMPARE(hub()->counter(1), 0);
+    QCOMPARE(pupil->boxes().count(), 0);
+}
+
+void HubTest::closingTheWindowKeepsTheLesson()
+{
+    STEP(pupil->openTopic());
+    STEP(pupil->open(Kind::Hard));
+    STEP(pupil->click("Button44"));
+    STEP(pupil->passTable(Kind::Hard, 0));
+    STEP(pupil->type("ComboBox6", u"не знаю"_s));
+    lesson::LessonWindow *w = pupil->form7();
+    const QPoint place = w->frameGeometry().topLeft();
+
+    w->close(); // the title bar's close box
+    QVERIFY(!w->isVisible());
+    STEP(pupil->openTopic());
+    QCOMPARE(w->windowTitle(), kind(Kind::Hard).caption);
+    QCOMPARE(w->frameGeometry().size(), lessonSize);
+    QCOMPARE(w->frameGeometry().topLeft(), place);
+    QVERIFY(pupil->visible("Panel8"));
+    QVERIFY(!pupil->visible("Label114"));
+    QVERIFY(pupil->visible("Edit80"));
+    QCOMPARE(pupil->text("Edit80"), u"нов-ом"_s);
+    QCOMPARE(pupil->text("ComboBox6"), u"не знаю"_s);
+    QVERIFY(pupil->visible("Button51"));
+    QCOMPARE(pupil->control("Label78")->height(), 29);
+    QVERIFY(!pupil->windows().mainMenu()->topicTick(9)->isVisible());
 }
 
 QTEST_MAIN(HubTest)
