@@ -19,6 +19,7 @@ namespace {
 
 const QString qualitative = u"Склонение качественных и относительных прилагательных"_s;
 
+// clang-format off
 const KindWalk walks[3] = {
     {"Label97", qualitative + u". Мягкая разновидность."_s, "Panel1", nullptr,
      {{
@@ -141,6 +142,7 @@ const KindWalk walks[3] = {
      }},
      "Label185", "BitBtn4"},
 };
+// clang-format on
 
 } // namespace
 
@@ -150,6 +152,7 @@ const KindWalk &kind(Kind k)
     return walks[int(k)];
 }
 
+// clang-format off
 const std::array<Row, 5> tableA{{
     {"Button32", "Edit25", u"чьего"_s, "Edit61", u"лись-его"_s},
     {"Button19", "Edit26", u"чьему"_s, "Edit62", u"лись-ему"_s},
@@ -173,14 +176,16 @@ const std::array<Row, 5> tableC{{
     {nullptr, "Edit47", u"чьим"_s, "Edit48", u"венерин-ым"_s},
     {nullptr, "Edit50", u"чьём"_s, "Edit49", u"венерин-ом"_s},
 }};
+// clang-format on
 
-const std::array<QString, 11> task1Answers{
-        u"величавой"_s,  u"водяной"_s,  u"водоплавающей"_s, u"блестящими"_s,
-        u"прозрачными"_s, u"длинною"_s, u"гибкою"_s,        u"красивою"_s,
-        u"зеленых"_s,    u"темно-синей"_s, u"гладкой"_s};
+const std::array<QString, 11> task1Answers{u"величавой"_s,   u"водяной"_s,     u"водоплавающей"_s,
+                                           u"блестящими"_s,  u"прозрачными"_s, u"длинною"_s,
+                                           u"гибкою"_s,      u"красивою"_s,    u"зеленых"_s,
+                                           u"темно-синей"_s, u"гладкой"_s};
 const std::array<QString, 5> task2Answers{u"ой"_s, u"ой"_s, u"ый"_s, u"ом"_s, u"ым"_s};
 
-Pupil::Pupil() : m_set(std::make_unique<WindowSet>()), m_boxes(std::make_unique<driver::BoxCatcher>())
+Pupil::Pupil()
+    : m_set(std::make_unique<WindowSet>()), m_boxes(std::make_unique<driver::BoxCatcher>())
 {
     m_set->start();
 }

@@ -60,15 +60,15 @@ extern const std::array<Row, 5> tableC;
 
 // The places a walk can stop at, in the order of the lesson.
 enum class Place {
-    PossessiveTableA,    // "Да" pressed, table A's first row shown
-    PossessiveBoxesA,    // table A done, its check boxes shown
-    PossessiveTableB,    // table B's first row shown
+    PossessiveTableA, // "Да" pressed, table A's first row shown
+    PossessiveBoxesA, // table A done, its check boxes shown
+    PossessiveTableB, // table B's first row shown
     PossessiveBoxesB,
-    PossessiveOldForms,  // the second page, its "Дальше" shown
-    PossessiveTableC,    // table C shown with its one button
-    PossessiveEnd,       // its OK shown
-    ExerciseTask2,       // task 1 passed
-    ExerciseEnd,         // task 2 passed, OK shown
+    PossessiveOldForms, // the second page, its "Дальше" shown
+    PossessiveTableC,   // table C shown with its one button
+    PossessiveEnd,      // its OK shown
+    ExerciseTask2,      // task 1 passed
+    ExerciseEnd,        // task 2 passed, OK shown
 };
 
 inline const QString hubCaption = QStringLiteral("Склонение прилагательных");
@@ -99,20 +99,20 @@ public:
     QString text(const char *name) const; // a label's, a field's or a list's text
     bool visible(const char *name) const;
 
-    void openTopic();                     // the main menu's button 9
-    void click(const char *name);         // the control must be shown
+    void openTopic();             // the main menu's button 9
+    void click(const char *name); // the control must be shown
     void type(const char *field, const QString &text);
     void erase(const char *field);
-    void fill(const Row &row);            // both fields, not the button
+    void fill(const Row &row); // both fields, not the button
 
-    void open(Kind k);                    // its hub link
+    void open(Kind k); // its hub link
     // One table of a qualitative kind: its choice, its five rows, its "Дальше".
     void passTable(Kind k, int table);
     // From the open page to its OK shown.
     void workThrough(Kind k);
-    void walkTo(Place place);             // the possessive page or the exercise, once open
-    void finish(Kind k);                  // opened, worked through, OK clicked
-    void reachOffer();                    // all four kinds, soft to possessive
+    void walkTo(Place place); // the possessive page or the exercise, once open
+    void finish(Kind k);      // opened, worked through, OK clicked
+    void reachOffer();        // all four kinds, soft to possessive
     void openExercise();
 
 private:

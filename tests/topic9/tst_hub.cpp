@@ -242,8 +242,8 @@ void HubTest::wholeTopic()
 void HubTest::countersInAnyOrder_data()
 {
     QTest::addColumn<QList<Kind>>("order");
-    QTest::newRow("soft last")
-            << QList<Kind>{Kind::Hard, Kind::Possessive, Kind::Sibilant, Kind::Soft};
+    QTest::newRow("soft last") << QList<Kind>{Kind::Hard, Kind::Possessive, Kind::Sibilant,
+                                              Kind::Soft};
     QTest::newRow("possessive first")
             << QList<Kind>{Kind::Possessive, Kind::Sibilant, Kind::Soft, Kind::Hard};
     QTest::newRow("possessive last")
@@ -319,7 +319,8 @@ void HubTest::hoverColoursUntilBarePanelIsCrossed()
     QTest::mouseMove(sibilant); // straight onto the next link
     QTest::mouseMove(possessive);
     for (QWidget *link : links)
-        QVERIFY2(background(link) == (link == soft ? lesson::look::infoTip : lesson::look::window), qPrintable(link->objectName()));
+        QVERIFY2(background(link) == (link == soft ? lesson::look::infoTip : lesson::look::window),
+                 qPrintable(link->objectName()));
 
     // Headings, the theory box and the bottom line are no bare surface.
     QTest::mouseMove(panel->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly));

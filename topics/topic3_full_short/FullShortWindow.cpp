@@ -4,8 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-FullShortWindow::FullShortWindow() : LessonWindow("Form4", u"Полные и краткие прилагательные"_s, lesson::look::window) {}
+FullShortWindow::FullShortWindow()
+    : LessonWindow("Form4", u"Полные и краткие прилагательные"_s, lesson::look::window)
+{}
 
-void FullShortWindow::buildForm()
-{
-}
+void FullShortWindow::buildForm() {}

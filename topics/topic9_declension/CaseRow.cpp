@@ -28,8 +28,7 @@ QLabel *rowLabel(QWidget *page, const QString &text, const RowStyle &style, QPoi
 
 CaseRow::CaseRow(QWidget *page, const CaseAnswer &a, const RowStyle &style, QPoint at,
                  int fieldsLeft)
-    : m_acceptedQuestion(a.question),
-      m_acceptedForm(a.form),
+    : m_acceptedQuestion(a.question), m_acceptedForm(a.form),
       m_label(rowLabel(page, a.rowLabel, style, at)),
       m_question(edit(page, a.questionField, style.questionWidth)
                          .at(fieldsLeft, at.y())
@@ -100,8 +99,8 @@ void CaseTable::checkRowByRow(const WrongAnswer &wrong, const Effect &whenDone) 
 {
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         QPushButton *own = m_rows[i].button();
-        const QList<QWidget *> next = i + 1 < m_rows.size() ? m_rows[i + 1].parts()
-                                                             : QList<QWidget *>{};
+        const QList<QWidget *> next =
+                i + 1 < m_rows.size() ? m_rows[i + 1].parts() : QList<QWidget *>{};
         // What comes next is shown before the button hides, so that the focus
         // it had moves on to it.
         check(own, m_rows[i].answers(), wrong, [own, next, whenDone] {

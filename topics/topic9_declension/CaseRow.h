@@ -19,8 +19,8 @@ namespace declension {
 // One case of a declined word: the row label, the case question and the
 // adjective's form with its ending split off by a hyphen, each in its field.
 struct CaseAnswer {
-    QString rowLabel;       // "Р.п. (шарфа)"
-    const char *button;     // its own "Проверить"; nullptr where the table is checked whole
+    QString rowLabel;   // "Р.п. (шарфа)"
+    const char *button; // its own "Проверить"; nullptr where the table is checked whole
     const char *questionField;
     QString question;
     const char *formField;
@@ -29,8 +29,8 @@ struct CaseAnswer {
 
 // The nominative row, given: its label and the answer in the table's colour.
 struct GivenRow {
-    QString rowLabel;       // "И.п. (шарф)"
-    QString answer;         // "какой         син-ий"
+    QString rowLabel; // "И.п. (шарф)"
+    QString answer;   // "какой         син-ий"
 };
 
 struct RowStyle {

@@ -18,17 +18,19 @@ const QStringList numbers{u"единственное"_s, u"множествен�
 DeclensionTable::DeclensionTable(QWidget *page, const DeclensionTableData &d,
                                  const TableStyle &style, QPoint at)
 {
-    m_adjective = label(page, "", d.adjective).colour(Qt::white).background(style.adjectiveBackground);
+    m_adjective =
+            label(page, "", d.adjective).colour(Qt::white).background(style.adjectiveBackground);
     const QString start = u"Просклоняй  прилагательное"_s;
-    m_prompt = label(page, "", start + gapFor(m_adjective->font(), m_adjective->width()) + d.noun
-                                       + u", напиши падежный вопрос, выдели окончание."_s)
+    m_prompt = label(page, "",
+                     start + gapFor(m_adjective->font(), m_adjective->width()) + d.noun +
+                             u", напиши падежный вопрос, выдели окончание."_s)
                        .at(at.x(), at.y())
                        .wrap(size.width());
     placeInGap(m_prompt, start, m_adjective);
 
     const int choiceTop = m_prompt->y() + m_prompt->height() + 6;
-    m_choiceLabel = label(page, "", d.plural ? u"Число прилагательного "_s
-                                             : u"Род прилагательного "_s);
+    m_choiceLabel =
+            label(page, "", d.plural ? u"Число прилагательного "_s : u"Род прилагательного "_s);
     m_list = choice(page, d.list, d.plural ? numbers : genders, d.startText, 130)
                      .colour(d.plural ? look::fuchsia : Qt::red);
     m_list->move(at.x() + m_choiceLabel->width(), choiceTop);

@@ -3,8 +3,8 @@
 #include "CaseRow.h"
 #include "Messages.h"
 
-#include <QStringList>
 #include <QSize>
+#include <QStringList>
 
 class QComboBox;
 class QLabel;
@@ -16,17 +16,17 @@ namespace declension {
 // coloured box, the gender (or number) chosen from a list, then the case rows
 // one by one, then "Дальше".
 struct DeclensionTableData {
-    QString noun;           // "(шарф)"
-    QString adjective;      // " синий "
-    bool plural;            // the number is chosen, not the gender
+    QString noun;      // "(шарф)"
+    QString adjective; // " синий "
+    bool plural;       // the number is chosen, not the gender
     const char *list;
-    QString startText;      // " выбери"
-    QString expected;       // "мужской"
+    QString startText; // " выбери"
+    QString expected;  // "мужской"
     lesson::Message choiceMessage;
     const char *choiceButton;
     GivenRow given;
     std::array<CaseAnswer, 5> rows;
-    const char *next;       // "Дальше"
+    const char *next; // "Дальше"
 };
 
 struct TableStyle {

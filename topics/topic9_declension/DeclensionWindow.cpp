@@ -1,7 +1,7 @@
 #include "DeclensionWindow.h"
 
-#include "Hub.h"
 #include "ExercisePage.h"
+#include "Hub.h"
 #include "HubPage.h"
 #include "KindLesson.h"
 #include "Look.h"
@@ -28,8 +28,8 @@ void DeclensionWindow::buildForm()
     auto *possessive = new PossessiveLesson(this);
     auto *exercise = new ExercisePage(this);
 
-    auto *hub = new lesson::Hub(this, hubPage.panel, {QSize(586, 350), QSize(783, 600)},
-                                hubCaption, hubPage.invitation);
+    auto *hub = new lesson::Hub(this, hubPage.panel, {QSize(586, 350), QSize(783, 600)}, hubCaption,
+                                hubPage.invitation);
     // The three kinds of the qualitative and relative adjectives share one
     // tick, shown when the third is done; the possessive ones have their own.
     const int kinds = hub->addGroup(3, hubPage.kindsTick);

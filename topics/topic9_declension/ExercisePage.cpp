@@ -33,6 +33,7 @@ struct PassageLine {
     QList<Blank> blanks;
 };
 
+// clang-format off
 const PassageLine passage[5] = {
         {u"По величине, силе, красоте и (величавый) осанке лебедь издавна и справедливо"_s,
          lightBlue, {{"Edit151", u"(величавый)"_s, u"величавой"_s}}},
@@ -65,6 +66,7 @@ const VerseLine verse[4] = {
         {{u"А на горбат"_s, u" мостике"_s}, {{"Edit165", u"ом"_s}}},
         {{u"Повстречался с бел"_s, u" братом."_s}, {{"Edit166", u"ым"_s}}},
 };
+// clang-format on
 
 constexpr int endingWidth = 25;
 
@@ -84,8 +86,7 @@ QGroupBox *groupBox(QWidget *page, const char *name, const QString &caption, QRe
 
 ExercisePage::ExercisePage(QWidget *window)
     : LessonPage(window, "Panel10", lightGrey), m_ok(okButton(this, "BitBtn5").hidden())
-{
-}
+{}
 
 void ExercisePage::build()
 {
@@ -109,7 +110,8 @@ void ExercisePage::build()
         for (const Blank &blank : line.blanks) {
             const qsizetype at = line.text.indexOf(blank.bracketed);
             Q_ASSERT(at >= 0);
-            QLineEdit *field = edit(swan, blank.field, 0).colour(Qt::black).background(line.background);
+            QLineEdit *field =
+                    edit(swan, blank.field, 0).colour(Qt::black).background(line.background);
             // As wide as the bracketed word, which is never shorter than its answer.
             field->resize(text->fontMetrics().horizontalAdvance(blank.bracketed), field->height());
             placeOver(text, at, field, -field->height() - 1);
@@ -154,7 +156,8 @@ void ExercisePage::build()
 
     // All or nothing: no field is cleared, refocused or marked on a wrong try.
     check(checkSwan, swanAnswers,
-          {.message = Message::SomethingWrong, .reaction = Reaction::PictureBox,
+          {.message = Message::SomethingWrong,
+           .reaction = Reaction::PictureBox,
            .picture = swanTeasing},
           [=] {
               for (QLineEdit *field : swanFields)
@@ -163,7 +166,8 @@ void ExercisePage::build()
               checkSwan->hide();
           });
     check(checkRams, ramsAnswers,
-          {.message = Message::SomethingWrong, .reaction = Reaction::PictureBox,
+          {.message = Message::SomethingWrong,
+           .reaction = Reaction::PictureBox,
            .picture = ramsTeasing},
           [=, ok = m_ok] {
               lesson::show({done, ok});

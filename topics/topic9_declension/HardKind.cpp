@@ -16,6 +16,7 @@ const QColor brightGreen{0x00, 0xB7, 0x00};
 
 const KindData &hardKind()
 {
+    // clang-format off
     static const KindData hard{
         .page = "Panel8",
         .band = RuleBand{"Label78",
@@ -65,6 +66,7 @@ const KindData &hardKind()
         .closingText = u"С твёрдой разновидностью склонения закончили.  Жми ->"_s,
         .ok = "BitBtn3",
     };
+    // clang-format on
     return hard;
 }
 

@@ -54,9 +54,10 @@ HubPage buildHubPage(QWidget *window)
                         .size(530, 289);
 
     // Where an ending comes from: the noun, and the question asked from it.
-    LessonPanel *theory = panel(hub.panel, "Panel13", theoryYellow, Bevel::Raised, Bevel::Lowered, 1)
-                                  .at(12, 10)
-                                  .size(506, 92);
+    LessonPanel *theory =
+            panel(hub.panel, "Panel13", theoryYellow, Bevel::Raised, Bevel::Lowered, 1)
+                    .at(12, 10)
+                    .size(506, 92);
     QLabel *findTheNoun =
             label(theory, "",
                   u"Чтобы правильно написать окончание прилагательного, найди существительное, "
@@ -64,15 +65,16 @@ HubPage buildHubPage(QWidget *window)
                   u"вопрос к прилагательному."_s)
                     .at(10, 8)
                     .wrap(486);
-    label(theory, "", u"Окончание вопроса подскажет, какое окончание нужно написать "
-                      u"у прилагательного."_s)
+    label(theory, "",
+          u"Окончание вопроса подскажет, какое окончание нужно написать "
+          u"у прилагательного."_s)
             .at(10, findTheNoun->y() + findTheNoun->height() + 6)
             .wrap(486);
 
     // Heading 1 and the three kinds of declension, one per line.
     constexpr int left = 40;
-    hub.qualitativeHeadingLink = link(hub.panel, "Label75", u"качественных и относительных"_s,
-                                      look::green);
+    hub.qualitativeHeadingLink =
+            link(hub.panel, "Label75", u"качественных и относительных"_s, look::green);
     QLabel *heading1 = headingAround(hub.panel, u"1. Склонение"_s, hub.qualitativeHeadingLink,
                                      u"прилагательных."_s, {left, 112});
     hub.kindsTick = tickLeftOf(hub.panel, "Image1", heading1);
@@ -100,9 +102,9 @@ HubPage buildHubPage(QWidget *window)
                              .at(bottomLine.x(), bottomLine.y())
                              .colour(Qt::red)
                              .background(Qt::yellow);
-    hub.exerciseLink = link(hub.panel, "Label118",
-                            u" С видами склонения познакомились. Предлагаю упражнение. "_s,
-                            Qt::blue);
+    hub.exerciseLink =
+            link(hub.panel, "Label118",
+                 u" С видами склонения познакомились. Предлагаю упражнение. "_s, Qt::blue);
     look::setBackground(hub.exerciseLink, look::window);
     hub.exerciseLink->move(bottomLine);
     hub.exerciseLink->hide();

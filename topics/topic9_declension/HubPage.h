@@ -7,7 +7,7 @@ class QWidget;
 namespace lesson {
 class HoverLink;
 class LessonPanel;
-}
+} // namespace lesson
 
 namespace declension {
 

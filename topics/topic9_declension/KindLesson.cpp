@@ -20,8 +20,7 @@ constexpr int margin = 10;
 
 KindLesson::KindLesson(QWidget *window, const KindData &data)
     : LessonPage(window, data.page), m_data(data), m_ok(okButton(this, data.ok).hidden())
-{
-}
+{}
 
 void KindLesson::build()
 {
@@ -51,7 +50,8 @@ void KindLesson::build()
                   m_ok->y() + (m_ok->height() - closing->height()) / 2);
 
     if (d.question) {
-        QLabel *question = label(this, d.question, d.questionText).colour(Qt::red).at(margin, top + 4);
+        QLabel *question =
+                label(this, d.question, d.questionText).colour(Qt::red).at(margin, top + 4);
         QPushButton *yes = button(this, d.questionYes, u"Да"_s);
         placeRightOf(yes, question);
         reveal(yes, [question, yes, first = tables.first()] {

@@ -18,9 +18,10 @@ const QChar lineBreak = QChar::LineSeparator;
 const QColor violet{0x80, 0x00, 0x80};
 const QColor paleCyan{0xDD, 0xFF, 0xFF};
 
-const QStringList caseNames{u"именительный"_s, u"родительный"_s, u"дательный"_s,
-                            u"винительный"_s, u"творительный"_s, u"предложный"_s};
+const QStringList caseNames{u"именительный"_s, u"родительный"_s,  u"дательный"_s,
+                            u"винительный"_s,  u"творительный"_s, u"предложный"_s};
 
+// clang-format off
 // The prepositional rows are labelled "Д.п." in both tables, as the lesson has them.
 const std::array<CaseAnswer, 5> foxRows{{
         {u"Р.п. (хвоста)"_s, "Button32", "Edit25", u"чьего"_s, "Edit61", u"лись-его"_s},
@@ -46,10 +47,13 @@ const std::array<CaseAnswer, 5> slipperRows{{
         {u"Т.п. (башмачком)"_s, nullptr, "Edit47", u"чьим"_s, "Edit48", u"венерин-ым"_s},
         {u"П.п. (о башмачке)"_s, nullptr, "Edit50", u"чьём"_s, "Edit49", u"венерин-ом"_s},
 }};
+// clang-format on
 
 const RowStyle possessiveRows{.answerColour = Qt::blue, .questionWidth = 50, .formWidth = 84};
-const RowStyle oldRows{.answerColour = look::fuchsia, .labelColour = Qt::blue,
-                       .questionWidth = 50, .formWidth = 96};
+const RowStyle oldRows{.answerColour = look::fuchsia,
+                       .labelColour = Qt::blue,
+                       .questionWidth = 50,
+                       .formWidth = 96};
 
 // The cases with the short form, ticked in two columns of three under their prompt.
 struct CaseBoxes {
@@ -67,8 +71,9 @@ struct CaseBoxes {
 CaseBoxes caseBoxes(QWidget *page, const char *prompt, int firstBox, QPoint at)
 {
     CaseBoxes set;
-    set.prompt = label(page, prompt, u"Отметь падежи, в которых это прилагательное имеет "
-                                     u"краткую форму."_s)
+    set.prompt = label(page, prompt,
+                       u"Отметь падежи, в которых это прилагательное имеет "
+                       u"краткую форму."_s)
                          .colour(Qt::blue)
                          .at(at.x(), at.y())
                          .wrap(340)
@@ -131,15 +136,14 @@ PossessiveLesson::PossessiveLesson(QWidget *window) : LessonPage(window, "Panel5
 void PossessiveLesson::build()
 {
     QWidget *page = this;
-    QWidget *teasing = teasingFrame(page, "Panel6", look::window)
-                               .at(width() - 169 - 8, 8)
-                               .hidden();
+    QWidget *teasing = teasingFrame(page, "Panel6", look::window).at(width() - 169 - 8, 8).hidden();
     const WrongAnswer rowWrong{.message = Message::SomethingWrong,
                                .reaction = Reaction::PictureBox,
                                .picture = teasing};
 
-    label(page, "Label41", u"Притяжательные прилагательные всех родов в именительном падеже "
-                           u"имеют краткую форму."_s)
+    label(page, "Label41",
+          u"Притяжательные прилагательные всех родов в именительном падеже "
+          u"имеют краткую форму."_s)
             .at(10, 8);
     QLabel *intro = label(page, "Label44",
                           u"Посмотрим, изменяется ли при склонении форма притяжательных "
@@ -167,8 +171,8 @@ void PossessiveLesson::build()
     QLabel *accusativeA = word(page, "Label71", u"винительном"_s, Qt::blue);
     QLabel *conclusionA = sentenceWithWords(
             page, "Label67",
-            {u"Притяжательные прилагательные с суффиксами -ый-/-ий- имеют краткую форму"_s
-                     + lineBreak + u"только в"_s,
+            {u"Притяжательные прилагательные с суффиксами -ый-/-ий- имеют краткую форму"_s +
+                     lineBreak + u"только в"_s,
              u"и"_s, u"падежах."_s},
             {nominativeA, accusativeA}, Qt::red, {10, 222});
     QPushButton *nextConclusion = button(page, "Button41", u"Дальше"_s).at(560, 226).hidden();
@@ -190,8 +194,8 @@ void PossessiveLesson::build()
     QLabel *accusativeB = word(page, "Label5", u"винительном"_s, Qt::blue);
     QLabel *conclusionB = sentenceWithWords(
             page, "Label43",
-            {u"Притяжательные прилагательные мужского и среднего рода с суффиксами -ин-/-ын-,"_s
-                     + lineBreak + u"-ов-/-ев- имеют краткую форму только в"_s,
+            {u"Притяжательные прилагательные мужского и среднего рода с суффиксами -ин-/-ын-,"_s +
+                     lineBreak + u"-ов-/-ев- имеют краткую форму только в"_s,
              u"и"_s, u"падежах."_s},
             {nominativeB, accusativeB}, Qt::red, {10, 454});
     QLabel *furtherB = label(page, "Label1", u"Дальше?"_s).colour(look::green).hidden();
@@ -276,11 +280,11 @@ void PossessiveLesson::buildOldForms()
     look::setBackground(saintsDay, paleCyan);
     QLabel *caftan = word(page, "Label47", u"Тришкин кафтан."_s, look::maroon);
     look::setBackground(caftan, paleCyan);
-    sentenceWithWords(page, "Label48",
-                      {u"Такие формы сохранились в названиях и в устойчивых выражениях:"_s
-                               + lineBreak,
-                       u","_s, u","_s, QString()},
-                      {plant, saintsDay, caftan}, Qt::black, {12, obsolete->y() + 26});
+    sentenceWithWords(
+            page, "Label48",
+            {u"Такие формы сохранились в названиях и в устойчивых выражениях:"_s + lineBreak,
+             u","_s, u","_s, QString()},
+            {plant, saintsDay, caftan}, Qt::black, {12, obsolete->y() + 26});
 
     QPushButton *next = button(page, "Button39", u"Дальше"_s).at(page->width() - 75 - 16, 124);
 
@@ -289,7 +293,8 @@ void PossessiveLesson::buildOldForms()
                                        {slipper}, Qt::black, {12, 160});
     const CaseTable slipperTable(page, {u"И.п. (башмачок)"_s, u"чей           венер-ин"_s},
                                  slipperRows, oldRows, {12, 188});
-    QPushButton *checkAll = button(page, "Button40", u"Проверить"_s).at(page->width() - 75 - 16, 314).hidden();
+    QPushButton *checkAll =
+            button(page, "Button40", u"Проверить"_s).at(page->width() - 75 - 16, 314).hidden();
     QLabel *praise = label(page, "Label73", u" Вот и славно!  Жми -> "_s)
                              .font(13)
                              .colour(look::green)
@@ -307,7 +312,9 @@ void PossessiveLesson::buildOldForms()
         next->hide();
     });
     check(checkAll, slipperTable.answers(),
-          {.message = Message::SomethingWrong, .reaction = Reaction::PictureBox, .picture = teasing},
+          {.message = Message::SomethingWrong,
+           .reaction = Reaction::PictureBox,
+           .picture = teasing},
           [=, ok = m_ok] {
               lesson::show({praise, ok});
               checkAll->hide();

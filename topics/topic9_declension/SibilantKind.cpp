@@ -16,6 +16,7 @@ const QColor brightGreen{0x00, 0xB7, 0x00};
 
 const KindData &sibilantKind()
 {
+    // clang-format off
     static const KindData sibilant{
         .page = "Panel9",
         .style = {brightGreen, {.answerColour = lesson::look::green}},
@@ -58,6 +59,7 @@ const KindData &sibilantKind()
         .closingText = u"С этой разновидностью склонения закончили.  Жми ->"_s,
         .ok = "BitBtn4",
     };
+    // clang-format on
     return sibilant;
 }
 

@@ -16,6 +16,7 @@ const QColor darkRed{0xAE, 0x00, 0x00};
 
 const KindData &softKind()
 {
+    // clang-format off
     static const KindData soft{
         .page = "Panel1",
         .band = RuleBand{"Label148",
@@ -62,6 +63,7 @@ const KindData &softKind()
         .closingText = u"Относительные прилагательные склоняются так же. Жми ->"_s,
         .ok = "BitBtn1",
     };
+    // clang-format on
     return soft;
 }
 
