@@ -235,16 +235,14 @@ void Pupil::openTopic()
 void Pupil::click(const char *name)
 {
     QWidget *w = control(name);
-    QVERIFY2(w, name);
-    QVERIFY2(w->isVisible(), name);
+    QVERIFY2(w && w->isVisible(), name);
     driver::click(w);
 }
 
 void Pupil::type(const char *field, const QString &text)
 {
     QWidget *w = control(field);
-    QVERIFY2(w, field);
-    QVERIFY2(w->isVisible(), field);
+    QVERIFY2(w && w->isVisible(), field);
     driver::type(w, text);
 }
 
