@@ -323,7 +323,12 @@ void HubTest::hoverColoursUntilBarePanelIsCrossed()
                  qPrintable(link->objectName()));
 
     // Headings, the theory box and the bottom line are no bare surface.
-    QTest::mouseMove(panel->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly));
+    const auto labels = panel->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto heading2 = std::find_if(labels.cbegin(), labels.cend(), [](const QLabel *l) {
+        return l->text().startsWith(u"2. Склонение"_s);
+    });
+    QVERIFY(heading2 != labels.cend());
+    QTest::mouseMove(*heading2, {4, (*heading2)->height() / 2}); // beside "притяжательных"
     QTest::mouseMove(pupil->control("Panel13"));
     QTest::mouseMove(pupil->control("Label100"));
     QCOMPARE(background(possessive), lesson::look::window);

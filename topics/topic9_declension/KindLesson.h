@@ -3,6 +3,8 @@
 #include "DeclensionTable.h"
 #include "LessonPage.h"
 
+#include <optional>
+
 namespace lesson {
 class OkButton;
 }
