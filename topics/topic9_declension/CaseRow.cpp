@@ -1,6 +1,7 @@
 #include "CaseRow.h"
 
 #include "Controls.h"
+#include "Placement.h"
 #include "Step.h"
 
 #include <QFontMetrics>
@@ -17,34 +18,37 @@ namespace {
 constexpr int fieldHeight = 21;
 constexpr int fieldSpacing = 4;
 
-QLabel *rowLabel(QWidget *page, const QString &text, const RowStyle &style, QPoint at)
+QLabel *rowLabel(QWidget *page, const QString &text, const RowStyle &style)
 {
-    QLabel *l = label(page, "", text).colour(style.labelColour).hidden();
-    l->move(at.x(), at.y() + (fieldHeight - l->height()) / 2);
-    return l;
+    return label(page, "", text).colour(style.labelColour).hidden();
+}
+
+QLineEdit *field(QWidget *page, const char *name, const RowStyle &style)
+{
+    return edit(page, name, style.questionWidth).colour(style.answerColour).hidden();
 }
 
 } // namespace
 
-CaseRow::CaseRow(QWidget *page, const CaseAnswer &a, const RowStyle &style, QPoint at,
-                 int fieldsLeft)
+CaseRow::CaseRow(QWidget *page, const CaseAnswer &a, const RowStyle &style)
     : m_acceptedQuestion(a.question), m_acceptedForm(a.form),
-      m_label(rowLabel(page, a.rowLabel, style, at)),
-      m_question(edit(page, a.questionField, style.questionWidth)
-                         .at(fieldsLeft, at.y())
-                         .colour(style.answerColour)
-                         .hidden()),
-      m_form(edit(page, a.formField, style.formWidth)
-                     .at(fieldsLeft + style.questionWidth + fieldSpacing, at.y())
-                     .colour(style.answerColour)
-                     .hidden()),
+      m_label(rowLabel(page, a.rowLabel, style)), m_question(field(page, a.questionField, style)),
+      m_form(field(page, a.formField, style)),
       m_mark(label(page, "", u"?"_s).colour(style.labelColour).hidden())
 {
-    m_mark->move(m_form->x() + m_form->width() + 3, m_label->y());
-    if (a.button) {
+    if (a.button)
         m_button = lesson::button(page, a.button, u"Проверить"_s).hidden();
-        m_button->move(m_mark->x() + m_mark->width() + 8, at.y() + (fieldHeight - 25) / 2);
-    }
+}
+
+void CaseRow::layOut(QPoint at, int fieldsLeft, int formWidth)
+{
+    m_label->move(at.x(), at.y() + (fieldHeight - m_label->height()) / 2);
+    m_question->move(fieldsLeft, at.y());
+    m_form->setGeometry(m_question->x() + m_question->width() + fieldSpacing, at.y(), formWidth,
+                        fieldHeight);
+    m_mark->move(m_form->x() + m_form->width() + 3, m_label->y());
+    if (m_button)
+        m_button->move(m_mark->x() + m_mark->width() + 6, at.y() + (fieldHeight - 25) / 2);
 }
 
 QList<Answer> CaseRow::answers() const
@@ -70,13 +74,21 @@ CaseTable::CaseTable(QWidget *page, const GivenRow &given, const std::array<Case
         widest = std::max(widest, metrics.horizontalAdvance(row.rowLabel));
     const int fieldsLeft = at.x() + widest + 8;
 
-    QLabel *givenLabel = rowLabel(page, given.rowLabel, style, at);
+    QLabel *givenLabel = rowLabel(page, given.rowLabel, style);
+    givenLabel->move(at.x(), at.y() + (fieldHeight - givenLabel->height()) / 2);
     QLabel *givenAnswer = label(page, "", given.answer).colour(style.answerColour).hidden();
     givenAnswer->move(fieldsLeft + 2, givenLabel->y());
     m_given = {givenLabel, givenAnswer};
 
+    QStringList forms;
+    for (const CaseAnswer &row : rows) {
+        m_rows.append(CaseRow(page, row, style));
+        forms.append(row.form);
+    }
+    const int formWidth =
+            std::max(style.formWidth, fieldWidthFor(m_rows.first().formField(), forms));
     for (int i = 0; i < 5; ++i)
-        m_rows.append(CaseRow(page, rows[i], style, at + QPoint(0, rowStep * (i + 1)), fieldsLeft));
+        m_rows[i].layOut(at + QPoint(0, rowStep * (i + 1)), fieldsLeft, formWidth);
 }
 
 void CaseTable::revealStart() const

@@ -37,17 +37,19 @@ struct RowStyle {
     QColor answerColour;            // the given answer and the typed text
     QColor labelColour = Qt::black; // the row labels
     int questionWidth = 60;
-    int formWidth = 76;
+    int formWidth = 76; // at least; wider where a table's longest form needs it
 };
 
 // A row: its label, the two fields, the "?" after them and its button.
 class CaseRow
 {
 public:
-    CaseRow(QWidget *page, const CaseAnswer &answer, const RowStyle &style, QPoint at,
-            int fieldsLeft);
+    CaseRow(QWidget *page, const CaseAnswer &answer, const RowStyle &style);
 
+    // The label at `at`, the fields from `fieldsLeft`, the form field `formWidth` wide.
+    void layOut(QPoint at, int fieldsLeft, int formWidth);
     QList<lesson::Answer> answers() const;
+    QLineEdit *formField() const { return m_form; }
     QPushButton *button() const { return m_button; }
     QList<QWidget *> parts() const;
 

@@ -37,7 +37,7 @@ void KindLesson::build()
         top = 4 + openedBandHeight + 6;
     }
 
-    const int right = margin + DeclensionTable::size.width() + 16;
+    const int right = margin + DeclensionTable::size.width() + 8;
     const int lower = top + DeclensionTable::size.height() + 4;
     const QPoint places[4] = {{margin, top}, {right, top}, {margin, lower}, {right, lower}};
     QList<DeclensionTable> tables;
