@@ -302,6 +302,8 @@ void HubTest::softHeadingLinkIsGreyedWithTheSoftKind()
     STEP(expectHub(2, 0));
     STEP(pupil->finish(Kind::Sibilant));
     STEP(expectHub(3, 0));
+    STEP(pupil->finish(Kind::Possessive));
+    STEP(expectHub(3, 1)); // and the offer comes at the fourth close
 }
 
 void HubTest::hoverColoursUntilBarePanelIsCrossed()
