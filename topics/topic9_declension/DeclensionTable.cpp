@@ -38,14 +38,12 @@ DeclensionTable::DeclensionTable(QWidget *page, const DeclensionTableData &d,
     m_choiceButton = button(page, d.choiceButton, u"Проверить"_s);
     placeRightOf(m_choiceButton, m_list, 8);
 
-    const CaseTable rows(page, d.given, d.rows, style.rows, {at.x(), choiceTop + 29});
+    const int rowsTop = choiceTop + m_choiceButton->height() + 4;
+    const CaseTable rows(page, d.given, d.rows, style.rows, {at.x(), rowsTop});
     m_next = button(page, d.next, u"Дальше"_s).hidden();
-    m_next->move(at.x() + size.width() - m_next->width() - 2, choiceTop + 29 + rows.height());
+    m_next->move(at.x() + size.width() - m_next->width() - 2, rowsTop + rows.height());
 
-    for (QWidget *w : {static_cast<QWidget *>(m_prompt), static_cast<QWidget *>(m_adjective),
-                       static_cast<QWidget *>(m_choiceLabel), static_cast<QWidget *>(m_list),
-                       static_cast<QWidget *>(m_choiceButton)})
-        w->hide();
+    lesson::hide({m_prompt, m_adjective, m_choiceLabel, m_list, m_choiceButton});
 
     check(m_choiceButton, {{m_list, {d.expected}}}, {.message = d.choiceMessage},
           [button = m_choiceButton, rows] {
