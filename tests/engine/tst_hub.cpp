@@ -81,11 +81,7 @@ public:
     // A second link into the first sub-lesson, set in a heading of its own.
     HoverLink *secondWayIn()
     {
-        otherLink = new HoverLink(u"первый урок"_s, hubPanel);
-        otherLink->setObjectName(u"Label75"_s);
-        otherLink->setFont(look::lessonFont());
-        otherLink->adjustSize();
-        otherLink->move(200, 130);
+        otherLink = hoverLink(hubPanel, "Label75", u"первый урок"_s).at(200, 130);
         return otherLink;
     }
 
