@@ -17,13 +17,7 @@ const QColor theoryYellow{0xFF, 0xFF, 0x95};
 
 HoverLink *link(QWidget *hub, const char *name, const QString &text, const QColor &colour)
 {
-    auto *l = new HoverLink(text, hub);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(look::lessonFont());
-    look::setTextColour(l, colour);
-    l->resize(l->sizeHint());
-    return l;
+    return hoverLink(hub, name, text).colour(colour);
 }
 
 // "<start> [link] <end>": the link laid into a gap of the heading made for it.
