@@ -145,17 +145,16 @@ void PossessiveLesson::build()
           u"Притяжательные прилагательные всех родов в именительном падеже "
           u"имеют краткую форму."_s)
             .at(10, 8);
-    QLabel *intro = label(page, "Label44",
-                          u"Посмотрим, изменяется ли при склонении форма притяжательных "
-                          u"прилагательных с суффиксами -ый-/-ий-."_s)
-                            .at(10, 26)
-                            .wrap(470);
+    label(page, "Label44",
+          u"Посмотрим, изменяется ли при склонении форма притяжательных "
+          u"прилагательных с суффиксами -ый-/-ий-."_s)
+            .at(10, 26)
+            .wrap(470);
     QLabel *fox = label(page, "Label63", u"Лисий"_s).colour(Qt::blue).at(500, 30);
     QLabel *fits = label(page, "Label62", u"подойдёт?"_s);
     continueLine(fits, fox);
     QPushButton *yes = button(page, "Button33", u"Да"_s);
     placeRightOf(yes, fits, 8);
-    Q_UNUSED(intro);
 
     // Table A, "лисий хвост", and the cases with its short form.
     const CaseTable foxTable(page, {u"И.п. (хвост)"_s, u"чей          лис-ий"_s}, foxRows,
