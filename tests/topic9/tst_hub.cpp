@@ -122,7 +122,17 @@ void HubTest::hubAtFirstOpening()
         QVERIFY2(pupil->control(link)->isEnabled(), link);
         QCOMPARE(background(pupil->control(link)), lesson::look::infoTip);
     }
-    QCOMPARE(pupil->text("Label77"), u" прилагательные с основой на шипящую и на  г, к, х. "_s);
+    const std::pair<const char *, QString> texts[] = {
+            {"Label75", u"качественных и относительных"_s},
+            {"Label99", u" твёрдая; "_s},
+            {"Label97", u" мягкая; "_s},
+            {"Label77", u" прилагательные с основой на шипящую и на  г, к, х. "_s},
+            {"Label98", u" притяжательных "_s},
+            {"Label100", u" С каким видом хочешь познакомиться, по тому и щёлкни. "_s},
+            {"Label118", u" С видами склонения познакомились. Предлагаю упражнение. "_s},
+    };
+    for (const auto &[name, text] : texts)
+        QCOMPARE(pupil->text(name), text);
     QCOMPARE(pupil->text("Label120"), u" С видами склонения познакомились.  Щёлкни ->"_s);
     // Form11 exists and is never shown.
     QVERIFY(!pupil->windows().form(11)->isVisible());
@@ -133,15 +143,20 @@ void HubTest::kindsOpenLargeAndCloseToTheHub_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<int>("bandHeight"); // 0: no band
-    QTest::newRow("soft") << Kind::Soft << 29;
-    QTest::newRow("hard") << Kind::Hard << 29;
-    QTest::newRow("sibilant") << Kind::Sibilant << 0;
+    QTest::addColumn<QString>("closingText");
+    QTest::newRow("soft") << Kind::Soft << 29
+                          << u"Относительные прилагательные склоняются так же. Жми ->"_s;
+    QTest::newRow("hard") << Kind::Hard << 29
+                          << u"С твёрдой разновидностью склонения закончили.  Жми ->"_s;
+    QTest::newRow("sibilant") << Kind::Sibilant << 0
+                              << u"С этой разновидностью склонения закончили.  Жми ->"_s;
 }
 
 void HubTest::kindsOpenLargeAndCloseToTheHub()
 {
     QFETCH(Kind, kind);
     QFETCH(int, bandHeight);
+    QFETCH(QString, closingText);
     const KindWalk &walk = topic9::kind(kind);
     lesson::LessonWindow *w = pupil->form7();
     STEP(pupil->openTopic());
@@ -169,6 +184,7 @@ void HubTest::kindsOpenLargeAndCloseToTheHub()
 
     STEP(pupil->workThrough(kind));
     QVERIFY(pupil->visible(walk.closingLine));
+    QCOMPARE(pupil->text(walk.closingLine), closingText);
     QVERIFY(pupil->visible(walk.ok));
     QVERIFY(!pupil->visible(walk.tables[3].next));
     STEP(pupil->click(walk.ok));
@@ -201,6 +217,7 @@ void HubTest::wholeTopic()
                 STEP(pupil->fill(row));
             STEP(pupil->click("Button40"));
             QVERIFY(pupil->visible("Label73"));
+            QCOMPARE(pupil->text("Label73"), u" Вот и славно!  Жми -> "_s);
         } else {
             STEP(pupil->workThrough(k));
             ++kinds;
@@ -218,6 +235,7 @@ void HubTest::wholeTopic()
     QVERIFY(pupil->visible("Panel10"));
     STEP(pupil->walkTo(Place::ExerciseEnd));
     QVERIFY(pupil->visible("Label197"));
+    QCOMPARE(pupil->text("Label197"), u"С лебедем и барашками расправились!  Щёлкни ->"_s);
     STEP(pupil->click("BitBtn5"));
     QTRY_COMPARE(w->frameGeometry().size(), hubSize);
     QTRY_COMPARE(w->frameGeometry().topLeft(), centredPosition(w));
