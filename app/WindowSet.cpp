@@ -109,19 +109,30 @@ void WindowSet::connectMenu()
             first->setFocus(Qt::OtherFocusReason);
     });
 
-    // Topics 6 and 7 start small every time the menu opens them.
-    struct Reset {
-        int topic, width, height, panelHeight;
-    };
-    for (const Reset r : {Reset{6, 736, 287, 234}, Reset{7, 779, 323, 274}}) {
-        lesson::LessonWindow *window = topicWindow(r.topic);
-        m_menu->setOpener(r.topic, [window, r] {
-            windows::setOuterSize(window, r.width, r.height);
-            resizePanel1(window, r.panelHeight);
-            windows::show(window);
-            windows::recentre(window);
-        });
-    }
+    // Topic 6 starts small every time the menu opens it.
+    lesson::LessonWindow *ne = topicWindow(6);
+    m_menu->setOpener(6, [ne] {
+        windows::setOuterSize(ne, 736, 287);
+        resizePanel1(ne, 234);
+        windows::show(ne);
+        windows::recentre(ne);
+    });
+
+    // Topic 7 starts small until its lesson has grown the window; from then
+    // on the lesson needs the full height, and the menu only centres it.
+    auto *nn = static_cast<NnWindow *>(topicWindow(7));
+    m_menu->setOpener(7, [nn] {
+        if (!nn->hasGrown()) {
+            windows::setOuterSize(nn, 779, 323);
+            resizePanel1(nn, 274);
+        } else {
+            // Centred at the size it has now, which the pupil may have changed by hand.
+            const QSize now = nn->frameGeometry().size();
+            windows::setOuterSize(nn, now.width(), now.height());
+        }
+        windows::show(nn);
+        windows::recentre(nn);
+    });
 
     // Topic 2's recap steps send the pupil back to topic 1 for review.
     QObject::connect(form(3), &lesson::LessonWindow::reviewRequested, form(2), [this] {

@@ -1,5 +1,7 @@
+#include "Accessibility.h"
 #include "Look.h"
 #include "Picture.h"
+#include "PlatformChoice.h"
 #include "WindowSet.h"
 
 #include <QApplication>
@@ -9,8 +11,10 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    platform::preferX11UnderWayland();
     QApplication app(argc, argv);
     lesson::look::applyTo(app);
+    lesson::access::nameControlsAsTheyShow(app);
     QApplication::setWindowIcon(QIcon(lesson::Picture::load(u"app_icon.png"_s)));
 
     WindowSet windows;

@@ -225,7 +225,8 @@ void MainMenuTest::topics6And7StartSmallEveryTime_data()
     QTest::addColumn<int>("topic");
     QTest::addColumn<QSize>("outerSize");
     QTest::newRow("6") << 6 << QSize(736, 287);
-    QTest::newRow("7") << 7 << QSize(779, 323);
+    // Topic 7 only until its lesson has grown the window (tested with the topic).
+    QTest::newRow("7, not grown yet") << 7 << QSize(779, 323);
 }
 
 void MainMenuTest::topics6And7StartSmallEveryTime()
