@@ -5,6 +5,7 @@
 
 #include "Pupil.h"
 
+#include "Accessibility.h"
 #include "Hub.h"
 #include "LessonWindow.h"
 #include "Look.h"
@@ -13,6 +14,7 @@
 #include "SkinButton.h"
 #include "WindowSet.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -64,7 +66,11 @@ class HubTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::look::applyTo(*qApp); }
+    void initTestCase()
+    {
+        lesson::look::applyTo(*qApp);
+        lesson::access::nameControlsAsTheyShow(*qApp);
+    }
     void init() { pupil = std::make_unique<Pupil>(); }
     void cleanup() { pupil.reset(); }
 
@@ -77,6 +83,7 @@ private Q_SLOTS:
     void softHeadingLinkIsGreyedWithTheSoftKind();
     void hoverColoursUntilBarePanelIsCrossed();
     void enterPressesOnlyTheOkOnScreen();
+    void hubByKeyboard();
     void closingTheWindowKeepsTheLesson();
 
 private:
@@ -247,6 +254,19 @@ void HubTest::wholeTopic()
     QVERIFY(pupil->visible("Label120"));
     QVERIFY(pupil->visible("Button21"));
 
+    // Every page built by now: each control has a name for a screen reader.
+    QStringList nameless;
+    const auto widgets = w->findChildren<QWidget *>();
+    for (QWidget *c : widgets) {
+        const bool interactive =
+                (qobject_cast<QLineEdit *>(c) && !qobject_cast<QComboBox *>(c->parentWidget())) ||
+                qobject_cast<QComboBox *>(c) || qobject_cast<QAbstractButton *>(c) ||
+                qobject_cast<lesson::Picture *>(c) || qobject_cast<lesson::HoverLink *>(c);
+        if (interactive && lesson::access::nameOf(c).trimmed().isEmpty())
+            nameless.append(c->objectName());
+    }
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u", "_s)));
+
     MainMenu *menu = pupil->windows().mainMenu();
     QVERIFY(!menu->topicTick(9)->isVisible());
     STEP(pupil->click("Button21"));
@@ -398,6 +418,24 @@ void HubTest::enterPressesOnlyTheOkOnScreen()
     QCOMPARE(hub()->counter(0), 2);
     QCOMPARE(hub()->counter(1), 0);
     QCOMPARE(pupil->boxes().count(), 0);
+}
+
+// The keyboard starts at the first kind the hub lists, and back at the hub
+// at the first one still open.
+void HubTest::hubByKeyboard()
+{
+    STEP(pupil->openTopic());
+    lesson::LessonWindow *w = pupil->form7();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(QApplication::focusWidget(), pupil->control("Label99"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(w->windowTitle(), kind(Kind::Hard).caption);
+    STEP(pupil->workThrough(Kind::Hard));
+    STEP(pupil->click("BitBtn3"));
+    QCOMPARE(QApplication::focusWidget(), pupil->control("Label97"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(w->windowTitle(), kind(Kind::Soft).caption);
 }
 
 void HubTest::closingTheWindowKeepsTheLesson()

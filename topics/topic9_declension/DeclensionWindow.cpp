@@ -35,7 +35,13 @@ void DeclensionWindow::buildForm()
     const int kinds = hub->addGroup(3, hubPage.kindsTick);
     const int possessives = hub->addGroup(1);
 
+    // In the order the hub lists them, where the keyboard starts on the first still open.
     const QString qualitative = u"Склонение качественных и относительных прилагательных. "_s;
+    hub->addSubLesson({.link = hubPage.hard,
+                       .caption = qualitative + u"Твёрдая разновидность."_s,
+                       .panel = hard,
+                       .okButton = hard->ok(),
+                       .group = kinds});
     // The heading's own link is a second way into the soft kind, greyed with it.
     hub->addSubLesson({.link = hubPage.soft,
                        .caption = qualitative + u"Мягкая разновидность."_s,
@@ -43,11 +49,6 @@ void DeclensionWindow::buildForm()
                        .okButton = soft->ok(),
                        .group = kinds,
                        .otherLinks = {hubPage.qualitativeHeadingLink}});
-    hub->addSubLesson({.link = hubPage.hard,
-                       .caption = qualitative + u"Твёрдая разновидность."_s,
-                       .panel = hard,
-                       .okButton = hard->ok(),
-                       .group = kinds});
     hub->addSubLesson({.link = hubPage.sibilant,
                        .caption = u"Склонение качественных и относительных прилагательных "
                                   u"с основой на шипящую и г, к, х."_s,

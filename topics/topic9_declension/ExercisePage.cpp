@@ -115,6 +115,8 @@ void ExercisePage::build()
             // As wide as the bracketed word, which is never shorter than its answer.
             field->resize(text->fontMetrics().horizontalAdvance(blank.bracketed), field->height());
             placeOver(text, at, field, -field->height() - 1);
+            // Read with the line it stands over, as a field laid into its sentence is.
+            field->setAccessibleName(line.text);
             swanAnswers.append({field, {blank.answer}});
             swanFields.append(field);
         }
