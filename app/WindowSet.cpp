@@ -43,6 +43,24 @@ void resizePanel1(lesson::LessonWindow *window, int height)
         panel->resize(panel->width(), height);
 }
 
+// Topics 6 and 7 open small and centred until their lesson has grown the
+// window; from then on the lesson needs the full height, so the menu only
+// shows the window and centres it at the size it has now (which the pupil may
+// have changed by hand).
+template <typename GrowingWindow>
+void openSmallUntilGrown(GrowingWindow *window, QSize small, int panelHeight)
+{
+    if (!window->hasGrown()) {
+        windows::setOuterSize(window, small.width(), small.height());
+        resizePanel1(window, panelHeight);
+    } else {
+        const QSize now = window->frameGeometry().size();
+        windows::setOuterSize(window, now.width(), now.height());
+    }
+    windows::show(window);
+    windows::recentre(window);
+}
+
 } // namespace
 
 WindowSet::WindowSet()
@@ -109,30 +127,10 @@ void WindowSet::connectMenu()
             first->setFocus(Qt::OtherFocusReason);
     });
 
-    // Topic 6 starts small every time the menu opens it.
-    lesson::LessonWindow *ne = topicWindow(6);
-    m_menu->setOpener(6, [ne] {
-        windows::setOuterSize(ne, 736, 287);
-        resizePanel1(ne, 234);
-        windows::show(ne);
-        windows::recentre(ne);
-    });
-
-    // Topic 7 starts small until its lesson has grown the window; from then
-    // on the lesson needs the full height, and the menu only centres it.
+    auto *ne = static_cast<NeWindow *>(topicWindow(6));
+    m_menu->setOpener(6, [ne] { openSmallUntilGrown(ne, {736, 287}, 234); });
     auto *nn = static_cast<NnWindow *>(topicWindow(7));
-    m_menu->setOpener(7, [nn] {
-        if (!nn->hasGrown()) {
-            windows::setOuterSize(nn, 779, 323);
-            resizePanel1(nn, 274);
-        } else {
-            // Centred at the size it has now, which the pupil may have changed by hand.
-            const QSize now = nn->frameGeometry().size();
-            windows::setOuterSize(nn, now.width(), now.height());
-        }
-        windows::show(nn);
-        windows::recentre(nn);
-    });
+    m_menu->setOpener(7, [nn] { openSmallUntilGrown(nn, {779, 323}, 274); });
 
     // Topic 2's recap steps send the pupil back to topic 1 for review.
     QObject::connect(form(3), &lesson::LessonWindow::reviewRequested, form(2), [this] {

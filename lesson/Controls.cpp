@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QCompleter>
 #include <QTextLayout>
 
 #include <cmath>
@@ -80,6 +81,10 @@ Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &ite
     auto *c = named(new QComboBox(parent), name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // Qt matches typed text to the items ignoring case and, on leaving the
+    // list, swaps "Слитно" for the item "слитно"; the pupil's text must stay
+    // as typed, since case counts in the answer.
+    c->completer()->setCaseSensitivity(Qt::CaseSensitive);
     c->setFont(look::lessonFont());
     c->addItems(items);
     c->setCurrentIndex(-1);

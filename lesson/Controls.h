@@ -98,8 +98,9 @@ Made<SkinButton> skinButton(QWidget *parent, const char *name, const QString &ca
 Made<QCheckBox> checkBox(QWidget *parent, const char *name, const QString &caption);
 // A link of a hub panel: plain text in the bold lesson font, sized to it.
 Made<HoverLink> hoverLink(QWidget *parent, const char *name, const QString &text);
-// An editable drop-down list: the pupil may pick an item or type any text.
-// The start text (a prompt such as " выбери") is ordinary text, not an item.
+// An editable drop-down list: the pupil may pick an item or type any text,
+// which stays as typed (never made an item, never matched to one in another
+// case). The start text (a prompt such as " выбери") is ordinary text, not an item.
 Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &items,
                        const QString &startText, int width);
 Made<LessonPanel> panel(QWidget *parent, const char *name, const QColor &background,
