@@ -1,7 +1,9 @@
 #include "Hand.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -28,8 +30,14 @@ void bringToFront(QWidget *window)
         return;
     window->raise();
     window->activateWindow();
-    // Without a window manager the window system may take a moment, or never do it.
-    (void)QTest::qWaitForWindowActive(window, 1000);
+    // The window system answers within a moment (or, without a window
+    // manager, now and then not at all). Looked for often: QTest's own wait
+    // sleeps 10 ms a turn, which a pupil clicking about pays at every click.
+    const QDeadlineTimer deadline(1000);
+    while (QApplication::activeWindow() != window && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(100);
+    }
 }
 
 void click(QWidget *widget, QPoint at)
