@@ -7,7 +7,7 @@
 namespace lesson {
 class SkinButton;
 class Picture;
-}
+} // namespace lesson
 
 // Form1: the menu of the nine topics, in the order the pupil works through
 // them. Each button opens its topic window; a finished topic shows its tick

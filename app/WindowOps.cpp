@@ -85,11 +85,11 @@ public:
         }
         // The frame shows up some time after the first showing, depending on
         // the window manager: look again at each of these until it is there.
-        const bool mayKnowFrame = type == QEvent::Show || type == QEvent::Move
-                                  || type == QEvent::Resize || type == QEvent::WindowActivate
-                                  || type == QEvent::Paint;
-        if (mayKnowFrame && window->isVisible() && !window->property(frameFittedProperty).toBool()
-            && window->frameGeometry() != window->geometry()) {
+        const bool mayKnowFrame = type == QEvent::Show || type == QEvent::Move ||
+                type == QEvent::Resize || type == QEvent::WindowActivate || type == QEvent::Paint;
+        if (mayKnowFrame && window->isVisible() &&
+            !window->property(frameFittedProperty).toBool() &&
+            window->frameGeometry() != window->geometry()) {
             window->setProperty(frameFittedProperty, true);
             applyOuterSize(window);
             if (window->property(centredProperty).toBool())

@@ -26,15 +26,15 @@ constexpr int formOfTopic[9] = {2, 3, 4, 6, 5, 9, 8, 10, 7};
 
 struct Placement {
     int width, height;
-    bool centred;      // otherwise at the fixed place below
+    bool centred; // otherwise at the fixed place below
     int left = 0, top = 0;
 };
 
 // Outer sizes when created, Form2 ... Form11.
 constexpr Placement placements[10] = {
-    {745, 662, true}, {577, 273, true}, {779, 604, true}, {879, 621, true},
-    {732, 592, true}, {586, 350, true}, {779, 666, false, 237, 54},
-    {736, 578, false, 204, 141}, {736, 578, true}, {783, 600, true},
+        {745, 662, true}, {577, 273, true}, {779, 604, true},           {879, 621, true},
+        {732, 592, true}, {586, 350, true}, {779, 666, false, 237, 54}, {736, 578, false, 204, 141},
+        {736, 578, true}, {783, 600, true},
 };
 
 void resizePanel1(lesson::LessonWindow *window, int height)
@@ -95,8 +95,9 @@ void WindowSet::connectMenu()
 {
     for (int topic = 1; topic <= 9; ++topic) {
         lesson::LessonWindow *window = topicWindow(topic);
-        QObject::connect(window, &lesson::LessonWindow::topicFinished, m_menu.get(),
-                         [this, window, topic] { applyCompletionMark(window, m_menu.get(), topic); });
+        QObject::connect(
+                window, &lesson::LessonWindow::topicFinished, m_menu.get(),
+                [this, window, topic] { applyCompletionMark(window, m_menu.get(), topic); });
         m_menu->setOpener(topic, [window] { windows::show(window); });
     }
 

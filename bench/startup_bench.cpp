@@ -46,8 +46,8 @@ void afterFirstPaint(QWidget *widget, std::function<void()> then)
         std::function<void()> then;
         bool eventFilter(QObject *receiver, QEvent *event) override
         {
-            if (event->type() == QEvent::Paint && then && receiver->isWidgetType()
-                && static_cast<QWidget *>(receiver)->window() == window) {
+            if (event->type() == QEvent::Paint && then && receiver->isWidgetType() &&
+                static_cast<QWidget *>(receiver)->window() == window) {
                 QTimer::singleShot(0, std::exchange(then, {}));
                 deleteLater();
             }
@@ -208,25 +208,25 @@ int main(int argc, char *argv[])
     out << "platform: " << qEnvironmentVariable("QT_QPA_PLATFORM", u"default"_s)
         << ", rounds: " << rounds << " (medians)\n";
     out << u"start to first paint: bare window %1 ms, main menu %2 ms, ratio %3\n"_s
-                   .arg(median(bareMs), 0, 'f', 1)
-                   .arg(median(menuMs), 0, 'f', 1)
-                   .arg(median(menuMs) / median(bareMs), 0, 'f', 2);
+                    .arg(median(bareMs), 0, 'f', 1)
+                    .arg(median(menuMs), 0, 'f', 1)
+                    .arg(median(menuMs) / median(bareMs), 0, 'f', 2);
     out << u"start to first paint of a bare window with one label: %1 ms (the menu against it: %2)\n"_s
-                   .arg(median(textMs), 0, 'f', 1)
-                   .arg(median(menuMs) / median(textMs), 0, 'f', 2);
+                    .arg(median(textMs), 0, 'f', 1)
+                    .arg(median(menuMs) / median(textMs), 0, 'f', 2);
     out << u"peak memory at first paint: bare window %1 KiB, main menu %2 KiB, ratio %3; "
            "decoded menu pictures %4 KiB; ratio less the pictures %5\n"_s
-                   .arg(median(bareKiB), 0, 'f', 0)
-                   .arg(median(menuKiB), 0, 'f', 0)
-                   .arg(median(menuKiB) / median(bareKiB), 0, 'f', 2)
-                   .arg(pictureKiB)
-                   .arg((median(menuKiB) - pictureKiB) / median(bareKiB), 0, 'f', 2);
+                    .arg(median(bareKiB), 0, 'f', 0)
+                    .arg(median(menuKiB), 0, 'f', 0)
+                    .arg(median(menuKiB) / median(bareKiB), 0, 'f', 2)
+                    .arg(pictureKiB)
+                    .arg((median(menuKiB) - pictureKiB) / median(bareKiB), 0, 'f', 2);
     out << u"peak memory after opening every topic window: %1 KiB\n"_s.arg(median(afterAllKiB), 0,
                                                                            'f', 0);
     out << "time to show each topic window (ms): topic, first opening, later opening\n";
     for (int topic = 0; topic < 9; ++topic)
         out << u"  %1  %2  %3\n"_s.arg(topic + 1)
-                       .arg(median(firstShow[topic]), 6, 'f', 2)
-                       .arg(median(laterShow[topic]), 6, 'f', 2);
+                        .arg(median(firstShow[topic]), 6, 'f', 2)
+                        .arg(median(laterShow[topic]), 6, 'f', 2);
     return 0;
 }

@@ -9,8 +9,7 @@ namespace lesson {
 CheckBoxSet::CheckBoxSet(QAbstractButton *button, QList<BoxState> required, WrongAnswer wrong,
                          Effect onRight)
     : Step(button, std::move(wrong), std::move(onRight)), m_required(std::move(required))
-{
-}
+{}
 
 bool CheckBoxSet::isRight() const
 {

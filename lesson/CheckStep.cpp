@@ -15,14 +15,12 @@ bool isAccepted(const QString &text, const QStringList &accepted)
 CheckStep::CheckStep(QAbstractButton *button, QList<Answer> answers, WrongAnswer wrong,
                      Effect onRight)
     : Step(button, std::move(wrong), std::move(onRight)), m_answers(std::move(answers))
-{
-}
+{}
 
 bool CheckStep::isRight() const
 {
-    return std::all_of(m_answers.cbegin(), m_answers.cend(), [](const Answer &a) {
-        return isAccepted(fieldText(a.field), a.accepted);
-    });
+    return std::all_of(m_answers.cbegin(), m_answers.cend(),
+                       [](const Answer &a) { return isAccepted(fieldText(a.field), a.accepted); });
 }
 
 QList<QWidget *> CheckStep::fields() const

@@ -32,8 +32,7 @@ private:
     QList<Answer> m_answers;
 };
 
-CheckStep *check(QAbstractButton *button, QList<Answer> answers, WrongAnswer wrong,
-                 Effect onRight);
+CheckStep *check(QAbstractButton *button, QList<Answer> answers, WrongAnswer wrong, Effect onRight);
 
 // A trick question whose right answer is to write nothing: an empty field only
 // hides the check button; any text gets the reaction. The give-up button writes

@@ -79,8 +79,8 @@ Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &ite
     return Made<QComboBox>(c);
 }
 
-Made<LessonPanel> panel(QWidget *parent, const char *name, const QColor &background,
-                        Bevel outer, Bevel inner, int bevelWidth)
+Made<LessonPanel> panel(QWidget *parent, const char *name, const QColor &background, Bevel outer,
+                        Bevel inner, int bevelWidth)
 {
     return Made<LessonPanel>(
             named(new LessonPanel(parent, background, outer, inner, bevelWidth), name));
@@ -116,8 +116,8 @@ W *laidOver(W *word, QLabel *sentence, qsizetype index)
 
 Made<QLabel> wordOver(QLabel *sentence, const char *name, qsizetype index, qsizetype length)
 {
-    auto *word = named(new QLabel(sentence->text().mid(index, length), sentence->parentWidget()),
-                       name);
+    auto *word =
+            named(new QLabel(sentence->text().mid(index, length), sentence->parentWidget()), name);
     return Made<QLabel>(laidOver(word, sentence, index));
 }
 
@@ -131,9 +131,9 @@ Made<QLabel> wordOver(QLabel *sentence, const char *name, const QString &word)
 DragWord *dragWordOver(QLabel *text, qsizetype index, qsizetype length, const char *name,
                        const QString &categoryCode)
 {
-    auto *word = named(new DragWord(text->text().mid(index, length), categoryCode,
-                                    text->parentWidget()),
-                       name);
+    auto *word =
+            named(new DragWord(text->text().mid(index, length), categoryCode, text->parentWidget()),
+                  name);
     look::setBackground(word, look::infoTip);
     return laidOver(word, text, index);
 }

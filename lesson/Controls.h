@@ -24,17 +24,37 @@ class Made
 public:
     explicit Made(W *widget) : m_widget(widget) {}
 
-    Made &at(int x, int y) { m_widget->move(x, y); return *this; }
-    Made &size(int w, int h) { m_widget->resize(w, h); return *this; }
-    Made &colour(const QColor &c) { look::setTextColour(m_widget, c); return *this; }
-    Made &background(const QColor &c) { look::setBackground(m_widget, c); return *this; }
+    Made &at(int x, int y)
+    {
+        m_widget->move(x, y);
+        return *this;
+    }
+    Made &size(int w, int h)
+    {
+        m_widget->resize(w, h);
+        return *this;
+    }
+    Made &colour(const QColor &c)
+    {
+        look::setTextColour(m_widget, c);
+        return *this;
+    }
+    Made &background(const QColor &c)
+    {
+        look::setBackground(m_widget, c);
+        return *this;
+    }
     Made &font(int pixelSize, bool bold = true)
     {
         m_widget->setFont(look::lessonFont(pixelSize, bold));
         fitLabel();
         return *this;
     }
-    Made &hidden() { m_widget->hide(); return *this; }
+    Made &hidden()
+    {
+        m_widget->hide();
+        return *this;
+    }
     // Labels: wrap the text at this width, growing downwards.
     Made &wrap(int w)
     {

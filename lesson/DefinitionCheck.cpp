@@ -13,11 +13,10 @@ void install(const DefinitionCheck &d)
 {
     autoAdvance(d.first, int(d.firstAccepted.size()), d.second, d.secondShownOnAdvance);
 
-    const Reaction shape = d.clearsOnWrong ? Reaction::PictureBoxClearRefocus
-                                           : Reaction::PictureBoxRefocus;
+    const Reaction shape =
+            d.clearsOnWrong ? Reaction::PictureBoxClearRefocus : Reaction::PictureBoxRefocus;
     check(d.checkButton, {{d.first, {d.firstAccepted}}, {d.second, d.secondAccepted}},
-          {.message = Message::SomethingWrong, .reaction = shape, .picture = d.wrongPicture},
-          [d] {
+          {.message = Message::SomethingWrong, .reaction = shape, .picture = d.wrongPicture}, [d] {
               show({d.praiseFrame, d.praiseLine});
               hide({d.checkButton, d.giveUpButton, d.prompt});
               for (QLineEdit *field : {d.first, d.second}) {

@@ -21,11 +21,11 @@ struct DefinitionCheck {
     QAbstractButton *giveUpButton; // its give-up effects are the window's own
     QWidget *prompt;
     QWidget *wrongPicture;
-    QWidget *praiseFrame;    // the fireworks
-    QWidget *praiseLine;     // "Отлично! Прочитай ещё раз. Щёлкни ->"
+    QWidget *praiseFrame; // the fireworks
+    QWidget *praiseLine;  // "Отлично! Прочитай ещё раз. Щёлкни ->"
     QWidget *okButton;
 
-    bool clearsOnWrong = true;       // otherwise the texts stay for correcting
+    bool clearsOnWrong = true; // otherwise the texts stay for correcting
     bool readOnlyWhenRight = false;
 };
 

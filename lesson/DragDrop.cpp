@@ -38,8 +38,7 @@ void DragWord::mouseMoveEvent(QMouseEvent *event)
     drag->exec(Qt::CopyAction);
 }
 
-CategoryPicture::CategoryPicture(QWidget *parent, const QString &resourceName,
-                                 QString categoryCode)
+CategoryPicture::CategoryPicture(QWidget *parent, const QString &resourceName, QString categoryCode)
     : Picture(parent, resourceName), m_code(std::move(categoryCode))
 {
     setAcceptDrops(true);
@@ -72,16 +71,15 @@ DragSorting::DragSorting(QAbstractButton *button, QList<CategoryPicture *> pictu
                          int expectedRight, Effect onRight, Effect onFailure)
     : Step(button,
            {.message = Message::MistakesRepeat,
-            .afterwards = [this, onFailure = std::move(onFailure)] {
-                if (onFailure)
-                    onFailure();
-                resetCounters();
-            }},
+            .afterwards =
+                    [this, onFailure = std::move(onFailure)] {
+                        if (onFailure)
+                            onFailure();
+                        resetCounters();
+                    }},
            std::move(onRight)),
-      m_pictures(std::move(pictures)),
-      m_expected(expectedRight)
-{
-}
+      m_pictures(std::move(pictures)), m_expected(expectedRight)
+{}
 
 int DragSorting::rightTotal() const
 {

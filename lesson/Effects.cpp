@@ -5,6 +5,62 @@
 
 namespace lesson {
 
+namespace {
+
+// Where a covered control keeps the focus policy it had before.
+constexpr char coveredFocusPolicy[] = "lesson_coveredFocusPolicy";
+
+void dropFocusInside(QWidget *widget)
+{
+    QWidget *focused = widget->window()->focusWidget();
+    if (focused && (focused == widget || widget->isAncestorOf(focused)))
+        focused->clearFocus();
+}
+
+QList<QWidget *> selfAndDescendants(QWidget *widget)
+{
+    QList<QWidget *> all = widget->findChildren<QWidget *>();
+    all.prepend(widget);
+    return all;
+}
+
+} // namespace
+
+void hideWithoutPassingFocus(std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *w : widgets) {
+        dropFocusInside(w);
+        w->hide();
+    }
+}
+
+void cover(QWidget *covered)
+{
+    dropFocusInside(covered);
+    for (QWidget *w : selfAndDescendants(covered)) {
+        // Covered twice (a page inside a covered page): the first policy stays.
+        if (w->focusPolicy() == Qt::NoFocus || w->property(coveredFocusPolicy).isValid())
+            continue;
+        w->setProperty(coveredFocusPolicy, int(w->focusPolicy()));
+        w->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+void uncover(QWidget *covered)
+{
+    // Inner controls first: a control's policy also reaches its focus proxy
+    // (a drop-down's edit field), which must end with the drop-down's own.
+    const QList<QWidget *> all = selfAndDescendants(covered);
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        QWidget *w = *it;
+        const QVariant policy = w->property(coveredFocusPolicy);
+        if (!policy.isValid())
+            continue;
+        w->setFocusPolicy(Qt::FocusPolicy(policy.toInt()));
+        w->setProperty(coveredFocusPolicy, QVariant());
+    }
+}
+
 QString fieldText(const QWidget *field)
 {
     if (auto *edit = qobject_cast<const QLineEdit *>(field))

@@ -28,6 +28,18 @@ inline void focus(QWidget *widget)
     widget->setFocus(Qt::OtherFocusReason);
 }
 
+// Hides the controls and, if one of them holds the focus, leaves the window
+// with none: a plain hide would pass the focus along the tab chain, often into
+// a field the lesson has not reached yet, with its text selected.
+void hideWithoutPassingFocus(std::initializer_list<QWidget *> widgets);
+
+// A page laid over `covered` hides it from the mouse; these hide it from the
+// keyboard too: Qt keeps covered controls in the tab chain. Covering takes
+// every control of `covered` out of the chain (dropping the focus if it was
+// there); uncovering puts each back with its own focus policy.
+void cover(QWidget *covered);
+void uncover(QWidget *covered);
+
 // The whole text of an answer field: an edit field or a drop-down list's text box.
 QString fieldText(const QWidget *field);
 void clearField(QWidget *field);

@@ -27,12 +27,8 @@ void HoverLink::mouseReleaseEvent(QMouseEvent *event)
 
 Hub::Hub(LessonWindow *window, QWidget *hubPanel, Sizes sizes, QString hubCaption,
          QWidget *promptLine)
-    : QObject(window),
-      m_window(window),
-      m_hubPanel(hubPanel),
-      m_sizes(sizes),
-      m_hubCaption(std::move(hubCaption)),
-      m_promptLine(promptLine)
+    : QObject(window), m_window(window), m_hubPanel(hubPanel), m_sizes(sizes),
+      m_hubCaption(std::move(hubCaption)), m_promptLine(promptLine)
 {
     hubPanel->setMouseTracking(true);
     hubPanel->installEventFilter(this);
@@ -66,9 +62,8 @@ void Hub::setExercise(const Exercise &e)
 {
     m_exercise = e;
     e.link->setCursor(Qt::PointingHandCursor);
-    connect(e.link, &HoverLink::clicked, this, [this] {
-        open(m_exercise.caption, m_exercise.panel);
-    });
+    connect(e.link, &HoverLink::clicked, this,
+            [this] { open(m_exercise.caption, m_exercise.panel); });
     connect(e.endButton, &QAbstractButton::clicked, this, [this] {
         backToHub({m_exercise.panel}, m_exercise.restoresHubCaption);
         m_exercise.link->hide();

@@ -55,8 +55,8 @@ public:
         QList<QWidget *> furtherPanels; // hidden too on closing
         QAbstractButton *okButton;
         int group = 0;
-        QWidget *tick = nullptr;        // the link's own tick, shown at once on closing
-        QLabel *hoverTarget = nullptr;  // the link coloured on hover (default: itself)
+        QWidget *tick = nullptr;       // the link's own tick, shown at once on closing
+        QLabel *hoverTarget = nullptr; // the link coloured on hover (default: itself)
     };
     void addSubLesson(const SubLesson &subLesson);
 

@@ -5,6 +5,9 @@
 // Every text a warning box can show. The trailing blanks are part of the texts.
 namespace lesson {
 
+// Laid out as a table, one row a line.
+
+// clang-format off
 enum class Message {
     SomethingWrong,        // "Что-то не так!   "
     RememberTheRule,       // "Вспомни правило!   "
@@ -31,6 +34,7 @@ enum class Message {
     AiAiAi,                // "Ай-ай-ай!   " (caption "Ошибка")
     WowRight,              // "Ух, ты!  Верно!   " (praise)
 };
+// clang-format on
 
 QString messageText(Message message);
 QString messageCaption(Message message);

@@ -20,8 +20,8 @@ QIcon greenTick()
         tick.moveTo(4, 17);
         tick.lineTo(12, 26);
         tick.lineTo(28, 6);
-        painter.setPen(QPen(QColor(0x00, 0x80, 0x00), 5, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        painter.setPen(
+                QPen(QColor(0x00, 0x80, 0x00), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(tick);
         painter.end();
         pixmap.setDevicePixelRatio(2.0);

@@ -10,8 +10,7 @@ namespace lesson {
 
 Picture::Picture(QWidget *parent, const QString &resourceName)
     : QWidget(parent), m_resourceName(resourceName)
-{
-}
+{}
 
 QPixmap Picture::load(const QString &resourceName)
 {

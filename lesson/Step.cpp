@@ -10,8 +10,8 @@ namespace {
 
 bool showsPicture(Reaction r)
 {
-    return r == Reaction::PictureBox || r == Reaction::PictureBoxRefocus
-           || r == Reaction::PictureBoxClearRefocus;
+    return r == Reaction::PictureBox || r == Reaction::PictureBoxRefocus ||
+            r == Reaction::PictureBoxClearRefocus;
 }
 
 bool clears(Reaction r)

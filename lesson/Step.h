@@ -13,9 +13,9 @@ namespace lesson {
 // What a wrong answer does, by shape. The parts always run in this order:
 // picture shown, warning box, fields cleared, field focused, picture hidden.
 enum class Reaction {
-    BoxOnly,                // the text stays, the focus stays on the button
-    BoxRefocus,             // the text stays, the field gets the focus
-    BoxClearRefocus,        // the field is emptied and gets the focus
+    BoxOnly,         // the text stays, the focus stays on the button
+    BoxRefocus,      // the text stays, the field gets the focus
+    BoxClearRefocus, // the field is emptied and gets the focus
     PictureBox,
     PictureBoxRefocus,
     PictureBoxClearRefocus,
@@ -24,10 +24,10 @@ enum class Reaction {
 struct WrongAnswer {
     Message message;
     Reaction reaction = Reaction::BoxOnly;
-    QWidget *picture = nullptr;   // the step's wrong-answer picture, for the picture shapes
-    QList<QWidget *> cleared{};   // clear shapes: these fields (default: all the step's fields)
-    QWidget *focused = nullptr;   // refocus shapes: this field (default: the step's first field)
-    Effect afterwards{};          // a window's own failure effects, run last
+    QWidget *picture = nullptr; // the step's wrong-answer picture, for the picture shapes
+    QList<QWidget *> cleared{}; // clear shapes: these fields (default: all the step's fields)
+    QWidget *focused = nullptr; // refocus shapes: this field (default: the step's first field)
+    Effect afterwards{};        // a window's own failure effects, run last
 };
 
 // A step the pupil passes by pressing its button with the right answer given:

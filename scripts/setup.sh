@@ -9,6 +9,7 @@ packages=(
     libgl-dev libjpeg-dev
     fonts-dejavu-core
     xvfb xauth xdotool
+    clang-format clang-tidy
 )
 
 missing=()

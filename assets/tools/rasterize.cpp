@@ -52,10 +52,11 @@ int main(int argc, char *argv[])
 
     const QStringList args = app.arguments();
     if (args.size() != 5)
-        return fail(QStringLiteral("usage: rasterize <in.svg> <out.png|out.jpg> <pixel width> <pixel height>"));
+        return fail(QStringLiteral(
+                "usage: rasterize <in.svg> <out.png|out.jpg> <pixel width> <pixel height>"));
 
-    const QString in = args.at(1);
-    const QString out = args.at(2);
+    const QString &in = args.at(1);
+    const QString &out = args.at(2);
     bool okW = false;
     bool okH = false;
     const int width = args.at(3).toInt(&okW);

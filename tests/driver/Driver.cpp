@@ -5,8 +5,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 
 namespace driver {

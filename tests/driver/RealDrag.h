@@ -14,13 +14,13 @@ namespace driver {
 
 // What the pupil saw at one stop of the pointer during a drag.
 struct DragStop {
-    QPointer<QObject> target;  // the widget that accepts the drop there, if any
-    Qt::CursorShape cursor;    // the pointer's shape there
+    QPointer<QObject> target; // the widget that accepts the drop there, if any
+    Qt::CursorShape cursor;   // the pointer's shape there
 };
 
 struct Drag {
-    bool started = false;      // the press and move started a drag at all
-    QList<DragStop> stops;     // one per widget on the path
+    bool started = false;  // the press and move started a drag at all
+    QList<DragStop> stops; // one per widget on the path
 };
 
 // A place for the pointer: a point of a widget, its centre unless told.

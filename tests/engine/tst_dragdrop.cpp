@@ -29,8 +29,9 @@ public:
         pot->setGeometry(400, 150, 150, 110);
         checkButton = button(page, "Button1", u"Проверить"_s).at(20, 350);
         message = label(page, "Label19", u"Молодец!"_s).at(120, 355).hidden();
-        sorting = new DragSorting(checkButton, {basket, pot}, 2, [this] { message->show(); },
-                                  [this] { look::setTextColour(message, Qt::red); });
+        sorting = new DragSorting(
+                checkButton, {basket, pot}, 2, [this] { message->show(); },
+                [this] { look::setTextColour(message, Qt::red); });
         resize(600, 400);
     }
 

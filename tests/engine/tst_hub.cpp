@@ -39,8 +39,7 @@ public:
         exerciseEnd = button(exercisePanel, "Button87", u"Дальше"_s).at(700, 500);
 
         hub = new Hub(this, hubPanel, {smallSize, largeSize}, u"Разряды"_s, prompt);
-        const int first = hub->addGroup(twoGroups ? 2 : 3,
-                                        twoGroups ? groupTick() : nullptr);
+        const int first = hub->addGroup(twoGroups ? 2 : 3, twoGroups ? groupTick() : nullptr);
         const int second = twoGroups ? hub->addGroup(1) : first;
         for (int i = 0; i < 3; ++i) {
             auto *link = new HoverLink(u" %1. Ссылка "_s.arg(i + 1), hubPanel);
@@ -54,25 +53,33 @@ public:
             OkButton *ok = okButton(page, "BitBtn").at(700, 500);
             oks << ok;
             QWidget *tick = twoGroups && i < 2 ? nullptr
-                                                : picture(hubPanel, "Image", u"tick_small.png"_s)
-                                                          .at(20 + 24 * i, 40 + 24 * i)
-                                                          .size(17, 17)
-                                                          .hidden()
-                                                          .get();
+                                               : picture(hubPanel, "Image", u"tick_small.png"_s)
+                                                         .at(20 + 24 * i, 40 + 24 * i)
+                                                         .size(17, 17)
+                                                         .hidden()
+                                                         .get();
             ticks << tick;
-            hub->addSubLesson({.link = link, .caption = u"Урок %1"_s.arg(i + 1), .panel = page,
-                               .okButton = ok, .group = i < 2 ? first : second, .tick = tick});
+            hub->addSubLesson({.link = link,
+                               .caption = u"Урок %1"_s.arg(i + 1),
+                               .panel = page,
+                               .okButton = ok,
+                               .group = i < 2 ? first : second,
+                               .tick = tick});
         }
-        hub->setExercise({.link = exerciseLink, .caption = u"Упражнение"_s,
-                          .panel = exercisePanel, .endButton = exerciseEnd,
-                          .finalLine = finalLine, .finalButton = finalButton,
+        hub->setExercise({.link = exerciseLink,
+                          .caption = u"Упражнение"_s,
+                          .panel = exercisePanel,
+                          .endButton = exerciseEnd,
+                          .finalLine = finalLine,
+                          .finalButton = finalButton,
                           .restoresHubCaption = false});
         windows::setOuterSize(this, smallSize.width(), smallSize.height());
     }
 
     QWidget *groupTick()
     {
-        sharedTick = picture(hubPanel, "Image4", u"tick_small.png"_s).at(5, 40).size(17, 17).hidden();
+        sharedTick =
+                picture(hubPanel, "Image4", u"tick_small.png"_s).at(5, 40).size(17, 17).hidden();
         return sharedTick;
     }
 

@@ -66,8 +66,8 @@ void RevealChainTest::clickThrough_data()
     QTest::newRow("none yet") << 0 << 0 << false << QStringList{};
     QTest::newRow("first") << 1 << 1 << false << QStringList{u"first"_s};
     QTest::newRow("second") << 2 << 2 << false << QStringList{u"first"_s, u"second"_s};
-    QTest::newRow("last, without effects") << 3 << -1 << true
-                                           << QStringList{u"first"_s, u"second"_s};
+    QTest::newRow("last, without effects")
+            << 3 << -1 << true << QStringList{u"first"_s, u"second"_s};
 }
 
 void RevealChainTest::clickThrough()
@@ -93,7 +93,8 @@ void RevealChainTest::effectsComeBeforeTheButtonHides()
 {
     const QList<QPushButton *> &b = window->buttons;
     bool shownDuringEffects = false;
-    revealChain({{b[0], [&] {
+    revealChain({{b[0],
+                  [&] {
                       shownDuringEffects = b[0]->isVisible();
                       window->field->show();
                       focus(window->field);

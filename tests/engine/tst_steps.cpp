@@ -127,8 +127,7 @@ void StepsTest::comparisonIsExact()
 void StepsTest::secondFieldIsJudgedToo()
 {
     int passes = 0;
-    check(window->checkButton,
-          {{window->first, {u"чьё?"_s}}, {window->second, {u"признак."_s}}},
+    check(window->checkButton, {{window->first, {u"чьё?"_s}}, {window->second, {u"признак."_s}}},
           {.message = Message::FullStopForgotten}, [&] { ++passes; });
 
     BoxCatcher boxes;
@@ -217,7 +216,8 @@ void StepsTest::everyWayOfDismissingTheBoxGoesOn()
     QFETCH(BoxCatcher::Dismiss, how);
     Fixture &w = *window;
     check(w.checkButton, {{w.first, {u"8"_s}}},
-          {.message = Message::OnceMore, .reaction = Reaction::PictureBoxClearRefocus,
+          {.message = Message::OnceMore,
+           .reaction = Reaction::PictureBoxClearRefocus,
            .picture = w.teaser},
           {});
     BoxCatcher boxes({}, how);
@@ -233,11 +233,15 @@ void StepsTest::messagesKeepTheirBlanksAndCaptions_data()
     QTest::addColumn<Message>("message");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("three blanks") << Message::SomethingWrong << u"Что-то не так!   "_s << u"Внимание"_s;
-    QTest::newRow("two blanks") << Message::SomethingWrongShort << u"Что-то не так!  "_s << u"Внимание"_s;
+    QTest::newRow("three blanks") << Message::SomethingWrong << u"Что-то не так!   "_s
+                                  << u"Внимание"_s;
+    QTest::newRow("two blanks") << Message::SomethingWrongShort << u"Что-то не так!  "_s
+                                << u"Внимание"_s;
     QTest::newRow("seven blanks") << Message::YouCalled << u"Вызывали?       "_s << u"Внимание"_s;
-    QTest::newRow("as written") << Message::RememberTheRuleTypo << u"Вспомние правило!   "_s << u"Внимание"_s;
-    QTest::newRow("error caption") << Message::AskTheNoun << u"Задай вопрос к существительному!   "_s << u"Ошибка"_s;
+    QTest::newRow("as written") << Message::RememberTheRuleTypo << u"Вспомние правило!   "_s
+                                << u"Внимание"_s;
+    QTest::newRow("error caption")
+            << Message::AskTheNoun << u"Задай вопрос к существительному!   "_s << u"Ошибка"_s;
     QTest::newRow("error caption 2") << Message::AiAiAi << u"Ай-ай-ай!   "_s << u"Ошибка"_s;
     QTest::newRow("praise") << Message::WowRight << u"Ух, ты!  Верно!   "_s << u"Внимание"_s;
 }
@@ -326,12 +330,19 @@ void StepsTest::definitionCheck()
     QFETCH(bool, readOnlyWhenRight);
     Fixture &w = *window;
     QLabel *prompt = label(w.page, "Label2", u"Напиши"_s).at(10, 120);
-    Picture *fireworks = picture(w.page, "Image2", u"fireworks.jpg"_s).at(10, 140).size(100, 40).hidden();
-    install(DefinitionCheck{.first = w.first, .firstAccepted = u"Начало"_s,
-                            .second = w.second, .secondAccepted = {u"конец."_s, u"хвост."_s},
-                            .checkButton = w.checkButton, .giveUpButton = w.giveUp,
-                            .prompt = prompt, .wrongPicture = w.teaser,
-                            .praiseFrame = fireworks, .praiseLine = w.next, .okButton = w.ok,
+    Picture *fireworks =
+            picture(w.page, "Image2", u"fireworks.jpg"_s).at(10, 140).size(100, 40).hidden();
+    install(DefinitionCheck{.first = w.first,
+                            .firstAccepted = u"Начало"_s,
+                            .second = w.second,
+                            .secondAccepted = {u"конец."_s, u"хвост."_s},
+                            .checkButton = w.checkButton,
+                            .giveUpButton = w.giveUp,
+                            .prompt = prompt,
+                            .wrongPicture = w.teaser,
+                            .praiseFrame = fireworks,
+                            .praiseLine = w.next,
+                            .okButton = w.ok,
                             .clearsOnWrong = clearsOnWrong,
                             .readOnlyWhenRight = readOnlyWhenRight});
 
@@ -382,7 +393,8 @@ void StepsTest::checkBoxSet()
     bool passed = false;
     checkBoxes(w.checkButton,
                {{boxes[0], true}, {boxes[1], false}, {boxes[2], true}, {boxes[3], false}},
-               {.message = Message::SomethingWrong, .reaction = Reaction::PictureBox,
+               {.message = Message::SomethingWrong,
+                .reaction = Reaction::PictureBox,
                 .picture = w.teaser},
                [&] { passed = true; });
 
@@ -419,10 +431,10 @@ void StepsTest::dropDownChoice()
     QFETCH(QString, typed);
     QFETCH(bool, right);
     Fixture &w = *window;
-    QComboBox *list = choice(w.page, "ComboBox1",
-                             {u"качественное"_s, u"относительное"_s, u"притяжательное"_s},
-                             u" выбери"_s, 150)
-                              .at(10, 120);
+    QComboBox *list =
+            choice(w.page, "ComboBox1",
+                   {u"качественное"_s, u"относительное"_s, u"притяжательное"_s}, u" выбери"_s, 150)
+                    .at(10, 120);
     QCOMPARE(list->currentText(), u" выбери"_s);
     bool passed = false;
     check(w.checkButton, {{list, {u"относительное"_s}}}, {.message = Message::SomethingWrongShort},

@@ -73,7 +73,14 @@ void ConceptPupil::pass(Step step)
     };
 
     switch (step) {
-    case Q1: case Q2: case Q3: case Q4: case Q5: case Q6: case Q7: case Q8:
+    case Q1:
+    case Q2:
+    case Q3:
+    case Q4:
+    case Q5:
+    case Q6:
+    case Q7:
+    case Q8:
         answer(fields[step - Q1], question(step - Q1), buttons[step - Q1]);
         break;
     case L1:

@@ -17,6 +17,8 @@ class ConceptPupil
 {
 public:
     // The steps in lesson order; each is pending until the one before succeeds.
+    // Laid out as a table, one row a line.
+    // clang-format off
     enum Step {
         Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, // the question of each sentence
         L1,                             // the list of the questions
@@ -31,6 +33,7 @@ public:
         Finish,                         // the final OK
         Done
     };
+    // clang-format on
 
     ConceptPupil();
 

@@ -70,40 +70,40 @@ struct Expected {
 };
 
 const QList<Expected> walk = {
-    {Step::Q1, {"Label4", "Edit2", "Button2"}, {"Button1", "Label5"}, "Edit2"},
-    {Step::Q2, {"Label5", "Edit3", "Button3"}, {"Button2", "Label6"}, "Edit3"},
-    {Step::Q3, {"Label6", "Edit4", "Button4"}, {"Button3", "Label7"}, "Edit4"},
-    {Step::Q4, {"Label7", "Edit5", "Button5"}, {"Button4", "Label8"}, "Edit5"},
-    {Step::Q5, {"Label8", "Edit6", "Button6"}, {"Button5", "Label9"}, "Edit6"},
-    {Step::Q6, {"Label9", "Edit7", "Button7"}, {"Button6", "Label10"}, "Edit7"},
-    {Step::Q7, {"Label10", "Edit8", "Button8"}, {"Button7", "Label11"}, "Edit8"},
-    {Step::Q8,
-     {"Label11", "Label13", "Label27", "Edit9", "Button9", "Label3", "Label10"},
-     {"Label2", "Label12", "Button8", "Label14"},
-     "Edit9"},
-    {Step::L1, {"Label14", "Button10"}, {"Button9", "Button11"}, nullptr},
-    {Step::M, {"Button11", "Label11"}, {"Label14", "Button10", "Label15"}, "Edit9"},
-    {Step::L2,
-     {"Label15", "Label16", "Label17", "Label18", "Button12", "Label32", "Label33", "Label34",
-      "Label35", "Label36", "Label37", "Label38", "Label39"},
-     {"Button11", "Label20"},
-     nullptr},
-    {Step::N, {"Label20", "Edit10", "Button20"}, {"Button12", "Label21"}, "Edit10"},
-    {Step::C, {"Label21", "Label22", "Edit11", "Button21"}, {"Button20", "Label19"}, "Edit11"},
-    {Step::T,
-     {"Label19", "Label23", "Label24", "Label25", "Label28", "Label29", "Edit12", "Edit13",
-      "Button22"},
-     {"Button21", "Label26"},
-     nullptr},
-    {Step::D, {"Label26", "Button23"}, {"Button22"}, "Button23"},
-    {Step::Y,
-     {"Panel2", "Label30", "Edit14", "Edit15", "Button24", "Button25"},
-     {"Panel1", "Panel3", "Image1", "Label31", "BitBtn1"},
-     "Edit14"},
-    {Step::F,
-     {"Panel3", "Image2", "Label31", "BitBtn1", "Edit14", "Edit15"},
-     {"Button24", "Button25", "Label30", "Image1"},
-     "BitBtn1"},
+        {Step::Q1, {"Label4", "Edit2", "Button2"}, {"Button1", "Label5"}, "Edit2"},
+        {Step::Q2, {"Label5", "Edit3", "Button3"}, {"Button2", "Label6"}, "Edit3"},
+        {Step::Q3, {"Label6", "Edit4", "Button4"}, {"Button3", "Label7"}, "Edit4"},
+        {Step::Q4, {"Label7", "Edit5", "Button5"}, {"Button4", "Label8"}, "Edit5"},
+        {Step::Q5, {"Label8", "Edit6", "Button6"}, {"Button5", "Label9"}, "Edit6"},
+        {Step::Q6, {"Label9", "Edit7", "Button7"}, {"Button6", "Label10"}, "Edit7"},
+        {Step::Q7, {"Label10", "Edit8", "Button8"}, {"Button7", "Label11"}, "Edit8"},
+        {Step::Q8,
+         {"Label11", "Label13", "Label27", "Edit9", "Button9", "Label3", "Label10"},
+         {"Label2", "Label12", "Button8", "Label14"},
+         "Edit9"},
+        {Step::L1, {"Label14", "Button10"}, {"Button9", "Button11"}, nullptr},
+        {Step::M, {"Button11", "Label11"}, {"Label14", "Button10", "Label15"}, "Edit9"},
+        {Step::L2,
+         {"Label15", "Label16", "Label17", "Label18", "Button12", "Label32", "Label33", "Label34",
+          "Label35", "Label36", "Label37", "Label38", "Label39"},
+         {"Button11", "Label20"},
+         nullptr},
+        {Step::N, {"Label20", "Edit10", "Button20"}, {"Button12", "Label21"}, "Edit10"},
+        {Step::C, {"Label21", "Label22", "Edit11", "Button21"}, {"Button20", "Label19"}, "Edit11"},
+        {Step::T,
+         {"Label19", "Label23", "Label24", "Label25", "Label28", "Label29", "Edit12", "Edit13",
+          "Button22"},
+         {"Button21", "Label26"},
+         nullptr},
+        {Step::D, {"Label26", "Button23"}, {"Button22"}, "Button23"},
+        {Step::Y,
+         {"Panel2", "Label30", "Edit14", "Edit15", "Button24", "Button25"},
+         {"Panel1", "Panel3", "Image1", "Label31", "BitBtn1"},
+         "Edit14"},
+        {Step::F,
+         {"Panel3", "Image2", "Label31", "BitBtn1", "Edit14", "Edit15"},
+         {"Button24", "Button25", "Label30", "Image1"},
+         "BitBtn1"},
 };
 
 } // namespace
@@ -237,8 +237,8 @@ void ConceptTest::wrongAnswer_data()
         somethingWrong, true, "Edit2");
     row("Q7 е for ё", Step::Q7, {"Edit7"}, {u"чье?"_s}, "Button7", somethingWrong, true, "Edit7");
 
-    row("L1 full stop at the end", Step::L1, {"Edit9"}, {forward + u'.'}, "Button9",
-        questionMark, false, "Button9");
+    row("L1 full stop at the end", Step::L1, {"Edit9"}, {forward + u'.'}, "Button9", questionMark,
+        false, "Button9");
     row("L1 no blanks after the commas", Step::L1, {"Edit9"},
         {u"какой?,какая?,какое?,какие?,чей?,чья?,чьё?,чьи?"_s}, "Button9", questionMark, false,
         "Button9");
@@ -263,8 +263,7 @@ void ConceptTest::wrongAnswer_data()
         somethingWrong, false, "Button21");
 
     row("D capital letter in the questions", Step::D, {"Edit12", "Edit13"},
-        {u"Какой?, чей?"_s, ConceptPupil::definitionEnd}, "Button22", fullStop, false,
-        "Button22");
+        {u"Какой?, чей?"_s, ConceptPupil::definitionEnd}, "Button22", fullStop, false, "Button22");
     row("D no full stop", Step::D, {"Edit12", "Edit13"},
         {ConceptPupil::namedQuestions, u"признак предмета или принадлежность"_s}, "Button22",
         fullStop, false, "Button22");
@@ -277,8 +276,8 @@ void ConceptTest::wrongAnswer_data()
         {ConceptPupil::firstHalf,
          u"Какой?, чей? и обозначает признак предмета или принадлежность."_s},
         "Button24", somethingWrong, true, "Edit14", true);
-    row("F first half alone", Step::F, {"Edit14", "Edit15"},
-        {ConceptPupil::firstHalf, QString()}, "Button24", somethingWrong, true, "Edit14", true);
+    row("F first half alone", Step::F, {"Edit14", "Edit15"}, {ConceptPupil::firstHalf, QString()},
+        "Button24", somethingWrong, true, "Edit14", true);
 }
 
 void ConceptTest::wrongAnswer()
@@ -342,7 +341,8 @@ void ConceptTest::memoryStepHandlesInputGivenMeanwhile()
         const QPointF global = button11->mapToGlobal(centre);
         QCoreApplication::postEvent(button11,
                                     new QMouseEvent(QEvent::MouseButtonPress, centre, global,
-                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+                                                    Qt::LeftButton, Qt::LeftButton,
+                                                    Qt::NoModifier));
         QCoreApplication::postEvent(button11,
                                     new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
                                                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
@@ -394,30 +394,32 @@ void ConceptTest::autoAdvance_data()
     QCOMPARE(questions.size(), 12);
     QCOMPARE(half.size(), 65);
 
-    QTest::newRow("Edit12 typed 11") << Step::D << "Edit12"_ba << "Edit13"_ba
-                                     << questions.left(11) << int(Typed) << false;
-    QTest::newRow("Edit12 typed 12") << Step::D << "Edit12"_ba << "Edit13"_ba << questions
-                                     << int(Typed) << true;
-    QTest::newRow("Edit12 pasted 11") << Step::D << "Edit12"_ba << "Edit13"_ba
-                                      << questions.left(11) << int(Pasted) << false;
-    QTest::newRow("Edit12 pasted 12") << Step::D << "Edit12"_ba << "Edit13"_ba << questions
-                                      << int(Pasted) << true;
-    QTest::newRow("Edit12 pasted 13") << Step::D << "Edit12"_ba << "Edit13"_ba
-                                      << questions + u' ' << int(Pasted) << false;
-    QTest::newRow("Edit12 erased back to 12") << Step::D << "Edit12"_ba << "Edit13"_ba
-                                              << questions + u' ' << int(PastedThenErased) << true;
-    QTest::newRow("Edit14 typed 64") << Step::F << "Edit14"_ba << "Edit15"_ba << half.left(64)
-                                     << int(Typed) << false;
-    QTest::newRow("Edit14 typed 65") << Step::F << "Edit14"_ba << "Edit15"_ba << half
-                                     << int(Typed) << true;
-    QTest::newRow("Edit14 pasted 64") << Step::F << "Edit14"_ba << "Edit15"_ba << half.left(64)
-                                      << int(Pasted) << false;
-    QTest::newRow("Edit14 pasted 65") << Step::F << "Edit14"_ba << "Edit15"_ba << half
-                                      << int(Pasted) << true;
-    QTest::newRow("Edit14 pasted 66") << Step::F << "Edit14"_ba << "Edit15"_ba << half + u' '
-                                      << int(Pasted) << false;
-    QTest::newRow("Edit14 erased back to 65") << Step::F << "Edit14"_ba << "Edit15"_ba
-                                              << half + u' ' << int(PastedThenErased) << true;
+    QTest::newRow("Edit12 typed 11") << Step::D << "Edit12"_ba
+                                     << "Edit13"_ba << questions.left(11) << int(Typed) << false;
+    QTest::newRow("Edit12 typed 12") << Step::D << "Edit12"_ba
+                                     << "Edit13"_ba << questions << int(Typed) << true;
+    QTest::newRow("Edit12 pasted 11") << Step::D << "Edit12"_ba
+                                      << "Edit13"_ba << questions.left(11) << int(Pasted) << false;
+    QTest::newRow("Edit12 pasted 12") << Step::D << "Edit12"_ba
+                                      << "Edit13"_ba << questions << int(Pasted) << true;
+    QTest::newRow("Edit12 pasted 13") << Step::D << "Edit12"_ba
+                                      << "Edit13"_ba << questions + u' ' << int(Pasted) << false;
+    QTest::newRow("Edit12 erased back to 12")
+            << Step::D << "Edit12"_ba
+            << "Edit13"_ba << questions + u' ' << int(PastedThenErased) << true;
+    QTest::newRow("Edit14 typed 64") << Step::F << "Edit14"_ba
+                                     << "Edit15"_ba << half.left(64) << int(Typed) << false;
+    QTest::newRow("Edit14 typed 65") << Step::F << "Edit14"_ba
+                                     << "Edit15"_ba << half << int(Typed) << true;
+    QTest::newRow("Edit14 pasted 64") << Step::F << "Edit14"_ba
+                                      << "Edit15"_ba << half.left(64) << int(Pasted) << false;
+    QTest::newRow("Edit14 pasted 65") << Step::F << "Edit14"_ba
+                                      << "Edit15"_ba << half << int(Pasted) << true;
+    QTest::newRow("Edit14 pasted 66") << Step::F << "Edit14"_ba
+                                      << "Edit15"_ba << half + u' ' << int(Pasted) << false;
+    QTest::newRow("Edit14 erased back to 65")
+            << Step::F << "Edit14"_ba
+            << "Edit15"_ba << half + u' ' << int(PastedThenErased) << true;
 }
 
 void ConceptTest::autoAdvance()

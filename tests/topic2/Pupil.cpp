@@ -15,6 +15,9 @@ namespace topic2 {
 
 namespace {
 
+// Laid out as a table, one row a line.
+
+// clang-format off
 const Frame frames[3] = {
     {"Label2", u"Притяжательные прилагательные"_s, "Panel2", "Image1", "Button1", "Button2",
      "Edit1", "Edit2", "Button3", "Button4", "Button5", "Panel3", "Button17", "Panel4", "Edit14",
@@ -31,6 +34,7 @@ const Frame frames[3] = {
      "Edit26", "Edit27", "Button78", "Button79", "Image21", "BitBtn3",
      u"Относительными называются прилагательные, которые отвечают на вопрос какой?"_s,
      u"и обозначают признак предмета, который не может быть в предмете в сравнительной степени."_s},
+        // clang-format on
 };
 
 } // namespace
@@ -40,7 +44,8 @@ const Frame &frame(SubLesson s)
     return frames[int(s)];
 }
 
-Pupil::Pupil() : m_set(std::make_unique<WindowSet>()), m_boxes(std::make_unique<driver::BoxCatcher>())
+Pupil::Pupil()
+    : m_set(std::make_unique<WindowSet>()), m_boxes(std::make_unique<driver::BoxCatcher>())
 {
     m_set->start();
 }
@@ -93,16 +98,14 @@ void Pupil::openTopic()
 void Pupil::click(const char *name)
 {
     QWidget *w = control(name);
-    QVERIFY2(w, name);
-    QVERIFY2(w->isVisible(), name);
+    QVERIFY2(w && w->isVisible(), name);
     driver::click(w);
 }
 
 void Pupil::type(const char *field, const QString &text)
 {
     QWidget *w = control(field);
-    QVERIFY2(w, field);
-    QVERIFY2(w->isVisible(), field);
+    QVERIFY2(w && w->isVisible(), field);
     driver::type(w, text);
 }
 
@@ -134,10 +137,10 @@ void Pupil::workThrough(SubLesson s)
         STEP(click("Button5"));
         STEP(click("Button16"));
         const std::pair<const char *, QString> answers[] = {
-            {"Edit3", u"петушиный"_s}, {"Edit4", u"павлиний"_s}, {"Edit5", u"тигриный"_s},
-            {"Edit6", u"беличий"_s},   {"Edit7", u"кошачий"_s},  {"Edit8", u"петуху"_s},
-            {"Edit9", u"павлину"_s},   {"Edit10", u"тигру"_s},   {"Edit11", u"белке"_s},
-            {"Edit12", u"кошке"_s},
+                {"Edit3", u"петушиный"_s}, {"Edit4", u"павлиний"_s}, {"Edit5", u"тигриный"_s},
+                {"Edit6", u"беличий"_s},   {"Edit7", u"кошачий"_s},  {"Edit8", u"петуху"_s},
+                {"Edit9", u"павлину"_s},   {"Edit10", u"тигру"_s},   {"Edit11", u"белке"_s},
+                {"Edit12", u"кошке"_s},
         };
         for (int i = 0; i < 10; ++i) {
             STEP(type(answers[i].first, answers[i].second));
@@ -210,12 +213,12 @@ void Pupil::doExercise(int steps)
         QList<const char *> ticks;
         const char *check;
     } rightAnswers[6] = {
-        {"Edit28", u"большой, красивый, мягкий, коричневый"_s, {}, "Button80"},
-        {nullptr, {}, {"CheckBox2", "CheckBox3"}, "Button84"},
-        {"Edit29", u"плюшевый, игрушечный"_s, {}, "Button81"},
-        {nullptr, {}, {"CheckBox6", "CheckBox8"}, "Button85"},
-        {"Edit30", u"девочкин"_s, {}, "Button82"},
-        {nullptr, {}, {"CheckBox9", "CheckBox12"}, "Button86"},
+            {"Edit28", u"большой, красивый, мягкий, коричневый"_s, {}, "Button80"},
+            {nullptr, {}, {"CheckBox2", "CheckBox3"}, "Button84"},
+            {"Edit29", u"плюшевый, игрушечный"_s, {}, "Button81"},
+            {nullptr, {}, {"CheckBox6", "CheckBox8"}, "Button85"},
+            {"Edit30", u"девочкин"_s, {}, "Button82"},
+            {nullptr, {}, {"CheckBox9", "CheckBox12"}, "Button86"},
     };
     for (int i = 0; i < steps; ++i) {
         if (rightAnswers[i].field)

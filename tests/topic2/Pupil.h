@@ -72,18 +72,18 @@ public:
     // taken the activation away.
     QWidget *focused() const;
 
-    void openTopic();                     // the main menu's button 2
-    void click(const char *name);         // the control must be shown
+    void openTopic();             // the main menu's button 2
+    void click(const char *name); // the control must be shown
     void type(const char *field, const QString &text);
     void erase(const char *field);
 
-    void openSubLesson(SubLesson s);      // its hub link
-    void passRecap(SubLesson s);          // "Да", topic 1's definition, "Проверить"
-    void workThrough(SubLesson s);        // from the recap's "Дальше" to the last "Да"
-    void passDefinition(SubLesson s);     // both halves, "Проверить"
-    void finish(SubLesson s);             // the whole sub-lesson, back to the hub
-    void reachExercise();                 // the three sub-lessons, then the hub's offer
-    void doExercise(int steps = 6);       // the exercise's first checks, all six: up to "Ok"
+    void openSubLesson(SubLesson s);  // its hub link
+    void passRecap(SubLesson s);      // "Да", topic 1's definition, "Проверить"
+    void workThrough(SubLesson s);    // from the recap's "Дальше" to the last "Да"
+    void passDefinition(SubLesson s); // both halves, "Проверить"
+    void finish(SubLesson s);         // the whole sub-lesson, back to the hub
+    void reachExercise();             // the three sub-lessons, then the hub's offer
+    void doExercise(int steps = 6);   // the exercise's first checks, all six: up to "Ok"
 
 private:
     std::unique_ptr<WindowSet> m_set;

@@ -46,11 +46,11 @@ struct TailStep {
     QString answer;
 };
 const TailStep tailSteps[10] = {
-    {"Edit3", "Button6", u"петушиный"_s}, {"Edit4", "Button7", u"павлиний"_s},
-    {"Edit5", "Button8", u"тигриный"_s},  {"Edit6", "Button9", u"беличий"_s},
-    {"Edit7", "Button10", u"кошачий"_s},  {"Edit8", "Button11", u"петуху"_s},
-    {"Edit9", "Button12", u"павлину"_s},  {"Edit10", "Button13", u"тигру"_s},
-    {"Edit11", "Button14", u"белке"_s},   {"Edit12", "Button15", u"кошке"_s},
+        {"Edit3", "Button6", u"петушиный"_s}, {"Edit4", "Button7", u"павлиний"_s},
+        {"Edit5", "Button8", u"тигриный"_s},  {"Edit6", "Button9", u"беличий"_s},
+        {"Edit7", "Button10", u"кошачий"_s},  {"Edit8", "Button11", u"петуху"_s},
+        {"Edit9", "Button12", u"павлину"_s},  {"Edit10", "Button13", u"тигру"_s},
+        {"Edit11", "Button14", u"белке"_s},   {"Edit12", "Button15", u"кошке"_s},
 };
 
 } // namespace
@@ -118,7 +118,8 @@ void StepsTest::subLessonDifferences()
 
     // The recap: "е" for "ё" in the second half is wrong.
     STEP(pupil->click(f.recapYes));
-    const QString unlikeTopicOne = u"чей?, какой? и обозначает признак предмета или принадлежность"_s;
+    const QString unlikeTopicOne =
+            u"чей?, какой? и обозначает признак предмета или принадлежность"_s;
     STEP(pupil->type(f.recapFirst, recapFirstText));
     STEP(pupil->type(f.recapSecond, unlikeTopicOne));
     QWidget *recapPicture = pupil->control(f.wrongPicture);
@@ -135,7 +136,8 @@ void StepsTest::subLessonDifferences()
     STEP(pupil->erase(f.recapFirst));
     STEP(pupil->erase(f.recapSecond));
     STEP(pupil->type(f.recapFirst, recapFirstText));
-    STEP(pupil->type(f.recapSecond, u"чей?, какой? и обозначает признак предмета или принадлежность."_s));
+    STEP(pupil->type(f.recapSecond,
+                     u"чей?, какой? и обозначает признак предмета или принадлежность."_s));
     STEP(pupil->click(f.recapCheck));
     QCOMPARE(boxes.count(), 1);
     QVERIFY(recapFirst->isReadOnly() && recapSecond->isReadOnly());
@@ -323,8 +325,8 @@ void StepsTest::featuresAgainAfterNo()
     STEP(pupil->click("Button41")); // "Нет"
     for (const char *line : lines)
         QVERIFY2(!pupil->visible(line), line);
-    for (const char *hidden : {"Label47", "Label60", "Label61", "Panel8", "Panel9", "Panel10",
-                               "Button40", "Button41"})
+    for (const char *hidden :
+         {"Label47", "Label60", "Label61", "Panel8", "Panel9", "Panel10", "Button40", "Button41"})
         QVERIFY2(!pupil->visible(hidden), hidden);
     QCOMPARE(pupil->text("Label37"), u"К примерам обратимся?"_s);
 
@@ -358,7 +360,7 @@ void StepsTest::comparativeAgainAfterNo()
     for (int b = 26; b <= 40; ++b)
         STEP(pupil->click(QByteArray("Button" + QByteArray::number(b)).constData()));
     const std::pair<const char *, const char *> rows[] = {
-        {"Edit17", "Button44"}, {"Edit18", "Button45"}, {"Edit19", "Button46"}};
+            {"Edit17", "Button44"}, {"Edit18", "Button45"}, {"Edit19", "Button46"}};
     const QString answers[] = {u"Добрей"_s, u"синей"_s, u"ниже"_s};
     STEP(pupil->click("Button42"));
     QCOMPARE(pupil->text("Label37"), u"Обратимся к примерам."_s);
@@ -533,10 +535,14 @@ void StepsTest::exerciseLists_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
     QTest::newRow("qualitative") << 0 << u"большой, красивый, мягкий, коричневый"_s << true;
-    QTest::newRow("qualitative, changed order") << 0 << u"красивый, большой, мягкий, коричневый"_s << false;
-    QTest::newRow("qualitative, a blank missing") << 0 << u"большой,красивый, мягкий, коричневый"_s << false;
-    QTest::newRow("qualitative, full stop") << 0 << u"большой, красивый, мягкий, коричневый."_s << false;
-    QTest::newRow("qualitative, capital") << 0 << u"Большой, красивый, мягкий, коричневый"_s << false;
+    QTest::newRow("qualitative, changed order")
+            << 0 << u"красивый, большой, мягкий, коричневый"_s << false;
+    QTest::newRow("qualitative, a blank missing")
+            << 0 << u"большой,красивый, мягкий, коричневый"_s << false;
+    QTest::newRow("qualitative, full stop")
+            << 0 << u"большой, красивый, мягкий, коричневый."_s << false;
+    QTest::newRow("qualitative, capital")
+            << 0 << u"Большой, красивый, мягкий, коричневый"_s << false;
     QTest::newRow("relative") << 2 << u"плюшевый, игрушечный"_s << true;
     QTest::newRow("relative, changed order") << 2 << u"игрушечный, плюшевый"_s << false;
     QTest::newRow("possessive") << 4 << u"девочкин"_s << true;
@@ -581,18 +587,15 @@ void StepsTest::exerciseTicks_data()
     QTest::addColumn<int>("step"); // the exercise's check: 1, 3 or 5
     QTest::addColumn<QList<QByteArray>>("ticked");
     QTest::addColumn<bool>("right");
-    QTest::newRow("qualitative")
-            << 1 << QList<QByteArray>{"CheckBox2", "CheckBox3"} << true;
+    QTest::newRow("qualitative") << 1 << QList<QByteArray>{"CheckBox2", "CheckBox3"} << true;
     QTest::newRow("qualitative, one reason missing")
             << 1 << QList<QByteArray>{"CheckBox2"} << false;
     QTest::newRow("qualitative, all four")
             << 1 << QList<QByteArray>{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"} << false;
-    QTest::newRow("relative")
-            << 3 << QList<QByteArray>{"CheckBox6", "CheckBox8"} << true;
+    QTest::newRow("relative") << 3 << QList<QByteArray>{"CheckBox6", "CheckBox8"} << true;
     QTest::newRow("relative, one tick too many")
             << 3 << QList<QByteArray>{"CheckBox6", "CheckBox7", "CheckBox8"} << false;
-    QTest::newRow("possessive")
-            << 5 << QList<QByteArray>{"CheckBox9", "CheckBox12"} << true;
+    QTest::newRow("possessive") << 5 << QList<QByteArray>{"CheckBox9", "CheckBox12"} << true;
     QTest::newRow("possessive, the relative reasons")
             << 5 << QList<QByteArray>{"CheckBox10", "CheckBox12"} << false;
 }

@@ -30,12 +30,12 @@ struct Adjective {
 };
 
 const Adjective adjectives[] = {
-    {"Label4", u"змеином"_s, "Image3"},        {"Label5", u"Зелёные"_s, "Image1"},
-    {"Label6", u"банановые"_s, "Image2"},      {"Label7", u"парагвайские"_s, "Image2"},
-    {"Label8", u"Толстые"_s, "Image1"},        {"Label9", u"великолепную"_s, "Image1"},
-    {"Label10", u"рыбью"_s, "Image3"},         {"Label11", u"Громкоголосые"_s, "Image1"},
-    {"Label12", u"задних"_s, "Image2"},        {"Label13", u"крошечных"_s, "Image1"},
-    {"Label14", u"малейшем"_s, "Image1"},      {"Label15", u"красив"_s, "Image1"},
+        {"Label4", u"змеином"_s, "Image3"},   {"Label5", u"Зелёные"_s, "Image1"},
+        {"Label6", u"банановые"_s, "Image2"}, {"Label7", u"парагвайские"_s, "Image2"},
+        {"Label8", u"Толстые"_s, "Image1"},   {"Label9", u"великолепную"_s, "Image1"},
+        {"Label10", u"рыбью"_s, "Image3"},    {"Label11", u"Громкоголосые"_s, "Image1"},
+        {"Label12", u"задних"_s, "Image2"},   {"Label13", u"крошечных"_s, "Image1"},
+        {"Label14", u"малейшем"_s, "Image1"}, {"Label15", u"красив"_s, "Image1"},
 };
 
 // The review colour of each picture's class.
@@ -227,8 +227,8 @@ void RestWindowTest::passTheSorting()
 void RestWindowTest::verifySortingState()
 {
     QVERIFY(control("Button1")->isVisible());
-    for (const char *hidden : {"Label19", "Button2", "Button3", "sButton1", "sButton2",
-                               "sButton3", "BitBtn1"})
+    for (const char *hidden :
+         {"Label19", "Button2", "Button3", "sButton1", "sButton2", "sButton3", "BitBtn1"})
         QVERIFY2(!control(hidden)->isVisible(), hidden);
     for (QLabel *word : words())
         QCOMPARE(backgroundOf(word), lesson::look::infoTip);
@@ -253,8 +253,8 @@ void RestWindowTest::verifyOfferState()
 void RestWindowTest::verifyHighlighted(const char *picture)
 {
     for (const Adjective &a : adjectives) {
-        const QColor expected = QByteArrayView(a.picture) == picture ? highlightOf(picture)
-                                                                     : lesson::look::infoTip;
+        const QColor expected =
+                QByteArrayView(a.picture) == picture ? highlightOf(picture) : lesson::look::infoTip;
         QCOMPARE(backgroundOf(control(a.label)), expected);
     }
 }
@@ -263,8 +263,7 @@ void RestWindowTest::verifyFinishedState()
 {
     for (const Adjective &a : adjectives)
         QCOMPARE(backgroundOf(control(a.label)), highlightOf(a.picture));
-    for (const char *hidden : {"Button1", "Button2", "Button3", "sButton1", "sButton2",
-                               "sButton3"})
+    for (const char *hidden : {"Button1", "Button2", "Button3", "sButton1", "sButton2", "sButton3"})
         QVERIFY2(!control(hidden)->isVisible(), hidden);
     auto *line = control<QLabel>("Label19");
     auto *ok = control<QAbstractButton>("BitBtn1");
@@ -298,9 +297,8 @@ void RestWindowTest::verifyNothingOverlaps()
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
             QWidget *a = shown[i];
             QWidget *b = shown[j];
-            const bool wordOverStory =
-                    (overlays.contains(a) && story.contains(b->objectName()))
-                    || (overlays.contains(b) && story.contains(a->objectName()));
+            const bool wordOverStory = (overlays.contains(a) && story.contains(b->objectName())) ||
+                    (overlays.contains(b) && story.contains(a->objectName()));
             if (!wordOverStory)
                 QVERIFY2(!a->geometry().intersects(b->geometry()),
                          qPrintable(a->objectName() + u" covers "_s + b->objectName()));
@@ -395,8 +393,7 @@ void RestWindowTest::sorting_data()
             << Rounds{{right + Drops{{"Label4", "Image1"}}, false}, {right, true}} << red;
     QTest::newRow("one word twelve times")
             << Rounds{{times(12, {"Label11", "Image1"}), true}} << maroon;
-    QTest::newRow("one right drop short")
-            << Rounds{{right.mid(1), false}, {right, true}} << red;
+    QTest::newRow("one right drop short") << Rounds{{right.mid(1), false}, {right, true}} << red;
     QTest::newRow("every word on the basket")
             << Rounds{{[] {
                            Drops all;
@@ -410,12 +407,14 @@ void RestWindowTest::sorting_data()
     QTest::newRow("check before any drop") << Rounds{{{}, false}, {right, true}} << red;
     QTest::newRow("two failures, then a pass")
             << Rounds{{{{"Label5", "Image2"}}, false}, {{}, false}, {right, true}} << red;
-    QTest::newRow("drops beside the pictures are ignored")
-            << Rounds{{Drops{{"Label4", "Panel21"}, {"Label5", "Label8"}, {"Label6", "Image23"},
-                             {"Label7", "Label2"}, {"Label9", "Label17"}}
-                               + right,
-                       true}}
-            << maroon;
+    QTest::newRow("drops beside the pictures are ignored") << Rounds{{Drops{{"Label4", "Panel21"},
+                                                                            {"Label5", "Label8"},
+                                                                            {"Label6", "Image23"},
+                                                                            {"Label7", "Label2"},
+                                                                            {"Label9", "Label17"}} +
+                                                                              right,
+                                                                      true}}
+                                                           << maroon;
     QTest::newRow("only drops beside the pictures")
             << Rounds{{Drops{{"Label4", "Panel21"}, {"Label5", "Label8"}}, false}, {right, true}}
             << red;
@@ -456,9 +455,8 @@ void RestWindowTest::review_data()
     QTest::newRow("each class in turn")
             << false << true << QStringList{u"sButton1"_s, u"sButton2"_s, u"sButton3"_s};
     QTest::newRow("any order, again and again, after a failed check")
-            << true << true
-            << QStringList{u"sButton3"_s, u"sButton1"_s, u"sButton3"_s, u"sButton2"_s,
-                           u"sButton2"_s, u"sButton1"_s};
+            << true << true << QStringList{u"sButton3"_s, u"sButton1"_s, u"sButton3"_s,
+                                           u"sButton2"_s, u"sButton2"_s, u"sButton1"_s};
 }
 
 void RestWindowTest::review()

@@ -17,10 +17,8 @@ const QString namedQuestionsSwapped = u"чей?, какой?"_s;
 
 } // namespace
 
-ConceptWindow::ConceptWindow()
-    : LessonWindow("Form2", u"Понятие о прилагательном"_s, look::window)
-{
-}
+ConceptWindow::ConceptWindow() : LessonWindow("Form2", u"Понятие о прилагательном"_s, look::window)
+{}
 
 void ConceptWindow::buildForm()
 {
@@ -132,8 +130,8 @@ void ConceptWindow::connectRuleSteps()
           {{m_edit11,
             {namedQuestions, namedQuestionsSwapped, u"Какой?, чей?"_s, u"Чей?, какой?"_s}}},
           {.message = Message::SomethingWrong}, [this] {
-              lesson::show({m_label19, m_label23, m_label24, m_label25, m_label28, m_label29,
-                            m_edit12});
+              lesson::show(
+                      {m_label19, m_label23, m_label24, m_label25, m_label28, m_label29, m_edit12});
               focus(m_edit12);
               lesson::show({m_edit13});
               lesson::hide({m_button21});

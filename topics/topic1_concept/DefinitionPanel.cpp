@@ -6,8 +6,8 @@
 
 #include "Controls.h"
 #include "DefinitionCheck.h"
-#include "Reveal.h"
 #include "Placement.h"
+#include "Reveal.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
@@ -17,11 +17,10 @@ void ConceptWindow::buildDefinitionPanel()
     m_panel2 = panel(this, "Panel2", look::maroon).at(68, 153).size(601, 323).hidden();
     LessonPanel *page = m_panel2;
 
-    QLabel *prompt =
-            label(page, "Label30",
-                  u"Какая часть речи называется прилагательным? Напиши, потом проверим."_s)
-                    .at(20, 186)
-                    .colour(Qt::white);
+    QLabel *prompt = label(page, "Label30",
+                           u"Какая часть речи называется прилагательным? Напиши, потом проверим."_s)
+                             .at(20, 186)
+                             .colour(Qt::white);
     m_edit14 = edit(page, "Edit14", 486).at(20, 208).maxLength(75);
     QLineEdit *edit15 = edit(page, "Edit15", 455).at(20, 236);
     QPushButton *check = button(page, "Button24", u"Проверить"_s).at(20, 274);

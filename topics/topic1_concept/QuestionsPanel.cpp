@@ -6,8 +6,8 @@
 
 #include "Controls.h"
 #include "Effects.h"
-#include "QuestionRows.h"
 #include "Placement.h"
+#include "QuestionRows.h"
 
 #include <algorithm>
 
@@ -24,15 +24,16 @@ constexpr int answerWidth = 64; // a question such as "какие?"
 
 QString sentenceOf(const topic1::QuestionRowData &row)
 {
-    return row.noun.toString() + gapFor(look::lessonFont(), answerWidth) + row.adjective.toString()
-           + u'.';
+    return row.noun.toString() + gapFor(look::lessonFont(), answerWidth) +
+            row.adjective.toString() + u'.';
 }
 
 // The widest sentence of a column, so that the column's buttons line up.
 int widestSentence(int column)
 {
     const QFontMetrics metrics(look::lessonFont());
-    const auto first = std::begin(topic1::questionRows) + column * topic1::rowsPerColumn;
+    const auto first =
+            std::begin(topic1::questionRows) + std::ptrdiff_t{column} * topic1::rowsPerColumn;
     int widest = 0;
     for (auto row = first; row != first + topic1::rowsPerColumn; ++row)
         widest = std::max(widest, metrics.horizontalAdvance(sentenceOf(*row)));
@@ -58,8 +59,8 @@ int twoLineWidth(const QString &text, const QString &secondLineStart)
     const QFontMetrics metrics(look::lessonFont());
     const qsizetype secondLine = text.indexOf(secondLineStart);
     return std::max(metrics.horizontalAdvance(text.left(secondLine).trimmed()),
-                    metrics.horizontalAdvance(text.mid(secondLine)))
-           + 2;
+                    metrics.horizontalAdvance(text.mid(secondLine))) +
+            2;
 }
 
 } // namespace
@@ -118,15 +119,15 @@ void ConceptWindow::buildQuestionsPanel()
                         .hidden();
     // One black letter inside the red line.
     const QString rules = m_label13->text();
-    m_label27 = wordOver(m_label13, "Label27", rules.indexOf(u'ы', rules.indexOf(u"строчными"_s)), 1)
-                        .background(look::infoTip)
-                        .hidden();
+    m_label27 =
+            wordOver(m_label13, "Label27", rules.indexOf(u'ы', rules.indexOf(u"строчными"_s)), 1)
+                    .background(look::infoTip)
+                    .hidden();
     m_edit9 = edit(page, "Edit9", 373).at(left, 234).background(lavender).hidden();
     m_button9 = button(page, "Button9", u"Проверить"_s).hidden();
     beside(m_edit9, m_button9);
-    m_button11 = button(page, "Button11", u"Проверить"_s)
-                         .at(m_button9->x(), m_button9->y())
-                         .hidden();
+    m_button11 =
+            button(page, "Button11", u"Проверить"_s).at(m_button9->x(), m_button9->y()).hidden();
 
     m_label14 = label(page, "Label14", u"Зажмурься и проговори эти вопросы. Все названы?"_s)
                         .at(left, 268)
@@ -213,13 +214,9 @@ void ConceptWindow::buildQuestionsPanel()
                         .at(left, 478)
                         .colour(Qt::red)
                         .hidden();
-    m_edit12 =
-            edit(page, "Edit12", questionsWidth).colour(Qt::red).hidden();
+    m_edit12 = edit(page, "Edit12", questionsWidth).colour(Qt::red).hidden();
     placeInGap(m_label24, definitionStart, m_edit12);
-    m_label25 = label(page, "Label25", u"и обозначает "_s)
-                        .at(left, 504)
-                        .colour(Qt::red)
-                        .hidden();
+    m_label25 = label(page, "Label25", u"и обозначает "_s).at(left, 504).colour(Qt::red).hidden();
     m_edit13 = edit(page, "Edit13", 277).colour(Qt::red).hidden();
     placeAfterText(m_label25, m_edit13, 0);
     m_button22 = button(page, "Button22", u"Проверить"_s).hidden();

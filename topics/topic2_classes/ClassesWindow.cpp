@@ -18,8 +18,7 @@ using namespace classes;
 
 ClassesWindow::ClassesWindow()
     : LessonWindow("Form3", u"Разряды прилагательных по значению "_s, lesson::look::window)
-{
-}
+{}
 
 void ClassesWindow::buildForm()
 {
@@ -37,9 +36,9 @@ void ClassesWindow::buildForm()
         const SubLesson *subLesson;
         QString caption;
     } rows[] = {
-        {possessive, u"Притяжательные прилагательные"_s},
-        {qualitative, u"Качественные прилагательные"_s},
-        {relative, u"Относительные прилагательные"_s},
+            {possessive, u"Притяжательные прилагательные"_s},
+            {qualitative, u"Качественные прилагательные"_s},
+            {relative, u"Относительные прилагательные"_s},
     };
     for (int i = 0; i < 3; ++i) {
         hub->addSubLesson({.link = hubPage.links[i],

@@ -20,13 +20,12 @@ DefinitionPage addDefinitionPage(QWidget *window, QWidget *subLesson, const Defi
     const int fieldWidth = t.geometry.width() - 2 * margin;
 
     constexpr int firstTop = 188;
-    QLabel *question = label(d.panel, n.question, t.question).at(margin, firstTop - 28).colour(Qt::white);
+    QLabel *question =
+            label(d.panel, n.question, t.question).at(margin, firstTop - 28).colour(Qt::white);
 
     // The praise takes the question's place above the fields.
-    QWidget *fireworksFrame = panel(d.panel, n.fireworksFrame, look::infoTip)
-                                      .at(margin, 12)
-                                      .size(424, 163)
-                                      .hidden();
+    QWidget *fireworksFrame =
+            panel(d.panel, n.fireworksFrame, look::infoTip).at(margin, 12).size(424, 163).hidden();
     picture(fireworksFrame, n.fireworks, u"fireworks.jpg"_s).at(13, 11).size(397, 141);
     QWidget *teasing = teasingPicture(d.panel, n.picture)
                                .at(t.geometry.width() - teasingSize.width() - 12, 12)

@@ -10,7 +10,7 @@ class QWidget;
 namespace lesson {
 class LessonPanel;
 class OkButton;
-}
+} // namespace lesson
 
 namespace classes {
 
@@ -23,11 +23,11 @@ struct DefinitionNames {
     const char *second;
     const char *check;
     const char *giveUp;
-    const char *picture;        // the teasing cartoon, shown during a warning
+    const char *picture; // the teasing cartoon, shown during a warning
     const char *fireworksFrame;
     const char *fireworks;
     const char *praiseLine;
-    const char *ok;             // back to the hub
+    const char *ok; // back to the hub
 };
 
 struct DefinitionTexts {
@@ -35,7 +35,7 @@ struct DefinitionTexts {
     QString question;
     QString first;
     QString second;
-    int firstMaxLength = 0;     // 0: no limit
+    int firstMaxLength = 0; // 0: no limit
 };
 
 struct DefinitionPage {

@@ -11,8 +11,8 @@ namespace classes {
 // one sentence over three lines, its parts in their own colours, and for the
 // relative class a "не" laid into the gap left for it.
 struct DefinitionSentenceNames {
-    const char *subject;   // "Качественными " (red)
-    const char *body;      // "называются прилагательные, которые отвечают на вопрос ... и"
+    const char *subject; // "Качественными " (red)
+    const char *body; // "называются прилагательные, которые отвечают на вопрос ... и"
     const char *question;  // "какой?" (green)
     const char *features;  // "и обозначают признак предмета," (blue)
     const char *condition; // "который может быть в предмете в" (fuchsia)

@@ -15,7 +15,8 @@ int buttonLeft(const QWidget *parent, const QList<QLabel *> &lines, ButtonColumn
         return parent->width() - 75 - 12;
     int longestEnd = 0;
     for (const QLabel *line : lines)
-        longestEnd = qMax(longestEnd, line->x() + line->fontMetrics().horizontalAdvance(line->text()));
+        longestEnd =
+                qMax(longestEnd, line->x() + line->fontMetrics().horizontalAdvance(line->text()));
     return longestEnd + 16;
 }
 
@@ -35,8 +36,8 @@ QAbstractButton *addExampleButton(QWidget *examplePanel, const char *name)
             .hidden();
 }
 
-void ExampleLines::set(const QString &question1, const QString &answer1,
-                       const QString &question2, const QString &answer2) const
+void ExampleLines::set(const QString &question1, const QString &answer1, const QString &question2,
+                       const QString &answer2) const
 {
     const std::pair<QLabel *, QString> texts[] = {{firstQuestion, question1},
                                                   {firstAnswer, answer1},
@@ -52,10 +53,10 @@ ExampleLines addExampleLines(QWidget *examplePanel, const ExampleLineNames &n, i
 {
     constexpr int indent = 24; // each answer stands under its question word
     return {
-        label(examplePanel, n.firstQuestion, {}).at(left, 28),
-        label(examplePanel, n.firstAnswer, {}).at(left + indent, 46).colour(Qt::red),
-        label(examplePanel, n.secondQuestion, {}).at(left, 82),
-        label(examplePanel, n.secondAnswer, {}).at(left + indent, 100).colour(Qt::red),
+            label(examplePanel, n.firstQuestion, {}).at(left, 28),
+            label(examplePanel, n.firstAnswer, {}).at(left + indent, 46).colour(Qt::red),
+            label(examplePanel, n.secondQuestion, {}).at(left, 82),
+            label(examplePanel, n.secondAnswer, {}).at(left + indent, 100).colour(Qt::red),
     };
 }
 

@@ -35,12 +35,15 @@ struct Block {
 };
 
 const QString reasons[4] = {
-    u"обозначают принадлежность"_s,
-    u"обозначают признак предмета"_s,
-    u"имеют сравнительную степень"_s,
-    u"сравнительной степени не имеют "_s,
+        u"обозначают принадлежность"_s,
+        u"обозначают признак предмета"_s,
+        u"имеют сравнительную степень"_s,
+        u"сравнительной степени не имеют "_s,
 };
 
+// Laid out as a table, one row a line.
+
+// clang-format off
 const Block blocks[3] = {
     {"Label124", u"1. качественные прилагательные..."_s, "Edit28", "Button80",
      u"большой, красивый, мягкий, коричневый"_s, false, look::green, "GroupBox1",
@@ -55,6 +58,7 @@ const Block blocks[3] = {
      u" Эти прилагательные притяжательные, т.к. они: "_s, QColor(0xD7, 0xEA, 0xFF),
      {"CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12"}, {true, false, false, true}, "Button86"},
 };
+// clang-format on
 
 constexpr int blocksLeft = 372;
 constexpr int blockStep = 150;
@@ -102,9 +106,10 @@ ExercisePage buildExercisePage(QWidget *window)
     page->setGeometry(pageGeometry);
     exercise.panel = page;
 
-    QLabel *task = label(page, "Label123", u"Выпиши по порядку, через запятую, без точки в конце:"_s)
-                           .at(16, 14)
-                           .colour(Qt::red);
+    QLabel *task =
+            label(page, "Label123", u"Выпиши по порядку, через запятую, без точки в конце:"_s)
+                    .at(16, 14)
+                    .colour(Qt::red);
     QFont underlined = task->font();
     underlined.setUnderline(true);
     task->setFont(underlined);

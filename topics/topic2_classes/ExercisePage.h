@@ -14,8 +14,8 @@ namespace classes {
 // three classes, each class typed as a list and then justified by ticks.
 struct ExercisePage {
     lesson::LessonPanel *panel;
-    QLineEdit *firstField;   // focused on entry
-    QAbstractButton *end;    // "Ok": back to the hub
+    QLineEdit *firstField; // focused on entry
+    QAbstractButton *end;  // "Ok": back to the hub
 };
 
 ExercisePage buildExercisePage(QWidget *window);

@@ -40,9 +40,9 @@ HubPage buildHubPage(QWidget *window)
         const char *tick;
     };
     const Row rows[3] = {
-        {"Label2", u" 1. Притяжательные "_s, look::green, "Image1"},
-        {"Label3", u" 2. Качественные "_s, look::fuchsia, "Image2"},
-        {"Label4", u" 3. Относительные "_s, Qt::blue, "Image3"},
+            {"Label2", u" 1. Притяжательные "_s, look::green, "Image1"},
+            {"Label3", u" 2. Качественные "_s, look::fuchsia, "Image2"},
+            {"Label4", u" 3. Относительные "_s, Qt::blue, "Image3"},
     };
     // A staircase: each link a step lower and further right, its tick just left of it.
     for (int i = 0; i < 3; ++i) {

@@ -9,7 +9,7 @@ class QWidget;
 namespace lesson {
 class HoverLink;
 class LessonPanel;
-}
+} // namespace lesson
 
 namespace classes {
 

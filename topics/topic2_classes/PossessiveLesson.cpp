@@ -14,20 +14,22 @@ namespace classes {
 namespace {
 
 const FrameRow frameRow{
-    .page = "Panel2",
-    .wrongPicture = "Panel3",
-    .wrongPictureImage = "Image9",
-    .recap = {"Label6", "Label7", "Button1", "Button2", "Edit1", "Edit2", "Button3", "Button4",
-              "Button5"},
-    .recapClearsOnWrong = true,
-    .definitionNames = {"Panel4", "Label30", "Edit14", "Edit15", "Button18", "Button19", "Image10",
-                        "Panel5", "Image11", "Label31", "BitBtn1"},
-    .definition = {.geometry = {146, 123, 601, 323},
-                   .question = u"Какие прилагательные называются притяжательными?"_s,
-                   .first = u"Притяжательными называются прилагательные, которые отвечают на вопрос"_s,
-                   .second = u"чей? и обозначают принадлежность человеку или животному."_s,
-                   .firstMaxLength = 75},
-    .definitionGiveUpClears = false,
+        .page = "Panel2",
+        .wrongPicture = "Panel3",
+        .wrongPictureImage = "Image9",
+        .recap = {"Label6", "Label7", "Button1", "Button2", "Edit1", "Edit2", "Button3", "Button4",
+                  "Button5"},
+        .recapClearsOnWrong = true,
+        .definitionNames = {"Panel4", "Label30", "Edit14", "Edit15", "Button18", "Button19",
+                            "Image10", "Panel5", "Image11", "Label31", "BitBtn1"},
+        .definition =
+                {.geometry = {146, 123, 601, 323},
+                 .question = u"Какие прилагательные называются притяжательными?"_s,
+                 .first =
+                         u"Притяжательными называются прилагательные, которые отвечают на вопрос"_s,
+                 .second = u"чей? и обозначают принадлежность человеку или животному."_s,
+                 .firstMaxLength = 75},
+        .definitionGiveUpClears = false,
 };
 
 // One animal: whose tail it is (the possessive adjective) and, further down,
@@ -42,6 +44,9 @@ struct Animal {
     QStringList owners;
 };
 
+// Laid out as a table, one row a line.
+
+// clang-format off
 const Animal animals[] = {
     {"Label13", "Label12", "Image4", u"tail_rooster.png"_s, "Edit3", "Button6", {u"петушиный"_s},
      Message::SomethingWrong, "Label22", "Edit8", "Button11", {u"петуху"_s}},
@@ -54,6 +59,7 @@ const Animal animals[] = {
     {"Label20", "Label21", "Image8", u"tail_cat.png"_s, "Edit7", "Button10", {u"кошачий"_s},
      Message::CatThere, "Label26", "Edit12", "Button15", {u"кошке"_s, u"коту"_s}},
 };
+// clang-format on
 
 // One typed answer of the chain, with what appears along with its field.
 struct Stage {
@@ -80,7 +86,8 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window) : SubLesson(window, fra
     QWidget *page = this->page();
 
     // The definition, read as one sentence.
-    QLabel *label10 = label(page, "Label10", u"Притяжательными"_s).at(16, 90).colour(Qt::red).hidden();
+    QLabel *label10 =
+            label(page, "Label10", u"Притяжательными"_s).at(16, 90).colour(Qt::red).hidden();
     QLabel *label8 = label(page, "Label8",
                            u"называются прилагательные, которые отвечают на вопрос         и"_s)
                              .hidden();
@@ -102,39 +109,48 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window) : SubLesson(window, fra
     for (int i = 0; i < 5; ++i) {
         const Animal &a = animals[i];
         const int left = firstColumn + i * columnStep;
-        QLabel *whose = label(page, a.whose, u"Чей"_s).at(left, questionTop).colour(look::green).hidden();
+        QLabel *whose =
+                label(page, a.whose, u"Чей"_s).at(left, questionTop).colour(look::green).hidden();
         QLabel *tail = label(page, a.tail, u"хвост?"_s).hidden();
         continueLine(tail, whose);
         Picture *tailPicture = picture(page, a.picture, a.pictureFile)
-                                   .at(left, pictureTop)
-                                   .size(columnWidth, 185)
-                                   .hidden();
-        QLineEdit *adjective = edit(page, a.adjectiveField, 81).at(left - 3, adjectiveTop)
+                                       .at(left, pictureTop)
+                                       .size(columnWidth, 185)
+                                       .hidden();
+        QLineEdit *adjective = edit(page, a.adjectiveField, 81)
+                                       .at(left - 3, adjectiveTop)
                                        .colour(Qt::red)
                                        .hidden();
         QPushButton *adjectiveCheck = button(page, a.adjectiveCheck, u"Ок"_s).hidden();
         placeRightOf(adjectiveCheck, adjective, 4);
-        adjectiveStages.append({{tail, whose, tailPicture, adjective, adjectiveCheck}, adjective,
-                                adjectiveCheck, a.adjectives, a.adjectiveWrong});
+        adjectiveStages.append({{tail, whose, tailPicture, adjective, adjectiveCheck},
+                                adjective,
+                                adjectiveCheck,
+                                a.adjectives,
+                                a.adjectiveWrong});
 
         QLabel *belongs = label(page, a.belongs, u"принадлежит..."_s)
                                   .at(left, belongsTop)
                                   .colour(Qt::blue)
                                   .hidden();
-        QLineEdit *owner = edit(page, a.ownerField, 81).at(left - 3, ownerTop).colour(Qt::blue).hidden();
+        QLineEdit *owner =
+                edit(page, a.ownerField, 81).at(left - 3, ownerTop).colour(Qt::blue).hidden();
         QPushButton *ownerCheck = button(page, a.ownerCheck, u"Ок"_s).hidden();
         placeRightOf(ownerCheck, owner, 4);
-        ownerStages.append({{belongs, owner, ownerCheck}, owner, ownerCheck, a.owners,
+        ownerStages.append({{belongs, owner, ownerCheck},
+                            owner,
+                            ownerCheck,
+                            a.owners,
                             Message::SomethingWrong});
     }
 
-    QLabel *label28 = label(page, "Label28",
-                            u"Попробуешь написать, какие прилагательные называются притяжательными?"_s)
-                              .at(16, 512)
-                              .hidden();
-    QPushButton *button17 = button(page, "Button17", u"Да"_s)
-                                    .at(pageGeometry.width() - 75 - 16, 508)
-                                    .hidden();
+    QLabel *label28 =
+            label(page, "Label28",
+                  u"Попробуешь написать, какие прилагательные называются притяжательными?"_s)
+                    .at(16, 512)
+                    .hidden();
+    QPushButton *button17 =
+            button(page, "Button17", u"Да"_s).at(pageGeometry.width() - 75 - 16, 508).hidden();
 
     openAfterRecap({label8, label9, label10, label27, label11}, button16);
 
@@ -148,8 +164,8 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window) : SubLesson(window, fra
     for (qsizetype i = 0; i < stages.size(); ++i) {
         const Stage &stage = stages.at(i);
         const bool last = i + 1 == stages.size();
-        const QList<QWidget *> revealed = last ? QList<QWidget *>{label28, button17}
-                                               : stages.at(i + 1).shown;
+        const QList<QWidget *> revealed =
+                last ? QList<QWidget *>{label28, button17} : stages.at(i + 1).shown;
         QWidget *nextField = last ? nullptr : stages.at(i + 1).field;
         check(stage.check, {{stage.field, stage.accepted}},
               {.message = stage.wrong,

@@ -16,19 +16,22 @@ namespace classes {
 namespace {
 
 const FrameRow frameRow{
-    .page = "Panel6",
-    .wrongPicture = "Panel7",
-    .wrongPictureImage = "Image12",
-    .recap = {"Label29", "Label32", "Button21", "Button22", "Edit13", "Edit16", "Button23",
-              "Button24", "Button25"},
-    .recapClearsOnWrong = true,
-    .definitionNames = {"Panel14", "Label84", "Edit20", "Edit21", "Button51", "Button52", "Image16",
-                        "Panel15", "Image17", "Label85", "BitBtn2"},
-    .definition = {.geometry = {111, 123, 671, 323},
-                   .question = u"Какие прилагательные называются качественными?"_s,
-                   .first = u"Качественными называются прилагательные, которые отвечают на вопрос какой?"_s,
-                   .second = u"и обозначают признак предмета, который может быть в предмете в сравнительной степени."_s},
-    .definitionGiveUpClears = true,
+        .page = "Panel6",
+        .wrongPicture = "Panel7",
+        .wrongPictureImage = "Image12",
+        .recap = {"Label29", "Label32", "Button21", "Button22", "Edit13", "Edit16", "Button23",
+                  "Button24", "Button25"},
+        .recapClearsOnWrong = true,
+        .definitionNames = {"Panel14", "Label84", "Edit20", "Edit21", "Button51", "Button52",
+                            "Image16", "Panel15", "Image17", "Label85", "BitBtn2"},
+        .definition =
+                {.geometry = {111, 123, 671, 323},
+                 .question = u"Какие прилагательные называются качественными?"_s,
+                 .first =
+                         u"Качественными называются прилагательные, которые отвечают на вопрос какой?"_s,
+                 .second =
+                         u"и обозначают признак предмета, который может быть в предмете в сравнительной степени."_s},
+        .definitionGiveUpClears = true,
 };
 
 const QString toTheExamples = u"К примерам обратимся?"_s;
@@ -54,22 +57,26 @@ QualitativeLesson::QualitativeLesson(LessonWindow *window) : SubLesson(window, f
 void QualitativeLesson::buildOpening()
 {
     QWidget *page = this->page();
-    const DefinitionSentence d = addDefinitionSentence(
-            page, u"Качественными "_s,
-            {.subject = "Label33", .body = "Label34", .question = "Label35", .features = "Label36",
-             .condition = "Label62", .degree = "Label63"});
+    const DefinitionSentence d = addDefinitionSentence(page, u"Качественными "_s,
+                                                       {.subject = "Label33",
+                                                        .body = "Label34",
+                                                        .question = "Label35",
+                                                        .features = "Label36",
+                                                        .condition = "Label62",
+                                                        .degree = "Label63"});
 
     QLabel *label46 = label(page, "Label46", u"Надо разобраться:"_s).at(16, 142).hidden();
-    m_label64 = label(page, "Label64",
-                      u"1. по каким признакам качественное прилагательное может обозначать предмет;"_s)
-                        .at(16, 158)
-                        .colour(Qt::blue)
-                        .hidden();
-    m_label65 = label(page, "Label65",
-                      u"2. со сравнительной степенью качественного прилагательного."_s)
-                        .at(16, 158)
-                        .colour(look::fuchsia)
-                        .hidden();
+    m_label64 =
+            label(page, "Label64",
+                  u"1. по каким признакам качественное прилагательное может обозначать предмет;"_s)
+                    .at(16, 158)
+                    .colour(Qt::blue)
+                    .hidden();
+    m_label65 =
+            label(page, "Label65", u"2. со сравнительной степенью качественного прилагательного."_s)
+                    .at(16, 158)
+                    .colour(look::fuchsia)
+                    .hidden();
     m_label37 = label(page, "Label37", toTheExamples).at(16, 186).colour(Qt::blue).hidden();
     m_button26 = button(page, "Button26", u"Да"_s).hidden();
     placeRightOfText(m_button26, m_label37, examplesFollow);
@@ -110,9 +117,9 @@ void QualitativeLesson::buildFeatures()
     // Button27 ... Button39 in the order the pupil meets them: the example
     // panels' and the list's in turn.
     const QList<QAbstractButton *> exampleButtons = {
-        addExampleButton(m_panel8, "Button27"), addExampleButton(m_panel8, "Button29"),
-        addExampleButton(m_panel10, "Button31"), addExampleButton(m_panel10, "Button33"),
-        addExampleButton(m_panel10, "Button35"), addExampleButton(m_panel10, "Button37"),
+            addExampleButton(m_panel8, "Button27"),  addExampleButton(m_panel8, "Button29"),
+            addExampleButton(m_panel10, "Button31"), addExampleButton(m_panel10, "Button33"),
+            addExampleButton(m_panel10, "Button35"), addExampleButton(m_panel10, "Button37"),
     };
     const QList<QAbstractButton *> &listButtons = m_features.nextExampleButtons;
     for (int i = 0; i < int(exampleButtons.size()); ++i)
@@ -128,7 +135,8 @@ void QualitativeLesson::buildFeatures()
                         .colour(Qt::red)
                         .wrap(examplePlace.width())
                         .hidden();
-    m_button40 = button(page, "Button40", u"Да"_s).at(16, m_label61->geometry().bottom() + 8).hidden();
+    m_button40 =
+            button(page, "Button40", u"Да"_s).at(16, m_label61->geometry().bottom() + 8).hidden();
     m_button41 = button(page, "Button41", u"Нет"_s).hidden();
     placeRightOf(m_button41, m_button40, 8);
 }
@@ -139,39 +147,54 @@ void QualitativeLesson::connectFeatureSteps()
     const QList<QLabel *> &f = m_features.lines;
     // A picture's "Дальше" adds the feature it shows; the list's brings the next example.
     const QList<ChainLink> chain = {
-        {m_button26, [this] {
-             m_label37->setText(examplesFollow);
-             show({m_panel8});
-             m_boys.set(u"У правого волосы (какие?)"_s, u"рыжие."_s, u"У левого волосы (какие?)"_s,
-                        u"жёлтые."_s);
-         }},
-        {b[0], [=, this] { show({m_panel9, m_features.heading, f[0]}); }},
-        {b[1], [this] {
-             m_boys.set(u"У правого лицо (какое?)"_s, u"сердитое."_s, u"У левого лицо (какое?)"_s,
-                        u"весёлое."_s);
-         }},
-        {b[2], [=] { show({f[1]}); }},
-        {b[3], [this] {
-             hide({m_panel8});
-             show({m_panel10});
-             m_football.set(u"Дедушка (какой?)"_s, u"пожилой."_s, u"Внук (какой?)"_s, u"юный."_s);
-         }},
-        {b[4], [=] { show({f[2]}); }},
-        {b[5], [this] {
-             m_football.set(u"Дорога (какая?)"_s, u"бугристая."_s, u"Трость (какая?)"_s,
-                            u"кривая."_s);
-         }},
-        {b[6], [=] { show({f[3]}); }},
-        {b[7], [this] {
-             m_football.set(u"Мяч (какой?)"_s, u"упругий."_s, u"Трость (какая?)"_s, u"прочная."_s);
-         }},
-        {b[8], [=] { show({f[4]}); }},
-        {b[9], [this] {
-             m_football.set(u"Дедушка (какой?)"_s, u"тяжёлый."_s, u"Внук (какой?)"_s, u"лёгкий."_s);
-         }},
-        {b[10], [=] { show({f[5]}); }},
-        {b[11], [=] { show({f[6], f[7], f[8], f[9]}); }},
-        {b[12]},
+            {m_button26,
+             [this] {
+                 m_label37->setText(examplesFollow);
+                 show({m_panel8});
+                 m_boys.set(u"У правого волосы (какие?)"_s, u"рыжие."_s,
+                            u"У левого волосы (какие?)"_s, u"жёлтые."_s);
+             }},
+            {b[0],
+             [=, this] {
+                 show({m_panel9, m_features.heading, f[0]});
+             }},
+            {b[1],
+             [this] {
+                 m_boys.set(u"У правого лицо (какое?)"_s, u"сердитое."_s,
+                            u"У левого лицо (какое?)"_s, u"весёлое."_s);
+             }},
+            {b[2], [=] { show({f[1]}); }},
+            {b[3],
+             [this] {
+                 hide({m_panel8});
+                 show({m_panel10});
+                 m_football.set(u"Дедушка (какой?)"_s, u"пожилой."_s, u"Внук (какой?)"_s,
+                                u"юный."_s);
+             }},
+            {b[4], [=] { show({f[2]}); }},
+            {b[5],
+             [this] {
+                 m_football.set(u"Дорога (какая?)"_s, u"бугристая."_s, u"Трость (какая?)"_s,
+                                u"кривая."_s);
+             }},
+            {b[6], [=] { show({f[3]}); }},
+            {b[7],
+             [this] {
+                 m_football.set(u"Мяч (какой?)"_s, u"упругий."_s, u"Трость (какая?)"_s,
+                                u"прочная."_s);
+             }},
+            {b[8], [=] { show({f[4]}); }},
+            {b[9],
+             [this] {
+                 m_football.set(u"Дедушка (какой?)"_s, u"тяжёлый."_s, u"Внук (какой?)"_s,
+                                u"лёгкий."_s);
+             }},
+            {b[10], [=] { show({f[5]}); }},
+            {b[11],
+             [=] {
+                 show({f[6], f[7], f[8], f[9]});
+             }},
+            {b[12]},
     };
     revealChain(chain, {m_button40, m_button41, m_label60, m_label61});
     connect(m_button41, &QAbstractButton::clicked, this, &QualitativeLesson::button41Click);
@@ -239,23 +262,26 @@ void QualitativeLesson::buildComparative()
         const char *check;
         QStringList accepted;
     } rows[] = {
+            // Laid out as a table, one row a line.
+            // clang-format off
         {"Label71", u"Василиса             ."_s, "Label72", u"добрая"_s, "Edit17", "Label73",
          u"(чем баба-Яга)"_s, "Button44", {u"добрее"_s, u"Добрее"_s, u"добрей"_s, u"Добрей"_s}},
         {"Label75", u"Баба-Яга           ."_s, "Label76", u"синяя"_s, "Edit18", "Label77",
          u"(чем Василиса)"_s, "Button45", {u"синее"_s, u"Синее"_s, u"синей"_s, u"Синей"_s}},
         {"Label78", u"Баба-Яга             ."_s, "Label79", u"низкая"_s, "Edit19", "Label80",
          u"(чем Василиса)"_s, "Button46", {u"ниже"_s}},
+            // clang-format on
     };
     for (int i = 0; i < 3; ++i) {
         const int top = 12 + rowStep * (i + 1);
-        const auto [s, w] = sentence(rows[i].sentence, rows[i].text, rows[i].word,
-                                     rows[i].adjective, top);
-        QLineEdit *field = edit(m_panel11, rows[i].field, 96).at(left, top + 18).colour(look::fuchsia);
+        const auto [s, w] =
+                sentence(rows[i].sentence, rows[i].text, rows[i].word, rows[i].adjective, top);
+        QLineEdit *field =
+                edit(m_panel11, rows[i].field, 96).at(left, top + 18).colour(look::fuchsia);
         QLabel *than = label(m_panel11, rows[i].than, rows[i].thanText);
         placeRightOf(than, field, 6);
-        QPushButton *check = button(m_panel11, rows[i].check, u"Проверить"_s)
-                                     .at(buttonLeft, top + 6)
-                                     .hidden();
+        QPushButton *check =
+                button(m_panel11, rows[i].check, u"Проверить"_s).at(buttonLeft, top + 6).hidden();
         m_rows.append({{s, w, than, field}, field, check, rows[i].accepted});
     }
 }
@@ -303,19 +329,22 @@ void QualitativeLesson::buildClosingQuestions()
                               .colour(Qt::red);
     QPushButton *button47 = button(m_panel12, "Button47", u"Да"_s).at(12, 40);
     QPushButton *button48 = button(m_panel12, "Button48", u"Нет"_s).at(95, 40);
-    QLabel *label81 = label(m_panel12, "Label81",
-                            u"Сравнительную степень качественные прилагательные образуют и другими "
-                            u"способами. Есть у них и превосходная степень. Обсудим всё это в уроке №4."_s)
-                              .at(12, 10)
-                              .wrap(573 - 12 - 75 - 24)
-                              .hidden();
-    QPushButton *button49 = button(m_panel12, "Button49", u"Дальше"_s).at(573 - 75 - 12, 46).hidden();
+    QLabel *label81 =
+            label(m_panel12, "Label81",
+                  u"Сравнительную степень качественные прилагательные образуют и другими "
+                  u"способами. Есть у них и превосходная степень. Обсудим всё это в уроке №4."_s)
+                    .at(12, 10)
+                    .wrap(573 - 12 - 75 - 24)
+                    .hidden();
+    QPushButton *button49 =
+            button(m_panel12, "Button49", u"Дальше"_s).at(573 - 75 - 12, 46).hidden();
 
     m_panel13 = panel(page, "Panel13", look::infoTip).hidden();
     m_panel13->setGeometry(16, pageGeometry.height() - 12 - 39, 645, 39);
-    QLabel *label83 = label(m_panel13, "Label83",
-                            u"Попробуешь написать, какие прилагательные называются качественными?"_s)
-                              .at(12, 12);
+    QLabel *label83 =
+            label(m_panel13, "Label83",
+                  u"Попробуешь написать, какие прилагательные называются качественными?"_s)
+                    .at(12, 12);
     QPushButton *button50 = button(m_panel13, "Button50", u"Да"_s);
     placeRightOf(button50, label83);
 

@@ -46,7 +46,7 @@ private:
     QWidget *m_panel9 = nullptr;  // the feature list
     ExampleLines m_boys{};
     ExampleLines m_football{};
-    FeatureList m_features{};     // Label48 ... Label59
+    FeatureList m_features{};                  // Label48 ... Label59
     QList<QAbstractButton *> m_exampleButtons; // Button27 ... Button39, in click order
     QLabel *m_label60 = nullptr;
     QLabel *m_label61 = nullptr;

@@ -16,8 +16,8 @@ namespace {
 
 const QString firstHalf = u"Прилагательным называется часть речи, которая отвечает на вопросы"_s;
 const QStringList secondHalves = {
-    u"какой?, чей? и обозначает признак предмета или принадлежность."_s,
-    u"чей?, какой? и обозначает признак предмета или принадлежность."_s,
+        u"какой?, чей? и обозначает признак предмета или принадлежность."_s,
+        u"чей?, какой? и обозначает признак предмета или принадлежность."_s,
 };
 
 // Where the two fields stand once the definition is right: in the question's place.
@@ -63,7 +63,8 @@ RecapStep addRecapStep(LessonWindow *window, QWidget *page, const RecapNames &n,
     autoAdvance(r.first, int(firstHalf.size()), r.second);
     check(r.check, {{r.first, {firstHalf}}, {r.second, secondHalves}},
           {.message = Message::SomethingWrong,
-           .reaction = clearsOnWrong ? Reaction::PictureBoxClearRefocus : Reaction::PictureBoxRefocus,
+           .reaction =
+                   clearsOnWrong ? Reaction::PictureBoxClearRefocus : Reaction::PictureBoxRefocus,
            .picture = wrongPicture},
           [r] {
               for (QLineEdit *field : {r.first, r.second}) {

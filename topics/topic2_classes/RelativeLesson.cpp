@@ -16,19 +16,22 @@ namespace classes {
 namespace {
 
 const FrameRow frameRow{
-    .page = "Panel16",
-    .wrongPicture = "Panel17",
-    .wrongPictureImage = "Image18",
-    .recap = {"Label86", "Label87", "Button53", "Button54", "Edit22", "Edit23", "Button55",
-              "Button56", "Button57"},
-    .recapClearsOnWrong = false,
-    .definitionNames = {"Panel19", "Label116", "Edit26", "Edit27", "Button78", "Button79", "Image21",
-                        "Panel20", "Image22", "Label117", "BitBtn3"},
-    .definition = {.geometry = {106, 123, 681, 323},
-                   .question = u"Какие прилагательные называются относительными?"_s,
-                   .first = u"Относительными называются прилагательные, которые отвечают на вопрос какой?"_s,
-                   .second = u"и обозначают признак предмета, который не может быть в предмете в сравнительной степени."_s},
-    .definitionGiveUpClears = true,
+        .page = "Panel16",
+        .wrongPicture = "Panel17",
+        .wrongPictureImage = "Image18",
+        .recap = {"Label86", "Label87", "Button53", "Button54", "Edit22", "Edit23", "Button55",
+                  "Button56", "Button57"},
+        .recapClearsOnWrong = false,
+        .definitionNames = {"Panel19", "Label116", "Edit26", "Edit27", "Button78", "Button79",
+                            "Image21", "Panel20", "Image22", "Label117", "BitBtn3"},
+        .definition =
+                {.geometry = {106, 123, 681, 323},
+                 .question = u"Какие прилагательные называются относительными?"_s,
+                 .first =
+                         u"Относительными называются прилагательные, которые отвечают на вопрос какой?"_s,
+                 .second =
+                         u"и обозначают признак предмета, который не может быть в предмете в сравнительной степени."_s},
+        .definitionGiveUpClears = true,
 };
 
 constexpr QRect examplePlace{16, 166, 486, 189};
@@ -48,12 +51,19 @@ RelativeLesson::RelativeLesson(LessonWindow *window) : SubLesson(window, frameRo
 void RelativeLesson::buildOpening()
 {
     QWidget *page = this->page();
-    const DefinitionSentence d = addDefinitionSentence(
-            page, u"Относительными "_s,
-            {.subject = "Label88", .body = "Label89", .question = "Label90", .features = "Label91",
-             .condition = "Label92", .degree = "Label93", .negation = "Label94"});
+    const DefinitionSentence d = addDefinitionSentence(page, u"Относительными "_s,
+                                                       {.subject = "Label88",
+                                                        .body = "Label89",
+                                                        .question = "Label90",
+                                                        .features = "Label91",
+                                                        .condition = "Label92",
+                                                        .degree = "Label93",
+                                                        .negation = "Label94"});
 
-    m_label95 = label(page, "Label95", u"К примерам обратимся?"_s).at(16, 140).colour(Qt::blue).hidden();
+    m_label95 = label(page, "Label95", u"К примерам обратимся?"_s)
+                        .at(16, 140)
+                        .colour(Qt::blue)
+                        .hidden();
     m_button58 = button(page, "Button58", u"Да"_s).hidden();
     placeRightOfText(m_button58, m_label95, u"Обратимся к примерам."_s);
 
@@ -125,8 +135,8 @@ void RelativeLesson::buildComparatives()
     m_label111 = label(page, "Label111", u"Написать-то написали, а смысла-то нет! Так?"_s)
                          .at(16, firstTry + rowStep)
                          .hidden();
-    std::tie(m_label112, m_label113) = tryLine("Label112", "Label113", u"пизанская."_s,
-                                               firstTry + 2 * rowStep);
+    std::tie(m_label112, m_label113) =
+            tryLine("Label112", "Label113", u"пизанская."_s, firstTry + 2 * rowStep);
 
     m_edit24 = edit(page, "Edit24", 120).colour(look::fuchsia).hidden();
     m_edit25 = edit(page, "Edit25", 120).colour(look::fuchsia).hidden();
@@ -144,11 +154,12 @@ void RelativeLesson::buildComparatives()
     m_button74 = button(page, "Button74", u"Сдаюсь"_s).hidden();
     placeRightOf(m_button74, m_button73, 8);
 
-    m_label114 = label(page, "Label114",
-                       u"Сдаёшься? Правильно делаешь! Нет у этих прилагательных сравнительной степени."_s)
-                         .at(16, firstTry + 3 * rowStep + 2)
-                         .colour(look::green)
-                         .hidden();
+    m_label114 =
+            label(page, "Label114",
+                  u"Сдаёшься? Правильно делаешь! Нет у этих прилагательных сравнительной степени."_s)
+                    .at(16, firstTry + 3 * rowStep + 2)
+                    .colour(look::green)
+                    .hidden();
     m_label115 = label(page, "Label115", u"Всё ли понятно?"_s)
                          .at(16, firstTry + 4 * rowStep)
                          .colour(Qt::red)
@@ -171,37 +182,46 @@ void RelativeLesson::connectExampleSteps()
     // The example panel's "Дальше" adds the feature the example shows; the
     // list's brings the next example.
     const QList<ChainLink> chain = {
-        {b[0], [=, this] { show({m_features.heading, f[0]}); }},
-        {b[1], [this] {
-             m_example.set(u"Зарядка (какая?)"_s, u"утренняя."_s, u"Рисунок (какой?)"_s,
-                           u"вчерашний."_s);
-         }},
-        {b[2], [=] { show({f[1]}); }},
-        {b[3], [this] {
-             m_example.set(u"Внук (какой?)"_s, u"семилетний."_s, u"Дедушка (какой?)"_s,
-                           u"семидесятилетний."_s);
-         }},
-        {b[4], [=] { show({f[2]}); }},
-        {b[5], [this] {
-             m_example.set(u"Мяч (какой?)"_s, u"круглый."_s, u"Клеточки (какие?)"_s,
-                           u"квадратные."_s);
-         }},
-        {b[6], [=] { show({f[3]}); }},
-        {b[7], [this] {
-             m_example.set(u"Мяч (какой?)"_s, u"футбольный."_s, u"Обувь (какая?)"_s,
-                           u"спортивная."_s);
-         }},
-        {b[8], [=] { show({f[4]}); }},
-        {b[9], [this] {
-             hide({m_image19});
-             show({m_image20});
-             m_example.set(u"Башня (какая?)"_s, u"пизанская."_s, {}, {});
-         }},
-        {b[10], [=] { show({f[5]}); }},
-        {b[11], [this] {
-             show({m_label109, m_label96, m_label97, m_label110, m_edit24});
-             focus(m_edit24);
-         }},
+            {b[0],
+             [=, this] {
+                 show({m_features.heading, f[0]});
+             }},
+            {b[1],
+             [this] {
+                 m_example.set(u"Зарядка (какая?)"_s, u"утренняя."_s, u"Рисунок (какой?)"_s,
+                               u"вчерашний."_s);
+             }},
+            {b[2], [=] { show({f[1]}); }},
+            {b[3],
+             [this] {
+                 m_example.set(u"Внук (какой?)"_s, u"семилетний."_s, u"Дедушка (какой?)"_s,
+                               u"семидесятилетний."_s);
+             }},
+            {b[4], [=] { show({f[2]}); }},
+            {b[5],
+             [this] {
+                 m_example.set(u"Мяч (какой?)"_s, u"круглый."_s, u"Клеточки (какие?)"_s,
+                               u"квадратные."_s);
+             }},
+            {b[6], [=] { show({f[3]}); }},
+            {b[7],
+             [this] {
+                 m_example.set(u"Мяч (какой?)"_s, u"футбольный."_s, u"Обувь (какая?)"_s,
+                               u"спортивная."_s);
+             }},
+            {b[8], [=] { show({f[4]}); }},
+            {b[9],
+             [this] {
+                 hide({m_image19});
+                 show({m_image20});
+                 m_example.set(u"Башня (какая?)"_s, u"пизанская."_s, {}, {});
+             }},
+            {b[10], [=] { show({f[5]}); }},
+            {b[11],
+             [this] {
+                 show({m_label109, m_label96, m_label97, m_label110, m_edit24});
+                 focus(m_edit24);
+             }},
     };
     revealChain(chain, {m_button71});
 }

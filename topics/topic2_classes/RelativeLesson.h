@@ -38,7 +38,7 @@ private:
     QWidget *m_image19 = nullptr; // the boy with the football and the grandfather
     QWidget *m_image20 = nullptr; // the Leaning Tower of Pisa
     ExampleLines m_example{};
-    FeatureList m_features{}; // Label102 ... Label108
+    FeatureList m_features{};                  // Label102 ... Label108
     QList<QAbstractButton *> m_exampleButtons; // Button59 ... Button70, in click order
 
     QLabel *m_label109 = nullptr;

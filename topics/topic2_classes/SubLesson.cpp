@@ -35,7 +35,8 @@ SubLesson::SubLesson(LessonWindow *window, const FrameRow &row) : QObject(window
 
 void SubLesson::openAfterRecap(const QList<QWidget *> &opening, QAbstractButton *yes) const
 {
-    revealChain({{m_recap.next, [opening] {
+    revealChain({{m_recap.next,
+                  [opening] {
                       for (QWidget *w : opening)
                           w->show();
                   }}},

@@ -9,7 +9,7 @@
 namespace lesson {
 class LessonPanel;
 class LessonWindow;
-}
+} // namespace lesson
 
 namespace classes {
 

@@ -4,8 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-ComparisonWindow::ComparisonWindow() : LessonWindow("Form6", u"Степени сравнения прилагательных"_s, lesson::look::window) {}
+ComparisonWindow::ComparisonWindow()
+    : LessonWindow("Form6", u"Степени сравнения прилагательных"_s, lesson::look::window)
+{}
 
-void ComparisonWindow::buildForm()
-{
-}
+void ComparisonWindow::buildForm() {}

@@ -17,7 +17,7 @@ const QString finalLine = u"Ух! И с этим заданием справил
 
 constexpr int margin = 16;
 constexpr int storyWidth = 839; // the page less its margins, in the window's design width
-constexpr int lineSize = 13; // the message line's font
+constexpr int lineSize = 13;    // the message line's font
 constexpr int lineLeft = 72;
 constexpr int finalLineLeft = 259; // ends just left of the OK button
 constexpr int buttonGap = 10;
@@ -50,10 +50,10 @@ void RestWindow::buildForm()
             .font(16)
             .colour(look::maroon)
             .at(margin, 10);
-    LessonPanel *frame = panel(page, "Panel22", look::teal, Bevel::Raised, Bevel::Lowered, 2)
-                                 .at(margin, pageTop)
-                                 .size(cartoon.width() + 2 * frameWidth,
-                                       cartoon.height() + 2 * frameWidth);
+    LessonPanel *frame =
+            panel(page, "Panel22", look::teal, Bevel::Raised, Bevel::Lowered, 2)
+                    .at(margin, pageTop)
+                    .size(cartoon.width() + 2 * frameWidth, cartoon.height() + 2 * frameWidth);
     picture(frame, "Image23", u"ball.jpg"_s)
             .at(frameWidth, frameWidth)
             .size(cartoon.width(), cartoon.height());
@@ -117,8 +117,8 @@ void RestWindow::buildButtons(QWidget *page, int row)
 
 void RestWindow::buildSteps()
 {
-    new DragSorting(m_button1, m_pictures, 12, [this] { button1Right(); },
-                    [this] { button1Wrong(); });
+    new DragSorting(
+            m_button1, m_pictures, 12, [this] { button1Right(); }, [this] { button1Wrong(); });
     connect(m_button2, &QAbstractButton::clicked, this, &RestWindow::button2Click);
     for (qsizetype i = 0; i < m_classButtons.size(); ++i) {
         connect(m_classButtons.at(i), &QAbstractButton::clicked, this,

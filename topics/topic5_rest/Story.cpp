@@ -10,19 +10,21 @@ namespace {
 
 constexpr int paragraphGap = 4;
 
-
 constexpr struct {
     const char *name;
     QStringView text;
 } blocks[] = {
-    {"Label1", u"Однажды в змеином царстве был бал. На него пригласили лягушек, жаб, "
-               u"фламинго, крокодилов и рыб."},
-    {"Label2", u"Зелёные крокодилы надели банановые ожерелья и курили парагвайские сигары. "
-               u"Толстые жабы нарядились в великолепную рыбью чешую. Громкоголосые лягушки "
-               u"расхаживали на задних лапках."},
-    {"Label3", u"Все повесили себе на шею крошечных светлячков вместо фонариков, и те "
-               u"вспыхивали при малейшем движении. А змеи нарядились балеринами, и каждый "
-               u"змей был по-настоящему красив!"},
+        {"Label1",
+         u"Однажды в змеином царстве был бал. На него пригласили лягушек, жаб, "
+         u"фламинго, крокодилов и рыб."},
+        {"Label2",
+         u"Зелёные крокодилы надели банановые ожерелья и курили парагвайские сигары. "
+         u"Толстые жабы нарядились в великолепную рыбью чешую. Громкоголосые лягушки "
+         u"расхаживали на задних лапках."},
+        {"Label3",
+         u"Все повесили себе на шею крошечных светлячков вместо фонариков, и те "
+         u"вспыхивали при малейшем движении. А змеи нарядились балеринами, и каждый "
+         u"змей был по-настоящему красив!"},
 };
 
 // The adjectives in reading order, each with its block and its class code.
@@ -32,18 +34,12 @@ constexpr struct {
     QStringView code;
     int block;
 } adjectives[] = {
-    {"Label4", u"змеином", u"p", 0},
-    {"Label5", u"Зелёные", u"k", 1},
-    {"Label6", u"банановые", u"o", 1},
-    {"Label7", u"парагвайские", u"o", 1},
-    {"Label8", u"Толстые", u"k", 1},
-    {"Label9", u"великолепную", u"k", 1},
-    {"Label10", u"рыбью", u"p", 1},
-    {"Label11", u"Громкоголосые", u"k", 1},
-    {"Label12", u"задних", u"o", 1},
-    {"Label13", u"крошечных", u"k", 2},
-    {"Label14", u"малейшем", u"k", 2},
-    {"Label15", u"красив", u"k", 2},
+        {"Label4", u"змеином", u"p", 0},   {"Label5", u"Зелёные", u"k", 1},
+        {"Label6", u"банановые", u"o", 1}, {"Label7", u"парагвайские", u"o", 1},
+        {"Label8", u"Толстые", u"k", 1},   {"Label9", u"великолепную", u"k", 1},
+        {"Label10", u"рыбью", u"p", 1},    {"Label11", u"Громкоголосые", u"k", 1},
+        {"Label12", u"задних", u"o", 1},   {"Label13", u"крошечных", u"k", 2},
+        {"Label14", u"малейшем", u"k", 2}, {"Label15", u"красив", u"k", 2},
 };
 
 } // namespace
@@ -69,7 +65,8 @@ Story layStory(QWidget *panel, int left, int top, int width)
         const qsizetype at = block->text().indexOf(a.word, searchFrom[a.block]);
         Q_ASSERT_X(at >= 0, "layStory", "every adjective is written in its block");
         searchFrom[a.block] = at + a.word.size();
-        story.words.append(lesson::dragWordOver(block, at, a.word.size(), a.name, a.code.toString()));
+        story.words.append(
+                lesson::dragWordOver(block, at, a.word.size(), a.name, a.code.toString()));
     }
     return story;
 }

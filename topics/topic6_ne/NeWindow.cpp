@@ -4,8 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-NeWindow::NeWindow() : LessonWindow("Form9", u"Правописание НЕ с прилагательными"_s, lesson::look::window) {}
+NeWindow::NeWindow()
+    : LessonWindow("Form9", u"Правописание НЕ с прилагательными"_s, lesson::look::window)
+{}
 
-void NeWindow::buildForm()
-{
-}
+void NeWindow::buildForm() {}

@@ -4,8 +4,9 @@
 
 using namespace Qt::StringLiterals;
 
-NnWindow::NnWindow() : LessonWindow("Form8", u"Правописание Н и НН в суффиксах прилагательных "_s, lesson::look::window) {}
+NnWindow::NnWindow()
+    : LessonWindow("Form8", u"Правописание Н и НН в суффиксах прилагательных "_s,
+                   lesson::look::window)
+{}
 
-void NnWindow::buildForm()
-{
-}
+void NnWindow::buildForm() {}

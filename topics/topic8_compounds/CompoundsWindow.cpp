@@ -4,8 +4,9 @@
 
 using namespace Qt::StringLiterals;
 
-CompoundsWindow::CompoundsWindow() : LessonWindow("Form10", u"Словообразование прилагательных с помощью сложения основ"_s, lesson::look::window) {}
+CompoundsWindow::CompoundsWindow()
+    : LessonWindow("Form10", u"Словообразование прилагательных с помощью сложения основ"_s,
+                   lesson::look::window)
+{}
 
-void CompoundsWindow::buildForm()
-{
-}
+void CompoundsWindow::buildForm() {}

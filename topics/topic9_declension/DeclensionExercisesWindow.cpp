@@ -6,5 +6,4 @@ using namespace Qt::StringLiterals;
 
 DeclensionExercisesWindow::DeclensionExercisesWindow()
     : LessonWindow("Form11", u"Склонение прилагательных. Упражнения."_s, lesson::look::buttonFace)
-{
-}
+{}

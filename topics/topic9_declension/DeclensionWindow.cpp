@@ -4,8 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-DeclensionWindow::DeclensionWindow() : LessonWindow("Form7", u"Склонение прилагательных"_s, lesson::look::window) {}
+DeclensionWindow::DeclensionWindow()
+    : LessonWindow("Form7", u"Склонение прилагательных"_s, lesson::look::window)
+{}
 
-void DeclensionWindow::buildForm()
-{
-}
+void DeclensionWindow::buildForm() {}
