@@ -27,11 +27,13 @@ struct SentenceRow {
 };
 
 constexpr SentenceRow sentenceRows[4] = {
-    {"Label2", u"Мальчик быстрый.", "Edit1", "Button1", u"быстрый", "Edit5", "Button5", u"быстр"},
-    {"Label3", u"Лес дремучий.", "Edit2", "Button2", u"дремучий", "Edit6", "Button6", u"дремуч"},
-    {"Label4", u"Еж колючий.", "Edit3", "Button3", u"колючий", "Edit7", "Button7", u"колюч"},
-    {"Label5", u"Портфель красивый.", "Edit4", "Button4", u"красивый", "Edit8", "Button8",
-     u"красив"},
+        {"Label2", u"Мальчик быстрый.", "Edit1", "Button1", u"быстрый", "Edit5", "Button5",
+         u"быстр"},
+        {"Label3", u"Лес дремучий.", "Edit2", "Button2", u"дремучий", "Edit6", "Button6",
+         u"дремуч"},
+        {"Label4", u"Еж колючий.", "Edit3", "Button3", u"колючий", "Edit7", "Button7", u"колюч"},
+        {"Label5", u"Портфель красивый.", "Edit4", "Button4", u"красивый", "Edit8", "Button8",
+         u"красив"},
 };
 
 // The short sentences whose adjective agrees with its noun: the first is the
@@ -44,17 +46,17 @@ struct AgreementRow {
 };
 
 constexpr AgreementRow agreementRows[4] = {
-    {"Label18", u"Петя", nullptr, nullptr, u"ленив"},
-    {"Label20", u"Таня", "Edit13", "Button17", u"ленива"},
-    {"Label21", u"Море", "Edit14", "Button18", u"лениво"},
-    {"Label22", u"Люди", "Edit15", "Button19", u"ленивы"},
+        {"Label18", u"Петя", nullptr, nullptr, u"ленив"},
+        {"Label20", u"Таня", "Edit13", "Button17", u"ленива"},
+        {"Label21", u"Море", "Edit14", "Button18", u"лениво"},
+        {"Label22", u"Люди", "Edit15", "Button19", u"ленивы"},
 };
 
 constexpr int sentencesTop = 40;
 constexpr int rowPitch = 28;
 constexpr int fullWidth = 75;
 constexpr int shortWidth = 58;
-constexpr int letterWidth = 18; // a field for one letter or digit
+constexpr int letterWidth = 18;    // a field for one letter or digit
 constexpr int agreementWidth = 64; // "ленива"
 constexpr int agreementTop = 424;
 
@@ -101,10 +103,10 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     QWidget *teasing = teasingFrame(page, "Panel2", "Image1", {528, 24});
     // Every wrong answer of this page alike: the boy teases, the field is
     // emptied for a new try; every right one locks the field.
-    const WrongAnswer wrong = pageWarning(Message::SomethingWrong,
-                                          Reaction::PictureBoxClearRefocus, teasing);
-    const auto lockedCheck = [&wrong](QPushButton *button, QLineEdit *field,
-                                      QStringList accepted, Effect effects) {
+    const WrongAnswer wrong =
+            pageWarning(Message::SomethingWrong, Reaction::PictureBoxClearRefocus, teasing);
+    const auto lockedCheck = [&wrong](QPushButton *button, QLineEdit *field, QStringList accepted,
+                                      Effect effects) {
         check(button, {{field, accepted}}, wrong, [field, effects = std::move(effects)] {
             field->setReadOnly(true);
             effects();
@@ -113,9 +115,8 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
 
     // The four sentences, each with its full form and its short form beside
     // it; the headings stand over the two columns of fields.
-    QLabel *label1 = label(page, "Label1", u"Выпиши прилагательное."_s)
-                             .at(margin, 12)
-                             .colour(Qt::blue);
+    QLabel *label1 =
+            label(page, "Label1", u"Выпиши прилагательное."_s).at(margin, 12).colour(Qt::blue);
     int widestSentence = 0;
     for (const SentenceRow &row : sentenceRows)
         widestSentence = std::max(widestSentence, textWidth(row.text.toString()));
@@ -159,21 +160,19 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     // A1 to A4, the full forms; B1 to B4, the short forms.
     for (int i = 0; i < 4; ++i) {
         const bool last = i == 3;
-        lockedCheck(fullChecks[i], fullFields[i], {sentenceRows[i].fullForm.toString()},
-                    [=] {
-                        if (!last) {
-                            show({sentences[i + 1]});
-                            next(fullFields[i + 1]);
-                            replaceButton(fullChecks[i], fullChecks[i + 1]);
-                            return;
-                        }
-                        hide({label1});
-                        show({label14, label6});
-                        colour({fullFields[0], fullFields[1], fullFields[2], fullFields[3]},
-                               look::lightGreen);
-                        next(shortFields[0]);
-                        replaceButton(fullChecks[i], shortChecks[0]);
-                    });
+        lockedCheck(fullChecks[i], fullFields[i], {sentenceRows[i].fullForm.toString()}, [=] {
+            if (!last) {
+                show({sentences[i + 1]});
+                next(fullFields[i + 1]);
+                replaceButton(fullChecks[i], fullChecks[i + 1]);
+                return;
+            }
+            hide({label1});
+            show({label14, label6});
+            colour({fullFields[0], fullFields[1], fullFields[2], fullFields[3]}, look::lightGreen);
+            next(shortFields[0]);
+            replaceButton(fullChecks[i], shortChecks[0]);
+        });
     }
 
     // The endings of the full forms.
@@ -186,14 +185,13 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     QPushButton *button9 = button(page, "Button9", u"Да"_s).hidden();
     placeAfterText(label10, button9, 12);
 
-    const Question fullCount = question(page, "Label8",
-                                        u"Сколько букв в окончаниях полных прилагательных?"_s,
-                                        endingsTop + 30, "Edit9", "Button10");
-    QLabel *label7 =
-            label(page, "Label7",
-                  u"Может ли быть в окончании полных прилагательных больше двух букв?"_s)
-                    .at(margin, endingsTop + 58)
-                    .hidden();
+    const Question fullCount =
+            question(page, "Label8", u"Сколько букв в окончаниях полных прилагательных?"_s,
+                     endingsTop + 30, "Edit9", "Button10");
+    QLabel *label7 = label(page, "Label7",
+                           u"Может ли быть в окончании полных прилагательных больше двух букв?"_s)
+                             .at(margin, endingsTop + 58)
+                             .hidden();
     QPushButton *button15 = mustCheckButton(page, "Button15").hidden();
     placeAfterText(label7, button15, 12);
 
@@ -201,8 +199,8 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     QLabel *label27 = label(page, "Label27", u"Проверим на этом примере."_s)
                               .at(margin, exampleTop + 2)
                               .hidden();
-    QLabel *label11 = exampleSentence(page, "Label11", u"Вкусному пирожку место в желудке."_s)
-                              .hidden();
+    QLabel *label11 =
+            exampleSentence(page, "Label11", u"Вкусному пирожку место в желудке."_s).hidden();
     placeAfterText(label27, label11, 12);
     QLabel *label12 = label(page, "Label12", u"Выпиши прилагательное."_s)
                               .at(label11->x(), exampleTop + 26)
@@ -235,13 +233,13 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     placeAfterText(label16, button14, 4 + label25->width() + 12);
 
     // The endings of the short forms.
-    const Question shortCount = question(page, "Label9",
-                                         u"Сколько букв в окончаниях этих кратких прилагательных?"_s,
-                                         ruleTop + 30, "Edit10", "Button11");
-    QLabel *label17 = label(page, "Label17",
-                            u"Может ли быть у кратких прилагательных ненулевое окончание?"_s)
-                              .at(margin, ruleTop + 58)
-                              .hidden();
+    const Question shortCount =
+            question(page, "Label9", u"Сколько букв в окончаниях этих кратких прилагательных?"_s,
+                     ruleTop + 30, "Edit10", "Button11");
+    QLabel *label17 =
+            label(page, "Label17", u"Может ли быть у кратких прилагательных ненулевое окончание?"_s)
+                    .at(margin, ruleTop + 58)
+                    .hidden();
     QPushButton *button16 = mustCheckButton(page, "Button16").hidden();
     placeAfterText(label17, button16, 12);
 
@@ -252,12 +250,14 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     QList<QPushButton *> agreementChecks;
     int checksLeft = 0;
     for (const AgreementRow &row : agreementRows)
-        checksLeft = std::max(checksLeft, margin + textWidth(row.noun.toString() + gap + u'.') + 12);
+        checksLeft =
+                std::max(checksLeft, margin + textWidth(row.noun.toString() + gap + u'.') + 12);
     QLabel *label19 = nullptr;
     for (int i = 0; i < 4; ++i) {
         const AgreementRow &row = agreementRows[i];
         // The example's word fits its gap; the others leave room for a field.
-        const QString rowGap = row.field ? gap : gapFor(look::lessonFont(), textWidth(row.adjective.toString()));
+        const QString rowGap =
+                row.field ? gap : gapFor(look::lessonFont(), textWidth(row.adjective.toString()));
         QLabel *sentence = label(page, row.sentence, row.noun.toString() + rowGap + u'.')
                                    .at(margin, agreementTop + rowPitch * i)
                                    .hidden();
@@ -302,19 +302,18 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     // B1 to B4: the short forms.
     for (int i = 0; i < 4; ++i) {
         const bool last = i == 3;
-        lockedCheck(shortChecks[i], shortFields[i], {sentenceRows[i].shortForm.toString()},
-                    [=] {
-                        if (!last) {
-                            next(shortFields[i + 1]);
-                            replaceButton(shortChecks[i], shortChecks[i + 1]);
-                            return;
-                        }
-                        hide({label6});
-                        show({label15, label10});
-                        colour({shortFields[0], shortFields[1], shortFields[2], shortFields[3]},
-                               look::lightPink);
-                        handOn(shortChecks[i], button9);
-                    });
+        lockedCheck(shortChecks[i], shortFields[i], {sentenceRows[i].shortForm.toString()}, [=] {
+            if (!last) {
+                next(shortFields[i + 1]);
+                replaceButton(shortChecks[i], shortChecks[i + 1]);
+                return;
+            }
+            hide({label6});
+            show({label15, label10});
+            colour({shortFields[0], shortFields[1], shortFields[2], shortFields[3]},
+                   look::lightPink);
+            handOn(shortChecks[i], button9);
+        });
     }
 
     // C1 to C6: the endings of the full forms, counted on the lesson's own

@@ -1,7 +1,7 @@
 #include "FullShortWindow.h"
 
-#include "EndingsPanel.h"
 #include "Effects.h"
+#include "EndingsPanel.h"
 #include "Look.h"
 #include "QuestionsPanel.h"
 #include "SoftSignPanel.h"
@@ -10,8 +10,7 @@ using namespace Qt::StringLiterals;
 
 FullShortWindow::FullShortWindow()
     : LessonWindow("Form4", u"Полные и краткие прилагательные"_s, lesson::look::window)
-{
-}
+{}
 
 void FullShortWindow::buildForm()
 {
@@ -40,5 +39,7 @@ void FullShortWindow::openSoftSignPanel()
     finishTopicWith(softSign.finalButton);
     m_softSignPanel->show();
     m_softSignPanel->raise();
+    // The page beneath stays visible but out of reach of the keyboard too.
+    lesson::cover(m_questionsPanel);
     lesson::focus(softSign.firstButton);
 }

@@ -27,10 +27,10 @@ struct QuestionRow {
 
 // In lesson order: the left column, then the right one.
 constexpr QuestionRow questionRows[4] = {
-    {"Label30", u"Петя", u"ленив.", "Edit17", "Button23", u"каков?"},
-    {"Label31", u"Таня", u"ленива.", "Edit18", "Button24", u"какова?"},
-    {"Label32", u"Озеро", u"лениво.", "Edit19", "Button25", u"каково?"},
-    {"Label33", u"Люди", u"ленивы.", "Edit20", "Button26", u"каковы?"},
+        {"Label30", u"Петя", u"ленив.", "Edit17", "Button23", u"каков?"},
+        {"Label31", u"Таня", u"ленива.", "Edit18", "Button24", u"какова?"},
+        {"Label32", u"Озеро", u"лениво.", "Edit19", "Button25", u"каково?"},
+        {"Label33", u"Люди", u"ленивы.", "Edit20", "Button26", u"каковы?"},
 };
 
 struct FableLine {
@@ -40,11 +40,11 @@ struct FableLine {
 };
 
 constexpr FableLine fableLines[5] = {
-    {"CheckBox13", u"Ай, Моська! Знать, она сильна, что лает на слона!", true},
-    {"CheckBox14", u"Зубастой Щуке в мысль пришло за кошачье приняться ремесло.", false},
-    {"CheckBox15", u"В породе и в чинах высокость хороша.", true},
-    {"CheckBox16", u"То нос широк, то брови густы; тут этак, там не так.", true},
-    {"CheckBox17", u"Свинья на барский двор когда-то затесалась.", false},
+        {"CheckBox13", u"Ай, Моська! Знать, она сильна, что лает на слона!", true},
+        {"CheckBox14", u"Зубастой Щуке в мысль пришло за кошачье приняться ремесло.", false},
+        {"CheckBox15", u"В породе и в чинах высокость хороша.", true},
+        {"CheckBox16", u"То нос широк, то брови густы; тут этак, там не так.", true},
+        {"CheckBox17", u"Свинья на барский двор когда-то затесалась.", false},
 };
 
 constexpr int questionWidth = 70; // "каковы?"
@@ -59,8 +59,8 @@ int textWidth(const QString &text)
 
 QString sentenceOf(const QuestionRow &row)
 {
-    return row.noun.toString() + gapFor(look::lessonFont(), questionWidth)
-           + row.adjective.toString();
+    return row.noun.toString() + gapFor(look::lessonFont(), questionWidth) +
+            row.adjective.toString();
 }
 
 // A drop-down list wide enough for its longest item.
@@ -78,8 +78,8 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
 {
     LessonPanel *page = lessonPage(window, "Panel3", {17, 13, 738, 544});
     QWidget *teasing = teasingFrame(page, "Panel4", "Image2", {547, 16});
-    const WrongAnswer questionMark = pageWarning(Message::QuestionMarkForgotten,
-                                                 Reaction::PictureBoxClearRefocus, teasing);
+    const WrongAnswer questionMark =
+            pageWarning(Message::QuestionMarkForgotten, Reaction::PictureBoxClearRefocus, teasing);
     const auto lockedCheck = [](QPushButton *button, QLineEdit *field, const QString &accepted,
                                 const WrongAnswer &wrong, Effect effects) {
         check(button, {{field, {accepted}}}, wrong, [field, effects = std::move(effects)] {
@@ -103,8 +103,8 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
     for (int i = 0; i < 4; ++i) {
         const QuestionRow &row = questionRows[i];
         const int columnLeft = i < 2 ? margin : rightColumn;
-        QLabel *sentence = label(page, row.sentence, sentenceOf(row))
-                                   .at(columnLeft, 58 + rowPitch * (i % 2));
+        QLabel *sentence =
+                label(page, row.sentence, sentenceOf(row)).at(columnLeft, 58 + rowPitch * (i % 2));
         QLineEdit *field = edit(page, row.field, questionWidth);
         placeInGap(sentence, row.noun.toString(), field);
         QPushButton *check = checkButton(page, row.check);
@@ -119,9 +119,8 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
     // The first field is pink from the start, as each field becomes when answered.
     look::setBackground(fields[0], look::lightPink);
 
-    QLabel *label34 = label(page, "Label34", u"Сколько вопросов насчитали?"_s)
-                              .at(margin, 128)
-                              .hidden();
+    QLabel *label34 =
+            label(page, "Label34", u"Сколько вопросов насчитали?"_s).at(margin, 128).hidden();
     QLineEdit *edit21 = edit(page, "Edit21", letterWidth).hidden();
     placeAfterText(label34, edit21, lineGap);
     QPushButton *button27 = checkButton(page, "Button27").hidden();
@@ -158,8 +157,7 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
                               .at(margin, 214)
                               .wrap(400)
                               .hidden();
-    QComboBox *comboBox1 =
-            choice(page, "ComboBox1", classes, {}, listWidthFor(classes)).hidden();
+    QComboBox *comboBox1 = choice(page, "ComboBox1", classes, {}, listWidthFor(classes)).hidden();
     placeRightOf(comboBox1, label38, 12);
     QPushButton *button30 = checkButton(page, "Button30").hidden();
     placeRightOf(button30, comboBox1, lineGap);
@@ -174,11 +172,12 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
                               .hidden();
     QLabel *label88 = label(page, "Label88", u"Веришь?"_s).at(margin, 300).hidden();
     constexpr QSize exampleSize{151, 22};
-    QWidget *image4 = picture(page, "Image4", u"short_predicate.png"_s)
-                              .at(margin, label88->y() + (label88->height() - exampleSize.height()) / 2)
-                              .size(exampleSize.width(), exampleSize.height())
-                              .background(look::infoTip) // it covers "Веришь?"
-                              .hidden();
+    QWidget *image4 =
+            picture(page, "Image4", u"short_predicate.png"_s)
+                    .at(margin, label88->y() + (label88->height() - exampleSize.height()) / 2)
+                    .size(exampleSize.width(), exampleSize.height())
+                    .background(look::infoTip) // it covers "Веришь?"
+                    .hidden();
     QPushButton *button44 = button(page, "Button44", u"Да"_s).hidden();
     placeRightOf(button44, image4, 12);
     QPushButton *button45 = button(page, "Button45", u"Нет"_s).hidden();
@@ -202,9 +201,8 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
         fableBoxes.append(box);
         boxesRight = std::max(boxesRight, box->geometry().right());
     }
-    QPushButton *button47 = checkButton(page, "Button47")
-                                    .at(boxesRight + 24, fableBoxes.last()->y() - 2)
-                                    .hidden();
+    QPushButton *button47 =
+            checkButton(page, "Button47").at(boxesRight + 24, fableBoxes.last()->y() - 2).hidden();
     QLabel *label41 = label(page, "Label41", u"Дальше?"_s)
                               .colour(Qt::red)
                               .at(button47->x(), button47->y() + 5)
@@ -215,19 +213,18 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
     // K1 to K4.
     for (int i = 0; i < 4; ++i) {
         const bool last = i == 3;
-        lockedCheck(checks[i], fields[i], questionRows[i].question.toString(), questionMark,
-                    [=] {
-                        look::setBackground(fields[i], look::lightPink);
-                        if (!last) {
-                            next(fields[i + 1]);
-                            show({sentences[i + 1]});
-                            replaceButton(checks[i], checks[i + 1]);
-                            return;
-                        }
-                        next(edit21);
-                        show({label34});
-                        replaceButton(checks[i], button27);
-                    });
+        lockedCheck(checks[i], fields[i], questionRows[i].question.toString(), questionMark, [=] {
+            look::setBackground(fields[i], look::lightPink);
+            if (!last) {
+                next(fields[i + 1]);
+                show({sentences[i + 1]});
+                replaceButton(checks[i], checks[i + 1]);
+                return;
+            }
+            next(edit21);
+            show({label34});
+            replaceButton(checks[i], button27);
+        });
     }
     // L, M, N: how many questions, which one is written, how many are kept in mind.
     lockedCheck(button27, edit21, u"4"_s,
@@ -245,20 +242,19 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
         show({label37});
         replaceButton(button28, button29);
     });
-    lockedCheck(button29, edit24, u"3"_s,
-                pageWarning(Message::SomethingWrongShort, Reaction::PictureBoxClearRefocus,
-                            teasing),
-                [=] {
-        show({label38});
-        // The list is the next answer: it takes the focus from the pressed button.
-        next(comboBox1);
-        replaceButton(button29, button30);
-    });
+    lockedCheck(
+            button29, edit24, u"3"_s,
+            pageWarning(Message::SomethingWrongShort, Reaction::PictureBoxClearRefocus, teasing),
+            [=] {
+                show({label38});
+                // The list is the next answer: it takes the focus from the pressed button.
+                next(comboBox1);
+                replaceButton(button29, button30);
+            });
 
     // O: the class, from the list or typed; a wrong one stays in the list.
     check(button30, {{comboBox1, {u"качественные"_s}}},
-          pageWarning(Message::SomethingWrongShort, Reaction::PictureBox, teasing),
-          [=] {
+          pageWarning(Message::SomethingWrongShort, Reaction::PictureBox, teasing), [=] {
               show({label87, label88});
               show({button45});
               handOn(button30, button44);

@@ -29,11 +29,16 @@ struct SoftSignWord {
 
 // The left column, then the right one.
 constexpr SoftSignWord softSignWords[10] = {
-    {"CheckBox18", u"слышиш…", u"слышишь", false}, {"CheckBox19", u"горяч…", u"горяч", true},
-    {"CheckBox20", u"сбереч…", u"сберечь", false}, {"CheckBox21", u"пряч…те", u"прячьте", false},
-    {"CheckBox22", u"хорош…", u"хорош", true},     {"CheckBox23", u"плащ…", u"плащ", true},
-    {"CheckBox24", u"блаж…", u"блажь", false},     {"CheckBox25", u"смерч…", u"смерч", true},
-    {"CheckBox26", u"пахуч…", u"пахуч", true},     {"CheckBox27", u"дремуч…", u"дремуч", true},
+        {"CheckBox18", u"слышиш…", u"слышишь", false},
+        {"CheckBox19", u"горяч…", u"горяч", true},
+        {"CheckBox20", u"сбереч…", u"сберечь", false},
+        {"CheckBox21", u"пряч…те", u"прячьте", false},
+        {"CheckBox22", u"хорош…", u"хорош", true},
+        {"CheckBox23", u"плащ…", u"плащ", true},
+        {"CheckBox24", u"блаж…", u"блажь", false},
+        {"CheckBox25", u"смерч…", u"смерч", true},
+        {"CheckBox26", u"пахуч…", u"пахуч", true},
+        {"CheckBox27", u"дремуч…", u"дремуч", true},
 };
 
 constexpr int wordsPerColumn = 5;
@@ -80,12 +85,11 @@ SoftSignPanel buildSoftSignPanel(QWidget *window)
     // "Да" clears both texts of the line.
     placeRightOfText(button31, label40,
                      textWidth(toTheExamples) > textWidth(examplesFollow) ? toTheExamples
-                                                                           : examplesFollow);
+                                                                          : examplesFollow);
 
     // The relative adjective: written out and its class picked.
-    QLabel *label45 = exampleSentence(page, "Label45", u"Междуреченский вокзал."_s)
-                              .at(margin, 76)
-                              .hidden();
+    QLabel *label45 =
+            exampleSentence(page, "Label45", u"Междуреченский вокзал."_s).at(margin, 76).hidden();
     QLabel *label46 = label(page, "Label46",
                             u"Выпиши прилагательное.                                   Определи "
                             u"разряд."_s)
@@ -167,9 +171,10 @@ SoftSignPanel buildSoftSignPanel(QWidget *window)
                               .at(sideLeft, wordsTop)
                               .wrap(sideWidth)
                               .hidden();
-    QPushButton *button50 = button(page, "Button50", u"Да"_s)
-                                    .at(sideLeft + sideWidth + 12, label94->geometry().bottom() - 25)
-                                    .hidden();
+    QPushButton *button50 =
+            button(page, "Button50", u"Да"_s)
+                    .at(sideLeft + sideWidth + 12, label94->geometry().bottom() - 25)
+                    .hidden();
     QLabel *label95 = label(page, "Label95",
                             u"Выпиши по порядку \"лишние\" слова через запятую. Точку в конце "
                             u"ставить не надо."_s)
@@ -188,9 +193,9 @@ SoftSignPanel buildSoftSignPanel(QWidget *window)
                               .at(margin, endTop + 2)
                               .hidden();
     // The seventh item is empty, and as wrong as any other but the noun.
-    const QStringList partsOfSpeech = {u"глагол"_s,     u"прилагательное"_s, u"числительное"_s,
-                                       u"существительное"_s, u"наречие"_s, u"местоимение"_s,
-                                       QString()};
+    const QStringList partsOfSpeech = {
+            u"глагол"_s,  u"прилагательное"_s, u"числительное"_s, u"существительное"_s,
+            u"наречие"_s, u"местоимение"_s,    QString()};
     QComboBox *comboBox2 = choice(page, "ComboBox2", partsOfSpeech, {}, listWidthFor(partsOfSpeech))
                                    .colour(look::green)
                                    .hidden();
@@ -215,8 +220,7 @@ SoftSignPanel buildSoftSignPanel(QWidget *window)
     });
     // 2: the adjective and its class together; a wrong one keeps the text.
     check(button36,
-          {{edit27, {u"междуреченский"_s, u"Междуреченский"_s}},
-           {comboBox3, {u"относительное"_s}}},
+          {{edit27, {u"междуреченский"_s, u"Междуреченский"_s}}, {comboBox3, {u"относительное"_s}}},
           {.message = Message::SomethingWrongShort,
            .reaction = Reaction::PictureBoxRefocus,
            .picture = teasing,
@@ -229,14 +233,14 @@ SoftSignPanel buildSoftSignPanel(QWidget *window)
               show({button38});
           });
     // 3 and 4: the short form that does not exist; giving up is the way on.
-    new EmptyAnswerStep(button37, edit28,
-                        pageWarning(Message::IsThatAnAdjective,
-                                    Reaction::PictureBoxClearRefocus, teasing),
-                        button38, [=] {
-                            show({label48});
-                            handOn(button38, button39);
-                            hide({button37});
-                        });
+    new EmptyAnswerStep(
+            button37, edit28,
+            pageWarning(Message::IsThatAnAdjective, Reaction::PictureBoxClearRefocus, teasing),
+            button38, [=] {
+                show({label48});
+                handOn(button38, button39);
+                hide({button37});
+            });
     // 5 to 7: the possessive adjectives, then the rule.
     reveal(button39, [=] {
         show({label49});
