@@ -71,6 +71,10 @@ Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &ite
     auto *c = named(new QComboBox(parent), name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // Without a completer the box holds exactly what was typed: Qt's default
+    // one completes a typed beginning to a whole item and, on leaving the box,
+    // swaps a text for the item that differs from it only in case.
+    c->setCompleter(nullptr);
     c->setFont(look::lessonFont());
     c->addItems(items);
     c->setCurrentIndex(-1);
