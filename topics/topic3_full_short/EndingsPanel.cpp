@@ -60,17 +60,6 @@ constexpr int letterWidth = 18;    // a field for one letter or digit
 constexpr int agreementWidth = 64; // "ленива"
 constexpr int agreementTop = 424;
 
-int textWidth(const QString &text, const QFont &font = look::lessonFont())
-{
-    return QFontMetrics(font).horizontalAdvance(text);
-}
-
-// The top at which `widget` stands centred on the line of `anchor`.
-int centredOn(const QWidget *anchor, const QWidget *widget)
-{
-    return anchor->y() + (anchor->height() - widget->height()) / 2;
-}
-
 // A prompt with its one-letter answer field and its check button after it.
 struct Question {
     QLabel *prompt;
@@ -105,12 +94,9 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     // emptied for a new try; every right one locks the field.
     const WrongAnswer wrong =
             pageWarning(Message::SomethingWrong, Reaction::PictureBoxClearRefocus, teasing);
-    const auto lockedCheck = [&wrong](QPushButton *button, QLineEdit *field, QStringList accepted,
-                                      Effect effects) {
-        check(button, {{field, accepted}}, wrong, [field, effects = std::move(effects)] {
-            field->setReadOnly(true);
-            effects();
-        });
+    const auto pageCheck = [&wrong](QPushButton *button, QLineEdit *field,
+                                    const QStringList &accepted, Effect effects) {
+        lockedCheck(button, field, accepted, wrong, std::move(effects));
     };
 
     // The four sentences, each with its full form and its short form beside
@@ -160,7 +146,7 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     // A1 to A4, the full forms; B1 to B4, the short forms.
     for (int i = 0; i < 4; ++i) {
         const bool last = i == 3;
-        lockedCheck(fullChecks[i], fullFields[i], {sentenceRows[i].fullForm.toString()}, [=] {
+        pageCheck(fullChecks[i], fullFields[i], {sentenceRows[i].fullForm.toString()}, [=] {
             if (!last) {
                 show({sentences[i + 1]});
                 next(fullFields[i + 1]);
@@ -302,7 +288,7 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     // B1 to B4: the short forms.
     for (int i = 0; i < 4; ++i) {
         const bool last = i == 3;
-        lockedCheck(shortChecks[i], shortFields[i], {sentenceRows[i].shortForm.toString()}, [=] {
+        pageCheck(shortChecks[i], shortFields[i], {sentenceRows[i].shortForm.toString()}, [=] {
             if (!last) {
                 next(shortFields[i + 1]);
                 replaceButton(shortChecks[i], shortChecks[i + 1]);
@@ -324,7 +310,7 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
         next(fullCount.field);
         replaceButton(button9, fullCount.check);
     });
-    lockedCheck(fullCount.check, fullCount.field, {u"2"_s}, [=] {
+    pageCheck(fullCount.check, fullCount.field, {u"2"_s}, [=] {
         colour({fullCount.field}, look::lightGreen);
         show({label7});
         handOn(fullCount.check, button15);
@@ -335,13 +321,13 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
         replaceButton(button15, button12);
     });
     // The word opens its sentence, so its capital letter is right too.
-    lockedCheck(button12, edit11, {u"вкусному"_s, u"Вкусному"_s}, [=] {
+    pageCheck(button12, edit11, {u"вкусному"_s, u"Вкусному"_s}, [=] {
         colour({edit11}, look::lightGreen);
         next(edit12);
         show({label13});
         replaceButton(button12, button13);
     });
-    lockedCheck(button13, edit12, {u"3"_s}, [=] {
+    pageCheck(button13, edit12, {u"3"_s}, [=] {
         colour({edit12}, look::lightGreen);
         show({label16, label25});
         handOn(button13, button14);
@@ -354,7 +340,7 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     });
 
     // D1 to D8: the endings of the short forms.
-    lockedCheck(shortCount.check, shortCount.field, {u"0"_s}, [=] {
+    pageCheck(shortCount.check, shortCount.field, {u"0"_s}, [=] {
         colour({shortCount.field}, look::lightPink);
         show({label17});
         handOn(shortCount.check, button16);
@@ -366,21 +352,21 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     });
     for (int i = 0; i < 3; ++i) {
         const bool last = i == 2;
-        lockedCheck(agreementChecks[i], agreementFields[i],
-                    {agreementRows[i + 1].adjective.toString()}, [=] {
-                        colour({agreementFields[i]}, look::lightPink);
-                        if (!last) {
-                            next(agreementFields[i + 1]);
-                            show({agreementSentences[i + 2]});
-                            replaceButton(agreementChecks[i], agreementChecks[i + 1]);
-                            return;
-                        }
-                        next(edit16);
-                        show({label23});
-                        replaceButton(agreementChecks[i], button20);
-                    });
+        pageCheck(agreementChecks[i], agreementFields[i],
+                  {agreementRows[i + 1].adjective.toString()}, [=] {
+                      colour({agreementFields[i]}, look::lightPink);
+                      if (!last) {
+                          next(agreementFields[i + 1]);
+                          show({agreementSentences[i + 2]});
+                          replaceButton(agreementChecks[i], agreementChecks[i + 1]);
+                          return;
+                      }
+                      next(edit16);
+                      show({label23});
+                      replaceButton(agreementChecks[i], button20);
+                  });
     }
-    lockedCheck(button20, edit16, {u"1"_s}, [=] {
+    pageCheck(button20, edit16, {u"1"_s}, [=] {
         colour({edit16}, look::lightPink);
         show({label24, label26});
         handOn(button20, button21);

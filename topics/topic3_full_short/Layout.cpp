@@ -31,6 +31,33 @@ WrongAnswer pageWarning(Message message, Reaction reaction, QWidget *teasing)
     return {.message = message, .reaction = reaction, .picture = teasing};
 }
 
+int textWidth(const QString &text, const QFont &font)
+{
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+int listWidthFor(const QStringList &items)
+{
+    int widest = 0;
+    for (const QString &item : items)
+        widest = std::max(widest, textWidth(item));
+    return widest + 36; // the frame and the drop button
+}
+
+int centredOn(const QWidget *anchor, const QWidget *widget)
+{
+    return anchor->y() + (anchor->height() - widget->height()) / 2;
+}
+
+void lockedCheck(QAbstractButton *button, QLineEdit *field, const QStringList &accepted,
+                 const WrongAnswer &wrong, Effect effects)
+{
+    check(button, {{field, accepted}}, wrong, [field, effects = std::move(effects)] {
+        field->setReadOnly(true);
+        effects();
+    });
+}
+
 Made<QLabel> exampleSentence(QWidget *page, const char *name, const QString &text)
 {
     Made<QLabel> example = label(page, name, text).colour(Qt::red);

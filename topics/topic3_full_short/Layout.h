@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CheckStep.h"
 #include "Controls.h"
 #include "Effects.h"
 #include "Step.h"
@@ -26,6 +27,18 @@ QWidget *teasingFrame(QWidget *page, const char *frameName, const char *imageNam
 // The warning of a step, with the page's teasing boy.
 lesson::WrongAnswer pageWarning(lesson::Message message, lesson::Reaction reaction,
                                 QWidget *teasing);
+
+// How wide `text` is drawn in the lesson font, or in `font`.
+int textWidth(const QString &text, const QFont &font = lesson::look::lessonFont());
+// A drop-down list wide enough for its longest item.
+int listWidthFor(const QStringList &items);
+// The top at which `widget` stands centred on the line of `anchor`.
+int centredOn(const QWidget *anchor, const QWidget *widget);
+
+// A typed answer of this window: a right one locks the field (read-only)
+// before the step's effects run.
+void lockedCheck(QAbstractButton *button, QLineEdit *field, const QStringList &accepted,
+                 const lesson::WrongAnswer &wrong, lesson::Effect effects);
 
 // A sentence given as an example: red, bold italic, 13 pixels.
 lesson::Made<QLabel> exampleSentence(QWidget *page, const char *name, const QString &text);

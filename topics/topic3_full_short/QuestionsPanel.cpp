@@ -52,24 +52,10 @@ constexpr int letterWidth = 18;
 constexpr int rightColumn = 350;
 constexpr int rowPitch = 28;
 
-int textWidth(const QString &text)
-{
-    return QFontMetrics(look::lessonFont()).horizontalAdvance(text);
-}
-
 QString sentenceOf(const QuestionRow &row)
 {
     return row.noun.toString() + gapFor(look::lessonFont(), questionWidth) +
             row.adjective.toString();
-}
-
-// A drop-down list wide enough for its longest item.
-int listWidthFor(const QStringList &items)
-{
-    int widest = 0;
-    for (const QString &item : items)
-        widest = std::max(widest, textWidth(item));
-    return widest + 36; // the frame and the drop button
 }
 
 } // namespace
@@ -80,13 +66,6 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
     QWidget *teasing = teasingFrame(page, "Panel4", "Image2", {547, 16});
     const WrongAnswer questionMark =
             pageWarning(Message::QuestionMarkForgotten, Reaction::PictureBoxClearRefocus, teasing);
-    const auto lockedCheck = [](QPushButton *button, QLineEdit *field, const QString &accepted,
-                                const WrongAnswer &wrong, Effect effects) {
-        check(button, {{field, {accepted}}}, wrong, [field, effects = std::move(effects)] {
-            field->setReadOnly(true);
-            effects();
-        });
-    };
 
     label(page, "Label29",
           u"Проверим, на какие вопросы отвечают краткие прилагательные? Впиши вопросы."_s)
@@ -108,8 +87,7 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
         QLineEdit *field = edit(page, row.field, questionWidth);
         placeInGap(sentence, row.noun.toString(), field);
         QPushButton *check = checkButton(page, row.check);
-        check->move(columnLeft + widest[i / 2] + 12,
-                    field->y() + (field->height() - check->height()) / 2);
+        check->move(columnLeft + widest[i / 2] + 12, centredOn(field, check));
         if (i > 0)
             hide({sentence, field, check});
         sentences.append(sentence);
@@ -213,7 +191,7 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
     // K1 to K4.
     for (int i = 0; i < 4; ++i) {
         const bool last = i == 3;
-        lockedCheck(checks[i], fields[i], questionRows[i].question.toString(), questionMark, [=] {
+        lockedCheck(checks[i], fields[i], {questionRows[i].question.toString()}, questionMark, [=] {
             look::setBackground(fields[i], look::lightPink);
             if (!last) {
                 next(fields[i + 1]);
@@ -227,7 +205,7 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
         });
     }
     // L, M, N: how many questions, which one is written, how many are kept in mind.
-    lockedCheck(button27, edit21, u"4"_s,
+    lockedCheck(button27, edit21, {u"4"_s},
                 pageWarning(Message::CountOnFingers, Reaction::PictureBoxClearRefocus, teasing),
                 [=] {
                     look::setBackground(edit21, look::lightPink);
@@ -235,7 +213,7 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
                     show({label35, label36});
                     replaceButton(button27, button28);
                 });
-    lockedCheck(button28, edit22, u"каков?"_s, questionMark, [=] {
+    lockedCheck(button28, edit22, {u"каков?"_s}, questionMark, [=] {
         look::setBackground(edit22, look::lightPink);
         show({edit23});
         next(edit24);
@@ -243,7 +221,7 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
         replaceButton(button28, button29);
     });
     lockedCheck(
-            button29, edit24, u"3"_s,
+            button29, edit24, {u"3"_s},
             pageWarning(Message::SomethingWrongShort, Reaction::PictureBoxClearRefocus, teasing),
             [=] {
                 show({label38});

@@ -45,19 +45,6 @@ constexpr int wordsPerColumn = 5;
 constexpr int wordsTop = 300;
 constexpr int wordPitch = 22;
 
-int textWidth(const QString &text, const QFont &font = look::lessonFont())
-{
-    return QFontMetrics(font).horizontalAdvance(text);
-}
-
-int listWidthFor(const QStringList &items)
-{
-    int widest = 0;
-    for (const QString &item : items)
-        widest = std::max(widest, textWidth(item));
-    return widest + 36; // the frame and the drop button
-}
-
 // A red soft sign laid into the gap of blanks left for it in a rule line.
 QLabel *softSignIn(QLabel *line, const char *name)
 {
@@ -273,13 +260,12 @@ SoftSignPanel buildSoftSignPanel(QWidget *window)
         next(edit37);
         replaceButton(button50, button51);
     });
-    check(button51, {{edit37, {u"плащ, смерч"_s, u"Плащ, смерч"_s}}},
-          pageWarning(Message::SomethingWrong, Reaction::PictureBox, teasing), [=] {
-              edit37->setReadOnly(true);
-              show({label96});
-              next(comboBox2);
-              replaceButton(button51, button52);
-          });
+    lockedCheck(button51, edit37, {u"плащ, смерч"_s, u"Плащ, смерч"_s},
+                pageWarning(Message::SomethingWrong, Reaction::PictureBox, teasing), [=] {
+                    show({label96});
+                    next(comboBox2);
+                    replaceButton(button51, button52);
+                });
     check(button52, {{comboBox2, {u"существительное"_s}}},
           pageWarning(Message::SomethingWrong, Reaction::PictureBox, teasing), [=] {
               show({label97});
