@@ -45,11 +45,15 @@ constexpr int wordsPerColumn = 5;
 constexpr int wordsTop = 300;
 constexpr int wordPitch = 22;
 
-// A red soft sign laid into the gap of blanks left for it in a rule line.
+// A red soft sign laid into the three blanks left for it in a rule line,
+// centred: the gap is barely wider than the letter.
 QLabel *softSignIn(QLabel *line, const char *name)
 {
+    const QString gap = u"   "_s;
     QLabel *sign = label(line->parentWidget(), name, u"ь"_s).colour(Qt::red).hidden();
-    placeInWidestGap(line, sign);
+    placeOver(line, gap, sign);
+    const int room = textWidth(gap, line->font()) - textWidth(sign->text(), sign->font());
+    sign->move(sign->x() + room / 2, sign->y());
     return sign;
 }
 
@@ -150,7 +154,7 @@ SoftSignPanel buildSoftSignPanel(QWidget *window)
 
     // The extra words: the two nouns among the ticked ones, and their part of speech.
     const int sideLeft = margin + 2 * columnWidth + 24;
-    const int sideWidth = 300;
+    const int sideWidth = 290; // four lines, the question on the last
     QLabel *label94 = label(page, "Label94",
                             u"Прочитай отмеченные  слова.  Мне кажется, что среди них есть слова, "
                             u"которые не имеют отношения к рассматриваемой теме.            И тебе "
