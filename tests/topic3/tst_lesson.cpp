@@ -144,6 +144,24 @@ const WrittenWord writtenWords[10] = {
         {"CheckBox26", u"пахуч"_s, false},  {"CheckBox27", u"дремуч"_s, false},
 };
 
+// Texts whose runs of blanks a careless edit would lose.
+const std::pair<const char *, QString> blankedTexts[] = {
+        {"Label16", u"В полной форме прилагательные имеют окончание из двух или трёх букв. "_s},
+        {"Label35", u"Договорились указывать только вопрос к прилагательным мужского рода. "_s},
+        {"Label46", u"Выпиши прилагательное.                                   Определи разряд."_s},
+        {"Label47", u"Образуй краткую форму. "_s},
+        {"Label49", u" К притяжательным прилагательным перейдём? "_s},
+        {"Label87",
+         u"Краткие качественные прилагательные изменяются по числам и родам, но не "
+         u"склоняются. В предложении являются сказуемыми. "_s},
+        {"Label90", u"У кратких прилагательных на конце   не пишется."_s},
+        {"Label92", u"Отметь слова, в которых не пишется   на конце:"_s},
+        {"Label94",
+         u"Прочитай отмеченные  слова.  Мне кажется, что среди них есть слова, которые не "
+         u"имеют отношения к рассматриваемой теме.            И тебе кажется? "_s},
+        {"Label97", u"Эта тема закончена. Славно потрудились.  Жми ->"_s},
+};
+
 } // namespace
 
 class LessonTest : public QObject
@@ -269,6 +287,11 @@ void LessonTest::wholeLesson()
             break;
         case Step::Nouns:
             QVERIFY(isLocked(pupil.control("Edit37")));
+            break;
+        case Step::PartOfSpeech:
+            // The blanks at either end and inside are part of the texts.
+            for (const auto &[name, text] : blankedTexts)
+                QCOMPARE(labelText(pupil, name), text);
             break;
         default:
             break;
