@@ -10,6 +10,8 @@
 #include "Placement.h"
 #include "Reveal.h"
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 using namespace lesson;
 
@@ -58,7 +60,9 @@ constexpr int fullWidth = 75;
 constexpr int shortWidth = 58;
 constexpr int letterWidth = 18;    // a field for one letter or digit
 constexpr int agreementWidth = 64; // "ленива"
-constexpr int agreementTop = 424;
+constexpr int fullEndingsTop = sentencesTop + rowPitch * 4 + 8;
+constexpr int shortEndingsTop = fullEndingsTop + 204;
+constexpr int agreementTop = shortEndingsTop + 60;
 
 // A prompt with its one-letter answer field and its check button after it.
 struct Question {
@@ -83,22 +87,35 @@ void colour(std::initializer_list<QLineEdit *> fields, const QColor &done)
         look::setBackground(field, done);
 }
 
-} // namespace
+// The page a section is built on and the warning every answer of it gets.
+struct Page {
+    QWidget *panel;
+    WrongAnswer wrong;
+};
 
-QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
+// Every typed answer of this page alike: the boy teases and the field is
+// emptied for a new try; a right one locks the field.
+void pageCheck(const Page &page, QPushButton *button, QLineEdit *field, const QStringList &accepted,
+               Effect effects)
 {
-    LessonPanel *page = lessonPage(window, "Panel1", {17, 17, 738, 537});
-    page->show();
-    QWidget *teasing = teasingFrame(page, "Panel2", "Image1", {528, 24});
-    // Every wrong answer of this page alike: the boy teases, the field is
-    // emptied for a new try; every right one locks the field.
-    const WrongAnswer wrong =
-            pageWarning(Message::SomethingWrong, Reaction::PictureBoxClearRefocus, teasing);
-    const auto pageCheck = [&wrong](QPushButton *button, QLineEdit *field,
-                                    const QStringList &accepted, Effect effects) {
-        lockedCheck(button, field, accepted, wrong, std::move(effects));
-    };
+    lockedCheck(button, field, accepted, page.wrong, std::move(effects));
+}
 
+// Opens the next section of the page; `pressed` is the button whose right
+// answer leads there.
+using Opener = std::function<void(QWidget *pressed)>;
+
+// An opener to be filled in once its section is built.
+Opener later(const std::shared_ptr<Opener> &opener)
+{
+    return [opener](QWidget *pressed) { (*opener)(pressed); };
+}
+
+// The four sentences with their full forms (A1 to A4) and their short
+// forms (B1 to B4); the last short form opens the talk about the endings.
+void buildSentences(const Page &on, const Opener &openEndings)
+{
+    QWidget *page = on.panel;
     // The four sentences, each with its full form and its short form beside
     // it; the headings stand over the two columns of fields.
     QLabel *label1 =
@@ -146,7 +163,7 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     // A1 to A4, the full forms; B1 to B4, the short forms.
     for (int i = 0; i < 4; ++i) {
         const bool last = i == 3;
-        pageCheck(fullChecks[i], fullFields[i], {sentenceRows[i].fullForm.toString()}, [=] {
+        pageCheck(on, fullChecks[i], fullFields[i], {sentenceRows[i].fullForm.toString()}, [=] {
             if (!last) {
                 show({sentences[i + 1]});
                 next(fullFields[i + 1]);
@@ -161,27 +178,49 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
         });
     }
 
-    // The endings of the full forms.
-    const int endingsTop = sentencesTop + rowPitch * 4 + 8;
+    // B1 to B4: the short forms.
+    for (int i = 0; i < 4; ++i) {
+        const bool last = i == 3;
+        pageCheck(on, shortChecks[i], shortFields[i], {sentenceRows[i].shortForm.toString()}, [=] {
+            if (!last) {
+                next(shortFields[i + 1]);
+                replaceButton(shortChecks[i], shortChecks[i + 1]);
+                return;
+            }
+            hide({label6});
+            show({label15});
+            colour({shortFields[0], shortFields[1], shortFields[2], shortFields[3]},
+                   look::lightPink);
+            openEndings(shortChecks[i]);
+        });
+    }
+}
+
+// C1 to C6: the endings of the full forms, counted on the lesson's own
+// adjectives and then on an example with a longer ending. "Запомню" opens the
+// endings of the short forms.
+Opener buildFullEndings(const Page &on, const Opener &openShortEndings)
+{
+    QWidget *page = on.panel;
     QLabel *label10 = label(page, "Label10", u"Поговорим об окончаниях прилагательных?"_s)
                               .font(13)
                               .colour(Qt::blue)
-                              .at(margin, endingsTop)
+                              .at(margin, fullEndingsTop)
                               .hidden();
     QPushButton *button9 = button(page, "Button9", u"Да"_s).hidden();
     placeAfterText(label10, button9, 12);
 
     const Question fullCount =
             question(page, "Label8", u"Сколько букв в окончаниях полных прилагательных?"_s,
-                     endingsTop + 30, "Edit9", "Button10");
+                     fullEndingsTop + 30, "Edit9", "Button10");
     QLabel *label7 = label(page, "Label7",
                            u"Может ли быть в окончании полных прилагательных больше двух букв?"_s)
-                             .at(margin, endingsTop + 58)
+                             .at(margin, fullEndingsTop + 58)
                              .hidden();
     QPushButton *button15 = mustCheckButton(page, "Button15").hidden();
     placeAfterText(label7, button15, 12);
 
-    const int exampleTop = endingsTop + 88;
+    const int exampleTop = fullEndingsTop + 88;
     QLabel *label27 = label(page, "Label27", u"Проверим на этом примере."_s)
                               .at(margin, exampleTop + 2)
                               .hidden();
@@ -218,13 +257,57 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     // "Запомню" keeps its place once the question has gone.
     placeAfterText(label16, button14, 4 + label25->width() + 12);
 
-    // The endings of the short forms.
+    reveal(button9, [=] {
+        label10->setText(u"Поговорим об окончаниях прилагательных."_s);
+        show({fullCount.prompt});
+        next(fullCount.field);
+        replaceButton(button9, fullCount.check);
+    });
+    pageCheck(on, fullCount.check, fullCount.field, {u"2"_s}, [=] {
+        colour({fullCount.field}, look::lightGreen);
+        show({label7});
+        handOn(fullCount.check, button15);
+    });
+    reveal(button15, [=] {
+        next(edit11);
+        show({label27, label11, label12});
+        replaceButton(button15, button12);
+    });
+    // The word opens its sentence, so its capital letter is right too.
+    pageCheck(on, button12, edit11, {u"вкусному"_s, u"Вкусному"_s}, [=] {
+        colour({edit11}, look::lightGreen);
+        next(edit12);
+        show({label13});
+        replaceButton(button12, button13);
+    });
+    pageCheck(on, button13, edit12, {u"3"_s}, [=] {
+        colour({edit12}, look::lightGreen);
+        show({label16, label25});
+        handOn(button13, button14);
+    });
+    reveal(button14, [=] {
+        hide({label25});
+        openShortEndings(button14);
+    });
+
+    return [=](QWidget *pressed) {
+        show({label10});
+        handOn(pressed, button9);
+    };
+}
+
+// D1 to D8: the endings of the short forms, counted on the lesson's own
+// adjectives, then on short adjectives that agree with their nouns. The last
+// "Да" leaves the page.
+Opener buildShortEndings(const Page &on, Effect onContinue)
+{
+    QWidget *page = on.panel;
     const Question shortCount =
             question(page, "Label9", u"Сколько букв в окончаниях этих кратких прилагательных?"_s,
-                     ruleTop + 30, "Edit10", "Button11");
+                     shortEndingsTop, "Edit10", "Button11");
     QLabel *label17 =
             label(page, "Label17", u"Может ли быть у кратких прилагательных ненулевое окончание?"_s)
-                    .at(margin, ruleTop + 58)
+                    .at(margin, shortEndingsTop + 28)
                     .hidden();
     QPushButton *button16 = mustCheckButton(page, "Button16").hidden();
     placeAfterText(label17, button16, 12);
@@ -285,62 +368,7 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     for (QPushButton *b : {button21, button22})
         b->move(closingButtonLeft, centredOn(label26, b));
 
-    // B1 to B4: the short forms.
-    for (int i = 0; i < 4; ++i) {
-        const bool last = i == 3;
-        pageCheck(shortChecks[i], shortFields[i], {sentenceRows[i].shortForm.toString()}, [=] {
-            if (!last) {
-                next(shortFields[i + 1]);
-                replaceButton(shortChecks[i], shortChecks[i + 1]);
-                return;
-            }
-            hide({label6});
-            show({label15, label10});
-            colour({shortFields[0], shortFields[1], shortFields[2], shortFields[3]},
-                   look::lightPink);
-            handOn(shortChecks[i], button9);
-        });
-    }
-
-    // C1 to C6: the endings of the full forms, counted on the lesson's own
-    // adjectives and then on an example with a longer ending.
-    reveal(button9, [=] {
-        label10->setText(u"Поговорим об окончаниях прилагательных."_s);
-        show({fullCount.prompt});
-        next(fullCount.field);
-        replaceButton(button9, fullCount.check);
-    });
-    pageCheck(fullCount.check, fullCount.field, {u"2"_s}, [=] {
-        colour({fullCount.field}, look::lightGreen);
-        show({label7});
-        handOn(fullCount.check, button15);
-    });
-    reveal(button15, [=] {
-        next(edit11);
-        show({label27, label11, label12});
-        replaceButton(button15, button12);
-    });
-    // The word opens its sentence, so its capital letter is right too.
-    pageCheck(button12, edit11, {u"вкусному"_s, u"Вкусному"_s}, [=] {
-        colour({edit11}, look::lightGreen);
-        next(edit12);
-        show({label13});
-        replaceButton(button12, button13);
-    });
-    pageCheck(button13, edit12, {u"3"_s}, [=] {
-        colour({edit12}, look::lightGreen);
-        show({label16, label25});
-        handOn(button13, button14);
-    });
-    reveal(button14, [=] {
-        hide({label25});
-        next(shortCount.field);
-        show({shortCount.prompt});
-        replaceButton(button14, shortCount.check);
-    });
-
-    // D1 to D8: the endings of the short forms.
-    pageCheck(shortCount.check, shortCount.field, {u"0"_s}, [=] {
+    pageCheck(on, shortCount.check, shortCount.field, {u"0"_s}, [=] {
         colour({shortCount.field}, look::lightPink);
         show({label17});
         handOn(shortCount.check, button16);
@@ -352,7 +380,7 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
     });
     for (int i = 0; i < 3; ++i) {
         const bool last = i == 2;
-        pageCheck(agreementChecks[i], agreementFields[i],
+        pageCheck(on, agreementChecks[i], agreementFields[i],
                   {agreementRows[i + 1].adjective.toString()}, [=] {
                       colour({agreementFields[i]}, look::lightPink);
                       if (!last) {
@@ -366,7 +394,7 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
                       replaceButton(agreementChecks[i], button20);
                   });
     }
-    pageCheck(button20, edit16, {u"1"_s}, [=] {
+    pageCheck(on, button20, edit16, {u"1"_s}, [=] {
         colour({edit16}, look::lightPink);
         show({label24, label26});
         handOn(button20, button21);
@@ -380,7 +408,31 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
         page->hide();
         onContinue();
     });
-    return page;
+
+    return [=](QWidget *pressed) {
+        show({shortCount.prompt});
+        next(shortCount.field);
+        replaceButton(pressed, shortCount.check);
+    };
+}
+
+} // namespace
+
+QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
+{
+    LessonPanel *panel = lessonPage(window, "Panel1", {17, 17, 738, 537});
+    panel->show();
+    QWidget *teasing = teasingFrame(panel, "Panel2", "Image1", {528, 24});
+    const Page page{
+            panel, pageWarning(Message::SomethingWrong, Reaction::PictureBoxClearRefocus, teasing)};
+    // Built in reading order, which is the keyboard's order too; each section
+    // opens the next once that is built.
+    const auto openFullEndings = std::make_shared<Opener>();
+    const auto openShortEndings = std::make_shared<Opener>();
+    buildSentences(page, later(openFullEndings));
+    *openFullEndings = buildFullEndings(page, later(openShortEndings));
+    *openShortEndings = buildShortEndings(page, std::move(onContinue));
+    return panel;
 }
 
 } // namespace fullshort
