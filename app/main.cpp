@@ -1,3 +1,4 @@
+#include "Accessibility.h"
 #include "Look.h"
 #include "Picture.h"
 #include "WindowSet.h"
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     lesson::look::applyTo(app);
+    lesson::access::nameControlsAsTheyShow(app);
     QApplication::setWindowIcon(QIcon(lesson::Picture::load(u"app_icon.png"_s)));
 
     WindowSet windows;

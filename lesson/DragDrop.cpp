@@ -1,10 +1,17 @@
 #include "DragDrop.h"
 
+#include "Accessibility.h"
+
+#include <QAbstractButton>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 
+#include <algorithm>
 #include <numeric>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -12,16 +19,83 @@ namespace lesson {
 
 const QString DragWord::mimeType = u"application/x-adjective-drag-word"_s;
 
+namespace {
+
+bool isPress(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+            event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
 DragWord::DragWord(const QString &word, QString categoryCode, QWidget *parent)
     : QLabel(word, parent), m_code(std::move(categoryCode))
 {
     setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void DragWord::setPicked(bool picked)
+{
+    if (picked == m_picked)
+        return;
+    if (picked) {
+        if (DragWord *other = pickedIn(window()))
+            other->setPicked(false);
+        setFocus(Qt::OtherFocusReason);
+    }
+    m_picked = picked;
+    setAccessibleDescription(picked ? u"взято"_s : QString());
+    update();
+}
+
+DragWord *DragWord::pickedIn(const QWidget *window)
+{
+    const auto words = window->findChildren<DragWord *>();
+    for (DragWord *word : words) {
+        if (word->isPicked())
+            return word;
+    }
+    return nullptr;
 }
 
 void DragWord::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
+}
+
+void DragWord::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Pressed and released without moving: a click picks up or puts down.
+    if (m_pressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
+        setPicked(!m_picked);
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+}
+
+void DragWord::keyPressEvent(QKeyEvent *event)
+{
+    if (isPress(event))
+        setPicked(!m_picked);
+    else if (event->key() == Qt::Key_Escape && m_picked)
+        setPicked(false);
+    else
+        QLabel::keyPressEvent(event);
+}
+
+void DragWord::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (m_picked) {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    } else {
+        access::paintFocusFrame(this);
+    }
 }
 
 void DragWord::mouseMoveEvent(QMouseEvent *event)
@@ -42,6 +116,7 @@ CategoryPicture::CategoryPicture(QWidget *parent, const QString &resourceName, Q
     : Picture(parent, resourceName), m_code(std::move(categoryCode))
 {
     setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CategoryPicture::dragEnterEvent(QDragEnterEvent *event)
@@ -58,13 +133,42 @@ void CategoryPicture::dropEvent(QDropEvent *event)
 {
     // Only this window's own words count; anything else dropped is ignored.
     auto *word = qobject_cast<DragWord *>(event->source());
-    if (!word || word->window() != window())
+    if (!word || word->window() != window() || !event->mimeData()->hasFormat(DragWord::mimeType))
         return;
-    if (word->categoryCode() == m_code && !m_code.isEmpty())
+    count(QString::fromUtf8(event->mimeData()->data(DragWord::mimeType)));
+    event->acceptProposedAction();
+}
+
+void CategoryPicture::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        placePickedWord();
+    Picture::mouseReleaseEvent(event);
+}
+
+void CategoryPicture::keyPressEvent(QKeyEvent *event)
+{
+    if (isPress(event))
+        placePickedWord();
+    else
+        Picture::keyPressEvent(event);
+}
+
+void CategoryPicture::placePickedWord()
+{
+    DragWord *word = DragWord::pickedIn(window());
+    if (!word)
+        return;
+    count(word->categoryCode());
+    word->setPicked(false);
+}
+
+void CategoryPicture::count(const QString &droppedCode)
+{
+    if (droppedCode == m_code && !m_code.isEmpty())
         ++m_right;
     else
         ++m_wrong;
-    event->acceptProposedAction();
 }
 
 DragSorting::DragSorting(QAbstractButton *button, QList<CategoryPicture *> pictures,
@@ -79,7 +183,30 @@ DragSorting::DragSorting(QAbstractButton *button, QList<CategoryPicture *> pictu
                     }},
            std::move(onRight)),
       m_pictures(std::move(pictures)), m_expected(expectedRight)
-{}
+{
+    orderTheKeyboardPath();
+}
+
+void DragSorting::orderTheKeyboardPath()
+{
+    // The words in reading order, then the pictures, then the check.
+    QWidget *window = button()->window();
+    QList<QWidget *> path;
+    for (DragWord *word : window->findChildren<DragWord *>())
+        path.append(word);
+    auto readingPlace = [window](const QWidget *w) {
+        const QPoint at = w->mapTo(window, QPoint(0, 0));
+        return std::pair(at.y(), at.x());
+    };
+    std::stable_sort(path.begin(), path.end(), [&](const QWidget *a, const QWidget *b) {
+        return readingPlace(a) < readingPlace(b);
+    });
+    for (CategoryPicture *picture : std::as_const(m_pictures))
+        path.append(picture);
+    path.append(button());
+    for (qsizetype i = 1; i < path.size(); ++i)
+        QWidget::setTabOrder(path[i - 1], path[i]);
+}
 
 int DragSorting::rightTotal() const
 {

@@ -10,6 +10,10 @@ namespace lesson {
 // A word of a text that can be dragged onto a category picture. Pressing and
 // moving starts the drag at once; the word itself never moves. Its category
 // code is data only, never shown; a word may have none, and then never matches.
+//
+// Without dragging: a click, Space or Enter picks the word up (one picked word
+// a window, shown framed); a second press or Escape puts it down, and a
+// category picture pressed next takes it as if it had been dropped there.
 class DragWord : public QLabel
 {
     Q_OBJECT
@@ -19,19 +23,30 @@ public:
 
     QString categoryCode() const { return m_code; }
 
+    bool isPicked() const { return m_picked; }
+    void setPicked(bool picked);
+    // The word picked up in `window`, if any.
+    static DragWord *pickedIn(const QWidget *window);
+
+    // What a drag carries: the word's category code.
     static const QString mimeType;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QString m_code;
     bool m_pressed = false;
+    bool m_picked = false;
 };
 
-// A picture that accepts every drag and counts the words dropped on it: right
-// when the word's code equals its own, wrong otherwise. Nothing is shown.
+// A picture that accepts every drag and counts the words of its own window
+// dropped on it: right when the word's code equals its own, wrong otherwise.
+// Nothing is shown.
 class CategoryPicture : public Picture
 {
     Q_OBJECT
@@ -48,8 +63,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // A click, Space or Enter places the window's picked word here.
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void count(const QString &droppedCode);
+    void placePickedWord();
+
     QString m_code;
     int m_right = 0;
     int m_wrong = 0;
@@ -74,6 +95,7 @@ protected:
 
 private:
     void resetCounters();
+    void orderTheKeyboardPath();
 
     QList<CategoryPicture *> m_pictures;
     int m_expected;

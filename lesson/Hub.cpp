@@ -1,16 +1,38 @@
 #include "Hub.h"
 
+#include "Accessibility.h"
 #include "Effects.h"
 #include "LessonWindow.h"
 #include "Look.h"
 #include "WindowOps.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
 
 namespace lesson {
+
+HoverLink::HoverLink(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void HoverLink::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        Q_EMIT clicked();
+    else
+        QLabel::keyPressEvent(event);
+}
+
+void HoverLink::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    access::paintFocusFrame(this);
+}
 
 void HoverLink::mouseMoveEvent(QMouseEvent *event)
 {
@@ -108,6 +130,21 @@ void Hub::close(const SubLesson &s)
     }
 }
 
+// The keyboard starts where the pupil would: at the first link still open
+// (finished links are disabled, and so out of the tab chain).
+void Hub::focusFirstOpenLink()
+{
+    QList<HoverLink *> links = m_links;
+    if (m_exercise.link)
+        links.append(m_exercise.link);
+    for (HoverLink *link : std::as_const(links)) {
+        if (link->isEnabled() && link->isVisibleTo(m_hubPanel)) {
+            link->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 bool Hub::allGroupsDone() const
 {
     return std::all_of(m_groups.cbegin(), m_groups.cend(),
@@ -130,6 +167,8 @@ bool Hub::eventFilter(QObject *watched, QEvent *event)
         if (!under || (!under->isEnabled() && m_links.contains(qobject_cast<HoverLink *>(under))))
             resetLinkColours();
     }
+    if (watched == m_hubPanel && event->type() == QEvent::Show)
+        focusFirstOpenLink();
     return QObject::eventFilter(watched, event);
 }
 

@@ -11,12 +11,13 @@ namespace lesson {
 class LessonWindow;
 
 // A label used as a link: a hand cursor, a click, and mouse moves reported.
+// It takes the keyboard focus too; Space or Enter opens it like a click.
 class HoverLink : public QLabel
 {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit HoverLink(const QString &text, QWidget *parent = nullptr);
 
 Q_SIGNALS:
     void hovered();
@@ -25,6 +26,8 @@ Q_SIGNALS:
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A hub panel: the small menu page of a topic window. Its links open
@@ -87,6 +90,7 @@ private:
     void backToHub(const QList<QWidget *> &panels, bool restoreCaption);
     void close(const SubLesson &subLesson);
     void resetLinkColours();
+    void focusFirstOpenLink();
     bool allGroupsDone() const;
 
     LessonWindow *m_window;

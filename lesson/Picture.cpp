@@ -1,6 +1,10 @@
 #include "Picture.h"
 
+#include "Accessibility.h"
+
+#include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -28,11 +32,33 @@ QPixmap Picture::load(const QString &resourceName)
     return pixmap;
 }
 
+QString Picture::title(const QString &resourceName)
+{
+    // One line a picture, "<name>.<ext><tab><title>", read once.
+    static const QHash<QString, QString> titles = [] {
+        QHash<QString, QString> read;
+        QFile file(u":/picture_titles.txt"_s);
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+            for (const QString &line : lines) {
+                const qsizetype tab = line.indexOf(u'\t');
+                if (tab > 0)
+                    read.insert(line.left(tab), line.mid(tab + 1));
+            }
+        }
+        return read;
+    }();
+    return titles.value(resourceName);
+}
+
 void Picture::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), load(m_resourceName));
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), load(m_resourceName));
+    }
+    access::paintFocusFrame(this);
 }
 
 } // namespace lesson

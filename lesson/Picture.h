@@ -17,6 +17,10 @@ public:
     Picture(QWidget *parent, const QString &resourceName);
 
     static QPixmap load(const QString &resourceName);
+    // What the picture shows, in words: the title of its drawing.
+    static QString title(const QString &resourceName);
+
+    QString resourceName() const { return m_resourceName; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
