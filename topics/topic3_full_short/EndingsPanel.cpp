@@ -10,8 +10,6 @@
 #include "Placement.h"
 #include "Reveal.h"
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 using namespace lesson;
 
@@ -87,28 +85,14 @@ void colour(std::initializer_list<QLineEdit *> fields, const QColor &done)
         look::setBackground(field, done);
 }
 
-// The page a section is built on and the warning every answer of it gets.
-struct Page {
-    QWidget *panel;
-    WrongAnswer wrong;
-};
-
 // Every typed answer of this page alike: the boy teases and the field is
 // emptied for a new try; a right one locks the field.
 void pageCheck(const Page &page, QPushButton *button, QLineEdit *field, const QStringList &accepted,
                Effect effects)
 {
-    lockedCheck(button, field, accepted, page.wrong, std::move(effects));
-}
-
-// Opens the next section of the page; `pressed` is the button whose right
-// answer leads there.
-using Opener = std::function<void(QWidget *pressed)>;
-
-// An opener to be filled in once its section is built.
-Opener later(const std::shared_ptr<Opener> &opener)
-{
-    return [opener](QWidget *pressed) { (*opener)(pressed); };
+    lockedCheck(button, field, accepted,
+                warning(page, Message::SomethingWrong, Reaction::PictureBoxClearRefocus),
+                std::move(effects));
 }
 
 // The four sentences with their full forms (A1 to A4) and their short
@@ -422,9 +406,7 @@ QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
 {
     LessonPanel *panel = lessonPage(window, "Panel1", {17, 17, 738, 537});
     panel->show();
-    QWidget *teasing = teasingFrame(panel, "Panel2", "Image1", {528, 24});
-    const Page page{
-            panel, pageWarning(Message::SomethingWrong, Reaction::PictureBoxClearRefocus, teasing)};
+    const Page page{panel, teasingFrame(panel, "Panel2", "Image1", {528, 24})};
     // Built in reading order, which is the keyboard's order too; each section
     // opens the next once that is built.
     const auto openFullEndings = std::make_shared<Opener>();

@@ -26,9 +26,14 @@ QWidget *teasingFrame(QWidget *page, const char *frameName, const char *imageNam
     return teasing;
 }
 
-WrongAnswer pageWarning(Message message, Reaction reaction, QWidget *teasing)
+WrongAnswer warning(const Page &page, Message message, Reaction reaction)
 {
-    return {.message = message, .reaction = reaction, .picture = teasing};
+    return {.message = message, .reaction = reaction, .picture = page.teasing};
+}
+
+Opener later(const std::shared_ptr<Opener> &opener)
+{
+    return [opener](QWidget *pressed) { (*opener)(pressed); };
 }
 
 int textWidth(const QString &text, const QFont &font)

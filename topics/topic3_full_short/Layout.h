@@ -7,6 +7,9 @@
 
 #include <QRect>
 
+#include <functional>
+#include <memory>
+
 class QAbstractButton;
 
 // What the three lesson pages of the full and short adjectives window share:
@@ -24,9 +27,22 @@ lesson::Made<lesson::LessonPanel> lessonPage(QWidget *window, const char *name, 
 // while a warning is open.
 QWidget *teasingFrame(QWidget *page, const char *frameName, const char *imageName, QPoint at);
 
-// The warning of a step, with the page's teasing boy.
-lesson::WrongAnswer pageWarning(lesson::Message message, lesson::Reaction reaction,
-                                QWidget *teasing);
+// A page being built: its panel and its teasing boy.
+struct Page {
+    QWidget *panel;
+    QWidget *teasing;
+};
+
+// The warning of a step on `page`, with the page's teasing boy.
+lesson::WrongAnswer warning(const Page &page, lesson::Message message, lesson::Reaction reaction);
+
+// Opens the next section of a page; `pressed` is the button whose right
+// answer leads there.
+using Opener = std::function<void(QWidget *pressed)>;
+// A page's sections are built in reading order, which is the keyboard's order
+// too, so a section opens one built after it: through an opener filled in
+// once that one is built.
+Opener later(const std::shared_ptr<Opener> &opener);
 
 // How wide `text` is drawn in the lesson font, or in `font`.
 int textWidth(const QString &text, const QFont &font = lesson::look::lessonFont());

@@ -58,21 +58,20 @@ QString sentenceOf(const QuestionRow &row)
             row.adjective.toString();
 }
 
-} // namespace
-
-QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
+// K1 to K4, L, M, N: the question of each short adjective, how many there
+// are, the one written and the three kept in mind. The last opens the class.
+QWidget *buildQuestions(const Page &on, const Opener &openClass)
 {
-    LessonPanel *page = lessonPage(window, "Panel3", {17, 13, 738, 544});
-    QWidget *teasing = teasingFrame(page, "Panel4", "Image2", {547, 16});
+    QWidget *page = on.panel;
     const WrongAnswer questionMark =
-            pageWarning(Message::QuestionMarkForgotten, Reaction::PictureBoxClearRefocus, teasing);
+            warning(on, Message::QuestionMarkForgotten, Reaction::PictureBoxClearRefocus);
 
     label(page, "Label29",
           u"Проверим, на какие вопросы отвечают краткие прилагательные? Впиши вопросы."_s)
             .at(margin, 12)
             .wrap(460);
 
-    // K1 to K4: the question of each short adjective, two sentences a column.
+    // Two sentences a column, each with its field in the gap before the adjective.
     int widest[2] = {0, 0};
     for (int i = 0; i < 4; ++i)
         widest[i / 2] = std::max(widest[i / 2], textWidth(sentenceOf(questionRows[i])));
@@ -127,7 +126,48 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
     QPushButton *button29 = checkButton(page, "Button29").hidden();
     placeRightOf(button29, label37, 12);
 
-    // The class of these adjectives.
+    for (int i = 0; i < 4; ++i) {
+        const bool last = i == 3;
+        lockedCheck(checks[i], fields[i], {questionRows[i].question.toString()}, questionMark, [=] {
+            look::setBackground(fields[i], look::lightPink);
+            if (!last) {
+                next(fields[i + 1]);
+                show({sentences[i + 1]});
+                replaceButton(checks[i], checks[i + 1]);
+                return;
+            }
+            next(edit21);
+            show({label34});
+            replaceButton(checks[i], button27);
+        });
+    }
+    lockedCheck(button27, edit21, {u"4"_s},
+                warning(on, Message::CountOnFingers, Reaction::PictureBoxClearRefocus), [=] {
+                    look::setBackground(edit21, look::lightPink);
+                    next(edit22);
+                    show({label35, label36});
+                    replaceButton(button27, button28);
+                });
+    lockedCheck(button28, edit22, {u"каков?"_s}, questionMark, [=] {
+        look::setBackground(edit22, look::lightPink);
+        show({edit23});
+        next(edit24);
+        show({label37});
+        replaceButton(button28, button29);
+    });
+    // Locked, but not coloured.
+    lockedCheck(button29, edit24, {u"3"_s},
+                warning(on, Message::SomethingWrongShort, Reaction::PictureBoxClearRefocus),
+                [=] { openClass(button29); });
+    return fields[0];
+}
+
+// O: the class of these adjectives, picked from the list or typed; P: the
+// rule, believed or not, and the underlined example; Q: "Дальше" opens the
+// fable lines.
+Opener buildClass(const Page &on, const Opener &openFable)
+{
+    QWidget *page = on.panel;
     const QStringList classes = {u"притяжательные"_s, u"качественные"_s, u"относительные"_s};
     QLabel *label38 = label(page, "Label38",
                             u"К какому разряду относятся прилагательные, с которыми работали до "
@@ -140,7 +180,6 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
     QPushButton *button30 = checkButton(page, "Button30").hidden();
     placeRightOf(button30, comboBox1, lineGap);
 
-    // The rule, believed or not, and the example with its subject and predicate.
     QLabel *label87 = label(page, "Label87",
                             u"Краткие качественные прилагательные изменяются по числам и родам, "
                             u"но не склоняются. В предложении являются сказуемыми. "_s)
@@ -163,7 +202,39 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
     QPushButton *button46 = button(page, "Button46", u"Дальше"_s).hidden();
     button46->move(button44->pos());
 
-    // R: the fable lines whose predicate is a short adjective.
+    // A wrong class stays in the list.
+    check(button30, {{comboBox1, {u"качественные"_s}}},
+          warning(on, Message::SomethingWrongShort, Reaction::PictureBox), [=] {
+              show({label87, label88});
+              show({button45});
+              handOn(button30, button44);
+          });
+    for (QPushButton *answer : {button44, button45}) {
+        reveal(answer, [=] {
+            show({image4});
+            handOn(answer, button46);
+            hide({button44, button45});
+        });
+    }
+    // The fable lines are shown once; pressed again, "Дальше" stays and does
+    // nothing, so a set already judged right is not asked for again.
+    QObject::connect(
+            button46, &QAbstractButton::clicked, button46, [=] { openFable(button46); },
+            Qt::SingleShotConnection);
+
+    return [=](QWidget *pressed) {
+        show({label38});
+        // The list is the next answer: it takes the focus from the pressed button.
+        next(comboBox1);
+        replaceButton(pressed, button30);
+    };
+}
+
+// R: the fable lines whose predicate is a short adjective; S: "Да" runs
+// `onContinue`.
+Opener buildFable(const Page &on, Effect onContinue)
+{
+    QWidget *page = on.panel;
     QLabel *label42 = label(page, "Label42",
                             u"Отметь предложения, в которых сказуемые выражены прилагательными."_s)
                               .at(margin, 336)
@@ -188,86 +259,35 @@ QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
     QPushButton *button32 = button(page, "Button32", u"Да"_s).hidden();
     placeAfterText(label41, button32, 12);
 
-    // K1 to K4.
-    for (int i = 0; i < 4; ++i) {
-        const bool last = i == 3;
-        lockedCheck(checks[i], fields[i], {questionRows[i].question.toString()}, questionMark, [=] {
-            look::setBackground(fields[i], look::lightPink);
-            if (!last) {
-                next(fields[i + 1]);
-                show({sentences[i + 1]});
-                replaceButton(checks[i], checks[i + 1]);
-                return;
-            }
-            next(edit21);
-            show({label34});
-            replaceButton(checks[i], button27);
-        });
-    }
-    // L, M, N: how many questions, which one is written, how many are kept in mind.
-    lockedCheck(button27, edit21, {u"4"_s},
-                pageWarning(Message::CountOnFingers, Reaction::PictureBoxClearRefocus, teasing),
-                [=] {
-                    look::setBackground(edit21, look::lightPink);
-                    next(edit22);
-                    show({label35, label36});
-                    replaceButton(button27, button28);
-                });
-    lockedCheck(button28, edit22, {u"каков?"_s}, questionMark, [=] {
-        look::setBackground(edit22, look::lightPink);
-        show({edit23});
-        next(edit24);
-        show({label37});
-        replaceButton(button28, button29);
-    });
-    lockedCheck(
-            button29, edit24, {u"3"_s},
-            pageWarning(Message::SomethingWrongShort, Reaction::PictureBoxClearRefocus, teasing),
-            [=] {
-                show({label38});
-                // The list is the next answer: it takes the focus from the pressed button.
-                next(comboBox1);
-                replaceButton(button29, button30);
-            });
-
-    // O: the class, from the list or typed; a wrong one stays in the list.
-    check(button30, {{comboBox1, {u"качественные"_s}}},
-          pageWarning(Message::SomethingWrongShort, Reaction::PictureBox, teasing), [=] {
-              show({label87, label88});
-              show({button45});
-              handOn(button30, button44);
-          });
-
-    // P: believed or not, the example follows.
-    for (QPushButton *answer : {button44, button45}) {
-        reveal(answer, [=] {
-            show({image4});
-            handOn(answer, button46);
-            hide({button44, button45});
-        });
-    }
-    // Q: the fable lines are shown once; pressed again, "Дальше" does nothing,
-    // so a set already judged right is not asked for again.
-    QObject::connect(
-            button46, &QAbstractButton::clicked, button46,
-            [=] {
-                show({label42});
-                for (QWidget *box : fableBoxes)
-                    box->show();
-                show({button47});
-            },
-            Qt::SingleShotConnection);
-
-    // R: the boxes stay as the pupil ticked them after a warning.
-    checkBoxes(button47, fable,
-               pageWarning(Message::SomethingWrongShort, Reaction::PictureBox, teasing), [=] {
+    // The boxes stay as the pupil ticked them after a warning.
+    checkBoxes(button47, fable, warning(on, Message::SomethingWrongShort, Reaction::PictureBox),
+               [=] {
                    show({label41});
                    handOn(button47, button32);
                });
-    // S: on to the next page, laid over this one.
     reveal(button32, std::move(onContinue));
 
-    return {page, fields[0]};
+    // "Дальше", which opens the lines, stays where it is.
+    return [=](QWidget *) {
+        show({label42});
+        for (QWidget *box : fableBoxes)
+            box->show();
+        show({button47});
+    };
+}
+
+} // namespace
+
+QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
+{
+    LessonPanel *panel = lessonPage(window, "Panel3", {17, 13, 738, 544});
+    const Page page{panel, teasingFrame(panel, "Panel4", "Image2", {547, 16})};
+    const auto openClass = std::make_shared<Opener>();
+    const auto openFable = std::make_shared<Opener>();
+    QWidget *firstField = buildQuestions(page, later(openClass));
+    *openClass = buildClass(page, later(openFable));
+    *openFable = buildFable(page, std::move(onContinue));
+    return {panel, firstField};
 }
 
 } // namespace fullshort

@@ -57,13 +57,12 @@ QLabel *softSignIn(QLabel *line, const char *name)
     return sign;
 }
 
-} // namespace
-
-SoftSignPanel buildSoftSignPanel(QWidget *window)
+// 1 to 4: the example of a relative adjective, its class, and the trick
+// question of its short form, which does not exist; "Дальше" opens the
+// possessive adjectives.
+QWidget *buildRelative(const Page &on, const Opener &openPossessive)
 {
-    LessonPanel *page = lessonPage(window, "Panel7", {17, 13, 737, 544});
-    QWidget *teasing = teasingFrame(page, "Panel8", "Image3", {555, 16});
-
+    QWidget *page = on.panel;
     label(page, "Label39",
           u"Разберёмся, можно ли образовать краткую форму прилагательных остальных разрядов?"_s)
             .at(margin, 12)
@@ -109,6 +108,45 @@ SoftSignPanel buildSoftSignPanel(QWidget *window)
                               .hidden();
     QPushButton *button39 = button(page, "Button39", u"Дальше"_s).hidden();
     placeAfterText(label48, button39, 12);
+
+    // 1: to the example.
+    reveal(button31, [=] {
+        label40->setText(examplesFollow);
+        next(edit27);
+        show({comboBox3, label45, label46});
+        replaceButton(button31, button36);
+    });
+    // 2: the adjective and its class together; a wrong one keeps the text.
+    check(button36,
+          {{edit27, {u"междуреченский"_s, u"Междуреченский"_s}}, {comboBox3, {u"относительное"_s}}},
+          {.message = Message::SomethingWrongShort,
+           .reaction = Reaction::PictureBoxRefocus,
+           .picture = on.teasing,
+           .focused = edit27},
+          [=] {
+              edit27->setReadOnly(true);
+              next(edit28);
+              show({label47});
+              replaceButton(button36, button37);
+              show({button38});
+          });
+    // 3 and 4: the short form that does not exist; giving up is the way on.
+    new EmptyAnswerStep(button37, edit28,
+                        warning(on, Message::IsThatAnAdjective, Reaction::PictureBoxClearRefocus),
+                        button38, [=] {
+                            show({label48});
+                            handOn(button38, button39);
+                            hide({button37});
+                        });
+    reveal(button39, [=] { openPossessive(button39); });
+    return button31;
+}
+
+// 5 to 7: possessive adjectives have short forms; "Дальше" opens the soft
+// sign rule.
+Opener buildPossessive(const Page &on, const Opener &openSoftSign)
+{
+    QWidget *page = on.panel;
     QLabel *label49 = label(page, "Label49", u" К притяжательным прилагательным перейдём? "_s)
                               .at(margin, 198)
                               .hidden();
@@ -123,6 +161,28 @@ SoftSignPanel buildSoftSignPanel(QWidget *window)
     QPushButton *button48 = button(page, "Button48", u"Дальше"_s).hidden();
     placeAfterText(label89, button48, 12);
 
+    reveal(button40, [=] {
+        handOn(button40, button48);
+        show({label89});
+    });
+    reveal(button48, [=] { openSoftSign(button48); });
+
+    return [=](QWidget *pressed) {
+        show({label49});
+        handOn(pressed, button40);
+    };
+}
+
+// 8 to 12: the words without a soft sign ticked, the two nouns among them
+// and their part of speech, and the topic's final button.
+struct SoftSignSection {
+    Opener open;
+    QAbstractButton *finalButton;
+};
+
+SoftSignSection buildSoftSign(const Page &on)
+{
+    QWidget *page = on.panel;
     // The soft sign rule and the words to tick.
     QLabel *label90 = label(page, "Label90", u"У кратких прилагательных на конце   не пишется."_s)
                               .at(margin, 256)
@@ -202,54 +262,9 @@ SoftSignPanel buildSoftSignPanel(QWidget *window)
     QPushButton *bitBtn1 = okButton(page, "BitBtn1").hidden();
     placeAfterText(label97, bitBtn1, 12);
 
-    // 1: to the example.
-    reveal(button31, [=] {
-        label40->setText(examplesFollow);
-        next(edit27);
-        show({comboBox3, label45, label46});
-        replaceButton(button31, button36);
-    });
-    // 2: the adjective and its class together; a wrong one keeps the text.
-    check(button36,
-          {{edit27, {u"междуреченский"_s, u"Междуреченский"_s}}, {comboBox3, {u"относительное"_s}}},
-          {.message = Message::SomethingWrongShort,
-           .reaction = Reaction::PictureBoxRefocus,
-           .picture = teasing,
-           .focused = edit27},
-          [=] {
-              edit27->setReadOnly(true);
-              next(edit28);
-              show({label47});
-              replaceButton(button36, button37);
-              show({button38});
-          });
-    // 3 and 4: the short form that does not exist; giving up is the way on.
-    new EmptyAnswerStep(
-            button37, edit28,
-            pageWarning(Message::IsThatAnAdjective, Reaction::PictureBoxClearRefocus, teasing),
-            button38, [=] {
-                show({label48});
-                handOn(button38, button39);
-                hide({button37});
-            });
-    // 5 to 7: the possessive adjectives, then the rule.
-    reveal(button39, [=] {
-        show({label49});
-        handOn(button39, button40);
-    });
-    reveal(button40, [=] {
-        handOn(button40, button48);
-        show({label89});
-    });
-    reveal(button48, [=] {
-        show({label90, label91, label92, label93});
-        for (QCheckBox *box : boxes)
-            box->show();
-        handOn(button48, button49);
-    });
     // 8: the words without a soft sign; a right set shows every word whole.
     checkBoxes(button49, withoutSoftSign,
-               pageWarning(Message::SomethingWrong, Reaction::PictureBox, teasing), [=] {
+               warning(on, Message::SomethingWrong, Reaction::PictureBox), [=] {
                    for (int i = 0; i < 10; ++i) {
                        boxes[i]->setText(softSignWords[i].written.toString());
                        if (!softSignWords[i].withoutSoftSign)
@@ -265,18 +280,39 @@ SoftSignPanel buildSoftSignPanel(QWidget *window)
         replaceButton(button50, button51);
     });
     lockedCheck(button51, edit37, {u"плащ, смерч"_s, u"Плащ, смерч"_s},
-                pageWarning(Message::SomethingWrong, Reaction::PictureBox, teasing), [=] {
+                warning(on, Message::SomethingWrong, Reaction::PictureBox), [=] {
                     show({label96});
                     next(comboBox2);
                     replaceButton(button51, button52);
                 });
     check(button52, {{comboBox2, {u"существительное"_s}}},
-          pageWarning(Message::SomethingWrong, Reaction::PictureBox, teasing), [=] {
+          warning(on, Message::SomethingWrong, Reaction::PictureBox), [=] {
               show({label97});
               handOn(button52, bitBtn1);
           });
 
-    return {page, button31, bitBtn1};
+    const Opener open = [=](QWidget *pressed) {
+        show({label90, label91, label92, label93});
+        for (QCheckBox *box : boxes)
+            box->show();
+        handOn(pressed, button49);
+    };
+    return {open, bitBtn1};
+}
+
+} // namespace
+
+SoftSignPanel buildSoftSignPanel(QWidget *window)
+{
+    LessonPanel *panel = lessonPage(window, "Panel7", {17, 13, 737, 544});
+    const Page page{panel, teasingFrame(panel, "Panel8", "Image3", {555, 16})};
+    const auto openPossessive = std::make_shared<Opener>();
+    const auto openSoftSign = std::make_shared<Opener>();
+    QWidget *firstButton = buildRelative(page, later(openPossessive));
+    *openPossessive = buildPossessive(page, later(openSoftSign));
+    const SoftSignSection softSign = buildSoftSign(page);
+    *openSoftSign = softSign.open;
+    return {panel, firstButton, softSign.finalButton};
 }
 
 } // namespace fullshort
