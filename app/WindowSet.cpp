@@ -43,6 +43,24 @@ void resizePanel1(lesson::LessonWindow *window, int height)
         panel->resize(panel->width(), height);
 }
 
+// Topics 6 and 7 open small and centred until their lesson has grown the
+// window; from then on the lesson needs the full height, so the menu only
+// shows the window and centres it at the size it has now (which the pupil may
+// have changed by hand).
+template <typename GrowingWindow>
+void openSmallUntilGrown(GrowingWindow *window, QSize small, int panelHeight)
+{
+    if (!window->hasGrown()) {
+        windows::setOuterSize(window, small.width(), small.height());
+        resizePanel1(window, panelHeight);
+    } else {
+        const QSize now = window->frameGeometry().size();
+        windows::setOuterSize(window, now.width(), now.height());
+    }
+    windows::show(window);
+    windows::recentre(window);
+}
+
 } // namespace
 
 WindowSet::WindowSet()
@@ -109,19 +127,10 @@ void WindowSet::connectMenu()
             first->setFocus(Qt::OtherFocusReason);
     });
 
-    // Topics 6 and 7 start small every time the menu opens them.
-    struct Reset {
-        int topic, width, height, panelHeight;
-    };
-    for (const Reset r : {Reset{6, 736, 287, 234}, Reset{7, 779, 323, 274}}) {
-        lesson::LessonWindow *window = topicWindow(r.topic);
-        m_menu->setOpener(r.topic, [window, r] {
-            windows::setOuterSize(window, r.width, r.height);
-            resizePanel1(window, r.panelHeight);
-            windows::show(window);
-            windows::recentre(window);
-        });
-    }
+    auto *ne = static_cast<NeWindow *>(topicWindow(6));
+    m_menu->setOpener(6, [ne] { openSmallUntilGrown(ne, {736, 287}, 234); });
+    auto *nn = static_cast<NnWindow *>(topicWindow(7));
+    m_menu->setOpener(7, [nn] { openSmallUntilGrown(nn, {779, 323}, 274); });
 
     // Topic 2's recap steps send the pupil back to topic 1 for review.
     QObject::connect(form(3), &lesson::LessonWindow::reviewRequested, form(2), [this] {

@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 #include "Look.h"
 #include "Picture.h"
+#include "PlatformChoice.h"
 #include "WindowSet.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    platform::preferX11UnderWayland();
     QApplication app(argc, argv);
     lesson::look::applyTo(app);
     lesson::access::nameControlsAsTheyShow(app);

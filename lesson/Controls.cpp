@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QCompleter>
 #include <QTextLayout>
 
 #include <cmath>
@@ -71,9 +72,10 @@ Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &ite
     auto *c = named(new QComboBox(parent), name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
-    // Without a completer the box holds exactly what was typed: Qt's default
-    // one completes a typed beginning to a whole item and, on leaving the box,
-    // swaps a text for the item that differs from it only in case.
+    // Without a completer the box holds exactly what was typed, as case and
+    // every letter count in the answer: Qt's default one completes a typed
+    // beginning to a whole item ("кач" to "качественные") and, on leaving the
+    // list, swaps "Слитно" for the item "слитно".
     c->setCompleter(nullptr);
     c->setFont(look::lessonFont());
     c->addItems(items);

@@ -95,8 +95,9 @@ Made<OkButton> okButton(QWidget *parent, const char *name);
 Made<SkinButton> skinButton(QWidget *parent, const char *name, const QString &caption,
                             const QColor &hoverTint);
 Made<QCheckBox> checkBox(QWidget *parent, const char *name, const QString &caption);
-// An editable drop-down list: the pupil may pick an item or type any text.
-// The start text (a prompt such as " выбери") is ordinary text, not an item.
+// An editable drop-down list: the pupil may pick an item or type any text,
+// which stays as typed (never made an item, never matched to one in another
+// case). The start text (a prompt such as " выбери") is ordinary text, not an item.
 Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &items,
                        const QString &startText, int width);
 Made<LessonPanel> panel(QWidget *parent, const char *name, const QColor &background,

@@ -17,8 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace lesson {
 
-const QString DragWord::mimeType = u"application/x-adjective-drag-word"_s;
-
 namespace {
 
 bool isPress(const QKeyEvent *event)
@@ -105,8 +103,9 @@ void DragWord::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     m_pressed = false;
+    // The word's text, for other programs it may be dropped on.
     auto *mime = new QMimeData;
-    mime->setData(mimeType, m_code.toUtf8());
+    mime->setText(text());
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction);
@@ -132,10 +131,12 @@ void CategoryPicture::dragMoveEvent(QDragMoveEvent *event)
 void CategoryPicture::dropEvent(QDropEvent *event)
 {
     // Only this window's own words count; anything else dropped is ignored.
+    // The word is known by the drag's source: what an X11 drop carries is
+    // converted through the X server and may still be an earlier drag's.
     auto *word = qobject_cast<DragWord *>(event->source());
-    if (!word || word->window() != window() || !event->mimeData()->hasFormat(DragWord::mimeType))
+    if (!word || word->window() != window())
         return;
-    count(QString::fromUtf8(event->mimeData()->data(DragWord::mimeType)));
+    count(word->categoryCode());
     event->acceptProposedAction();
 }
 

@@ -28,9 +28,6 @@ public:
     // The word picked up in `window`, if any.
     static DragWord *pickedIn(const QWidget *window);
 
-    // What a drag carries: the word's category code.
-    static const QString mimeType;
-
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -1,5 +1,6 @@
 #include "SkinButton.h"
 
+#include "Accessibility.h"
 #include "Look.h"
 
 #include <QLinearGradient>
@@ -61,6 +62,8 @@ void SkinButton::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
     const QRect label = isDown() ? rect().translated(1, 1) : rect();
     painter.drawText(label, Qt::AlignCenter, text());
+    painter.end();
+    access::paintFocusFrame(this);
 }
 
 } // namespace lesson

@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth xdotool
     clang-format clang-tidy
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

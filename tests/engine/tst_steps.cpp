@@ -422,6 +422,8 @@ void StepsTest::dropDownChoice_data()
     QTest::newRow("right item picked") << 1 << QString() << true;
     QTest::newRow("wrong item picked") << 0 << QString() << false;
     QTest::newRow("item typed by hand") << -2 << u"относительное"_s << true;
+    QTest::newRow("item typed with a capital") << -2 << u"Относительное"_s << false;
+    QTest::newRow("item typed in capitals") << -2 << u"ОТНОСИТЕЛЬНОЕ"_s << false;
     QTest::newRow("picked, then edited") << 1 << u"е"_s << false;
 }
 
@@ -431,10 +433,14 @@ void StepsTest::dropDownChoice()
     QFETCH(QString, typed);
     QFETCH(bool, right);
     Fixture &w = *window;
+    // Active, as the pupil's window is: leaving the list then ends its editing.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     QComboBox *list =
             choice(w.page, "ComboBox1",
                    {u"качественное"_s, u"относительное"_s, u"притяжательное"_s}, u" выбери"_s, 150)
                     .at(10, 120);
+    list->show(); // made after the window was shown
     QCOMPARE(list->currentText(), u" выбери"_s);
     bool passed = false;
     check(w.checkButton, {{list, {u"относительное"_s}}}, {.message = Message::SomethingWrongShort},

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void reopeningKeepsThePlace();
     void topics6And7StartSmallEveryTime_data();
     void topics6And7StartSmallEveryTime();
+    void topic6KeepsItsSizeOnceGrown();
     void completionMark_data();
     void completionMark();
     void closingTheMenuEndsTheProgram_data();
@@ -225,7 +226,8 @@ void MainMenuTest::topics6And7StartSmallEveryTime_data()
     QTest::addColumn<int>("topic");
     QTest::addColumn<QSize>("outerSize");
     QTest::newRow("6") << 6 << QSize(736, 287);
-    QTest::newRow("7") << 7 << QSize(779, 323);
+    // Topic 7 only until its lesson has grown the window (tested with the topic).
+    QTest::newRow("7, not grown yet") << 7 << QSize(779, 323);
 }
 
 void MainMenuTest::topics6And7StartSmallEveryTime()
@@ -241,6 +243,39 @@ void MainMenuTest::topics6And7StartSmallEveryTime()
     driver::click(set->mainMenu()->topicButton(topic));
     QTRY_COMPARE(window->frameGeometry().size(), outerSize);
     QTRY_COMPARE(window->frameGeometry().topLeft(), centredPosition(window, outerSize));
+}
+
+// Once topic 6's rules page has grown for its second block, the menu only
+// shows and centres the window: starting small again would cut the page off.
+void MainMenuTest::topic6KeepsItsSizeOnceGrown()
+{
+    lesson::LessonWindow *window = set->topicWindow(6);
+    driver::click(set->mainMenu()->topicButton(6));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto clickOn = [window](const char *name) {
+        driver::click(driver::findControl(window, name));
+    };
+    clickOn("Button1");
+    const std::pair<const char *, QString> synonyms[] = {{"Edit1", u"узкий"_s},
+                                                         {"Edit2", u"молодой"_s},
+                                                         {"Edit3", u"глупый"_s},
+                                                         {"Edit4", u"маленький"_s}};
+    int check = 2;
+    for (const auto &[field, word] : synonyms) {
+        driver::type(driver::findControl(window, field), word);
+        clickOn(qPrintable(u"Button%1"_s.arg(check++)));
+    }
+    for (const char *next : {"Button6", "Button7", "Button8"})
+        clickOn(next);
+    const QSize grown(736, 578);
+    QTRY_COMPARE(window->frameGeometry().size(), grown);
+
+    window->move(5, 5);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(5, 5));
+    driver::click(set->mainMenu()->topicButton(6));
+    QTRY_COMPARE(window->frameGeometry().topLeft(), centredPosition(window, grown));
+    QCOMPARE(window->frameGeometry().size(), grown);
+    QCOMPARE(driver::findControl(window, "Panel1")->height(), 519);
 }
 
 void MainMenuTest::completionMark_data()

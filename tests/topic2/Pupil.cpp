@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace topic2 {
@@ -116,84 +118,364 @@ void Pupil::erase(const char *field)
     driver::erase(w);
 }
 
+void Pupil::write(const char *field, const QString &text)
+{
+    STEP(erase(field));
+    STEP(type(field, text));
+}
+
+namespace {
+
+// What the pupil does for one step of a sub-lesson's own: types the answer
+// into the field, if there is one, and clicks the button.
+struct Move {
+    const char *button;
+    const char *field = nullptr;
+    QString answer{};
+};
+
+template <typename Step>
+using Moves = QList<std::pair<Step, Move>>;
+
+// clang-format off
+const Moves<PossessiveStep> possessiveMoves = {
+    {PossessiveStep::Examples, {"Button16"}},
+    {PossessiveStep::Rooster, {"Button6", "Edit3", u"петушиный"_s}},
+    {PossessiveStep::Peacock, {"Button7", "Edit4", u"павлиний"_s}},
+    {PossessiveStep::Tiger, {"Button8", "Edit5", u"тигриный"_s}},
+    {PossessiveStep::Squirrel, {"Button9", "Edit6", u"беличий"_s}},
+    {PossessiveStep::Cat, {"Button10", "Edit7", u"кошачий"_s}},
+    {PossessiveStep::RoosterOwner, {"Button11", "Edit8", u"петуху"_s}},
+    {PossessiveStep::PeacockOwner, {"Button12", "Edit9", u"павлину"_s}},
+    {PossessiveStep::TigerOwner, {"Button13", "Edit10", u"тигру"_s}},
+    {PossessiveStep::SquirrelOwner, {"Button14", "Edit11", u"белке"_s}},
+    {PossessiveStep::CatOwner, {"Button15", "Edit12", u"кошке"_s}},
+};
+
+const Moves<QualitativeStep> qualitativeMoves = {
+    {QualitativeStep::Examples, {"Button26"}},
+    {QualitativeStep::ColourFeature, {"Button27"}},
+    {QualitativeStep::FacesExample, {"Button28"}},
+    {QualitativeStep::KindFeature, {"Button29"}},
+    {QualitativeStep::AgeExample, {"Button30"}},
+    {QualitativeStep::AgeFeature, {"Button31"}},
+    {QualitativeStep::ShapeExample, {"Button32"}},
+    {QualitativeStep::ShapeFeature, {"Button33"}},
+    {QualitativeStep::PropertyExample, {"Button34"}},
+    {QualitativeStep::PropertyFeature, {"Button35"}},
+    {QualitativeStep::WeightExample, {"Button36"}},
+    {QualitativeStep::WeightFeature, {"Button37"}},
+    {QualitativeStep::OtherFeatures, {"Button38"}},
+    {QualitativeStep::FeaturesRead, {"Button39"}},
+    {QualitativeStep::ToComparative, {"Button40"}},
+    {QualitativeStep::ComparativeExamples, {"Button42"}},
+    {QualitativeStep::ComparativeRows, {"Button43"}},
+    {QualitativeStep::Kinder, {"Button44", "Edit17", u"добрее"_s}},
+    {QualitativeStep::Bluer, {"Button45", "Edit18", u"синее"_s}},
+    {QualitativeStep::Lower, {"Button46", "Edit19", u"ниже"_s}},
+    {QualitativeStep::Understood, {"Button47"}},
+    {QualitativeStep::ComparativeRead, {"Button49"}},
+};
+
+const Moves<RelativeStep> relativeMoves = {
+    {RelativeStep::Examples, {"Button58"}},
+    {RelativeStep::MaterialFeature, {"Button59"}},
+    {RelativeStep::TimeExample, {"Button60"}},
+    {RelativeStep::TimeFeature, {"Button61"}},
+    {RelativeStep::QuantityExample, {"Button62"}},
+    {RelativeStep::QuantityFeature, {"Button63"}},
+    {RelativeStep::ShapeExample, {"Button64"}},
+    {RelativeStep::ShapeFeature, {"Button65"}},
+    {RelativeStep::PurposeExample, {"Button66"}},
+    {RelativeStep::PurposeFeature, {"Button67"}},
+    {RelativeStep::PlaceExample, {"Button68"}},
+    {RelativeStep::PlaceFeature, {"Button69"}},
+    {RelativeStep::FeaturesRead, {"Button70"}},
+    {RelativeStep::FootballComparative, {"Button71", "Edit24", u"футбольнее"_s}},
+    {RelativeStep::Senseless, {"Button72"}},
+    {RelativeStep::NoPisaComparative, {"Button74"}},
+    {RelativeStep::Understood, {"Button75"}},
+};
+// clang-format on
+
+const Moves<PossessiveStep> &movesOf(PossessiveStep)
+{
+    return possessiveMoves;
+}
+const Moves<QualitativeStep> &movesOf(QualitativeStep)
+{
+    return qualitativeMoves;
+}
+const Moves<RelativeStep> &movesOf(RelativeStep)
+{
+    return relativeMoves;
+}
+
+constexpr FrameStep frameSteps[] = {
+        FrameStep::Open,         FrameStep::RecapYes,   FrameStep::Recap, FrameStep::RecapNext,
+        FrameStep::ToDefinition, FrameStep::Definition, FrameStep::Ok,    FrameStep::Done};
+
+// The sub-lesson's own name for a step of its frame.
+template <typename Step>
+Step stepOf(FrameStep f)
+{
+    switch (f) {
+    case FrameStep::Open:
+        return Step::Open;
+    case FrameStep::RecapYes:
+        return Step::RecapYes;
+    case FrameStep::Recap:
+        return Step::Recap;
+    case FrameStep::RecapNext:
+        return Step::RecapNext;
+    case FrameStep::ToDefinition:
+        return Step::ToDefinition;
+    case FrameStep::Definition:
+        return Step::Definition;
+    case FrameStep::Ok:
+        return Step::Ok;
+    case FrameStep::Done:
+        break;
+    }
+    return Step::Done;
+}
+
+template <typename Step>
+std::optional<FrameStep> frameStepOf(Step step)
+{
+    for (FrameStep f : frameSteps) {
+        if (stepOf<Step>(f) == step)
+            return f;
+    }
+    return std::nullopt;
+}
+
+template <typename Step>
+Step following(Step step)
+{
+    return Step(int(step) + 1);
+}
+
+} // namespace
+
+void Pupil::passFrame(SubLesson s, FrameStep step)
+{
+    const Frame &f = frame(s);
+    switch (step) {
+    case FrameStep::Open:
+        STEP(click(f.link));
+        break;
+    case FrameStep::RecapYes:
+        STEP(click(f.recapYes));
+        break;
+    case FrameStep::Recap:
+        STEP(write(f.recapFirst, recapFirstText));
+        STEP(write(f.recapSecond, recapSecondText));
+        STEP(click(f.recapCheck));
+        break;
+    case FrameStep::RecapNext:
+        STEP(click(f.recapNext));
+        break;
+    case FrameStep::ToDefinition:
+        STEP(click(f.lastYes));
+        break;
+    case FrameStep::Definition:
+        STEP(write(f.definitionFirst, f.definitionFirstText));
+        STEP(write(f.definitionSecond, f.definitionSecondText));
+        STEP(click(f.definitionCheck));
+        break;
+    case FrameStep::Ok:
+        STEP(click(f.ok));
+        break;
+    case FrameStep::Done:
+        break;
+    }
+}
+
+template <typename Step>
+void Pupil::passStep(SubLesson s, Step step)
+{
+    if (const std::optional<FrameStep> f = frameStepOf(step)) {
+        passFrame(s, *f);
+        return;
+    }
+    for (const auto &[own, move] : movesOf(step)) {
+        if (own != step)
+            continue;
+        if (move.field)
+            STEP(write(move.field, move.answer));
+        STEP(click(move.button));
+        return;
+    }
+    QFAIL("a step without a move");
+}
+
+void Pupil::pass(PossessiveStep step)
+{
+    passStep(SubLesson::Possessive, step);
+    m_possessive = following(step);
+}
+
+void Pupil::pass(QualitativeStep step)
+{
+    passStep(SubLesson::Qualitative, step);
+    m_qualitative = following(step);
+}
+
+void Pupil::pass(RelativeStep step)
+{
+    passStep(SubLesson::Relative, step);
+    m_relative = following(step);
+}
+
+void Pupil::pass(ExerciseStep step)
+{
+    // The three lists with their right answers, the reasons with their right ticks.
+    // clang-format off
+    const struct {
+        ExerciseStep step;
+        const char *field;
+        QString text;
+        QList<const char *> ticks;
+        const char *check;
+    } rightAnswers[] = {
+        {ExerciseStep::QualitativeList, "Edit28", u"большой, красивый, мягкий, коричневый"_s, {}, "Button80"},
+        {ExerciseStep::QualitativeReasons, nullptr, {}, {"CheckBox2", "CheckBox3"}, "Button84"},
+        {ExerciseStep::RelativeList, "Edit29", u"плюшевый, игрушечный"_s, {}, "Button81"},
+        {ExerciseStep::RelativeReasons, nullptr, {}, {"CheckBox6", "CheckBox8"}, "Button85"},
+        {ExerciseStep::PossessiveList, "Edit30", u"девочкин"_s, {}, "Button82"},
+        {ExerciseStep::PossessiveReasons, nullptr, {}, {"CheckBox9", "CheckBox12"}, "Button86"},
+    };
+    // clang-format on
+    m_exercise = following(step);
+    switch (step) {
+    case ExerciseStep::Open:
+        STEP(click("Label118"));
+        return;
+    case ExerciseStep::BackToHub:
+        STEP(click("Button83"));
+        return;
+    case ExerciseStep::Finish:
+        STEP(click("Button20"));
+        return;
+    case ExerciseStep::Done:
+        return;
+    default:
+        break;
+    }
+    for (const auto &answer : rightAnswers) {
+        if (answer.step != step)
+            continue;
+        if (answer.field)
+            STEP(type(answer.field, answer.text));
+        for (const char *box : answer.ticks)
+            STEP(click(box));
+        STEP(click(answer.check));
+    }
+}
+
+void Pupil::pass(SubLesson s, FrameStep step)
+{
+    switch (s) {
+    case SubLesson::Possessive:
+        pass(stepOf<PossessiveStep>(step));
+        break;
+    case SubLesson::Qualitative:
+        pass(stepOf<QualitativeStep>(step));
+        break;
+    case SubLesson::Relative:
+        pass(stepOf<RelativeStep>(step));
+        break;
+    }
+}
+
+void Pupil::walkTo(PossessiveStep step)
+{
+    while (m_possessive < step)
+        STEP(pass(m_possessive));
+}
+
+void Pupil::walkTo(QualitativeStep step)
+{
+    while (m_qualitative < step)
+        STEP(pass(m_qualitative));
+}
+
+void Pupil::walkTo(RelativeStep step)
+{
+    while (m_relative < step)
+        STEP(pass(m_relative));
+}
+
+void Pupil::walkTo(ExerciseStep step)
+{
+    while (m_exercise < step)
+        STEP(pass(m_exercise));
+}
+
+void Pupil::walkTo(SubLesson s, FrameStep step)
+{
+    switch (s) {
+    case SubLesson::Possessive:
+        walkTo(stepOf<PossessiveStep>(step));
+        break;
+    case SubLesson::Qualitative:
+        walkTo(stepOf<QualitativeStep>(step));
+        break;
+    case SubLesson::Relative:
+        walkTo(stepOf<RelativeStep>(step));
+        break;
+    }
+}
+
+void Pupil::resumeAt(QualitativeStep step)
+{
+    m_qualitative = step;
+}
+
+void Pupil::resumeAt(RelativeStep step)
+{
+    m_relative = step;
+}
+
+void Pupil::resumeAt(SubLesson s, FrameStep step)
+{
+    switch (s) {
+    case SubLesson::Possessive:
+        m_possessive = stepOf<PossessiveStep>(step);
+        break;
+    case SubLesson::Qualitative:
+        m_qualitative = stepOf<QualitativeStep>(step);
+        break;
+    case SubLesson::Relative:
+        m_relative = stepOf<RelativeStep>(step);
+        break;
+    }
+}
+
 void Pupil::openSubLesson(SubLesson s)
 {
-    click(frame(s).link);
+    pass(s, FrameStep::Open);
 }
 
 void Pupil::passRecap(SubLesson s)
 {
-    const Frame &f = frame(s);
-    STEP(click(f.recapYes));
-    STEP(type(f.recapFirst, recapFirstText));
-    STEP(type(f.recapSecond, recapSecondText));
-    STEP(click(f.recapCheck));
+    walkTo(s, FrameStep::RecapNext);
 }
 
 void Pupil::workThrough(SubLesson s)
 {
-    switch (s) {
-    case SubLesson::Possessive: {
-        STEP(click("Button5"));
-        STEP(click("Button16"));
-        const std::pair<const char *, QString> answers[] = {
-                {"Edit3", u"петушиный"_s}, {"Edit4", u"павлиний"_s}, {"Edit5", u"тигриный"_s},
-                {"Edit6", u"беличий"_s},   {"Edit7", u"кошачий"_s},  {"Edit8", u"петуху"_s},
-                {"Edit9", u"павлину"_s},   {"Edit10", u"тигру"_s},   {"Edit11", u"белке"_s},
-                {"Edit12", u"кошке"_s},
-        };
-        for (int i = 0; i < 10; ++i) {
-            STEP(type(answers[i].first, answers[i].second));
-            STEP(click(QByteArray("Button" + QByteArray::number(6 + i)).constData()));
-        }
-        STEP(click("Button17"));
-        break;
-    }
-    case SubLesson::Qualitative:
-        STEP(click("Button25"));
-        for (int b = 26; b <= 40; ++b)
-            STEP(click(QByteArray("Button" + QByteArray::number(b)).constData()));
-        STEP(click("Button42"));
-        STEP(click("Button43"));
-        STEP(type("Edit17", u"добрее"_s));
-        STEP(click("Button44"));
-        STEP(type("Edit18", u"синее"_s));
-        STEP(click("Button45"));
-        STEP(type("Edit19", u"ниже"_s));
-        STEP(click("Button46"));
-        STEP(click("Button47"));
-        STEP(click("Button49"));
-        STEP(click("Button50"));
-        break;
-    case SubLesson::Relative:
-        STEP(click("Button57"));
-        for (int b = 58; b <= 70; ++b)
-            STEP(click(QByteArray("Button" + QByteArray::number(b)).constData()));
-        STEP(type("Edit24", u"футбольнее"_s));
-        STEP(click("Button71"));
-        STEP(click("Button72"));
-        STEP(click("Button74"));
-        STEP(click("Button75"));
-        STEP(click("Button77"));
-        break;
-    }
+    walkTo(s, FrameStep::Definition);
 }
 
 void Pupil::passDefinition(SubLesson s)
 {
-    const Frame &f = frame(s);
-    STEP(type(f.definitionFirst, f.definitionFirstText));
-    STEP(type(f.definitionSecond, f.definitionSecondText));
-    STEP(click(f.definitionCheck));
+    pass(s, FrameStep::Definition);
 }
 
 void Pupil::finish(SubLesson s)
 {
-    STEP(openSubLesson(s));
-    STEP(passRecap(s));
-    STEP(workThrough(s));
-    STEP(passDefinition(s));
-    STEP(click(frame(s).ok));
+    walkTo(s, FrameStep::Done);
 }
 
 void Pupil::reachExercise()
@@ -201,32 +483,7 @@ void Pupil::reachExercise()
     STEP(openTopic());
     for (SubLesson s : {SubLesson::Possessive, SubLesson::Qualitative, SubLesson::Relative})
         STEP(finish(s));
-    STEP(click("Label118"));
-}
-
-void Pupil::doExercise(int steps)
-{
-    // The six checks with the right answers: three lists, three sets of ticks.
-    const struct {
-        const char *field;
-        QString text;
-        QList<const char *> ticks;
-        const char *check;
-    } rightAnswers[6] = {
-            {"Edit28", u"большой, красивый, мягкий, коричневый"_s, {}, "Button80"},
-            {nullptr, {}, {"CheckBox2", "CheckBox3"}, "Button84"},
-            {"Edit29", u"плюшевый, игрушечный"_s, {}, "Button81"},
-            {nullptr, {}, {"CheckBox6", "CheckBox8"}, "Button85"},
-            {"Edit30", u"девочкин"_s, {}, "Button82"},
-            {nullptr, {}, {"CheckBox9", "CheckBox12"}, "Button86"},
-    };
-    for (int i = 0; i < steps; ++i) {
-        if (rightAnswers[i].field)
-            STEP(type(rightAnswers[i].field, rightAnswers[i].text));
-        for (const char *box : rightAnswers[i].ticks)
-            STEP(click(box));
-        STEP(click(rightAnswers[i].check));
-    }
+    STEP(pass(ExerciseStep::Open));
 }
 
 } // namespace topic2

@@ -143,15 +143,15 @@ void HubTest::wholeTopicInLessonOrder()
         QVERIFY(!pupil->visible(f.definition));
     }
 
-    STEP(pupil->click("Label118"));
+    STEP(pupil->pass(ExerciseStep::Open));
     QTRY_COMPARE(w->frameGeometry().size(), lessonSize);
     QCOMPARE(w->windowTitle(), exerciseCaption);
     QVERIFY(pupil->visible("Panel23"));
     QCOMPARE(pupil->focused(), pupil->control("Edit28"));
 
-    STEP(pupil->doExercise());
+    STEP(pupil->walkTo(ExerciseStep::BackToHub));
     QVERIFY(pupil->visible("Label127"));
-    STEP(pupil->click("Button83"));
+    STEP(pupil->pass(ExerciseStep::BackToHub));
     QTRY_COMPARE(w->frameGeometry().size(), hubSize);
     QTRY_COMPARE(w->frameGeometry().topLeft(), centredPosition(w));
     QCOMPARE(w->windowTitle(), exerciseCaption); // kept on the hub after the exercise
@@ -162,7 +162,7 @@ void HubTest::wholeTopicInLessonOrder()
 
     MainMenu *menu = pupil->windows().mainMenu();
     QVERIFY(!menu->topicTick(2)->isVisible());
-    STEP(pupil->click("Button20"));
+    STEP(pupil->pass(ExerciseStep::Finish));
     QVERIFY(!w->isVisible());
     QVERIFY(menu->topicTick(2)->isVisible());
     QVERIFY(!menu->topicButton(2)->isEnabled());
@@ -314,9 +314,7 @@ void HubTest::recapLooksBackAtTopicOne()
 void HubTest::closingTheWindowKeepsTheLesson()
 {
     STEP(pupil->openTopic());
-    STEP(pupil->openSubLesson(SubLesson::Qualitative));
-    STEP(pupil->passRecap(SubLesson::Qualitative));
-    STEP(pupil->click("Button25"));
+    STEP(pupil->walkTo(QualitativeStep::Examples)); // the recap passed, and its "Дальше"
     lesson::LessonWindow *w = pupil->form3();
     const QPoint place = w->frameGeometry().topLeft();
 

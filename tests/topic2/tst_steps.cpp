@@ -18,6 +18,9 @@ using namespace Qt::StringLiterals;
 using namespace topic2;
 
 Q_DECLARE_METATYPE(topic2::SubLesson)
+Q_DECLARE_METATYPE(topic2::PossessiveStep)
+Q_DECLARE_METATYPE(topic2::QualitativeStep)
+Q_DECLARE_METATYPE(topic2::ExerciseStep)
 
 namespace {
 
@@ -39,7 +42,8 @@ bool isDone(const QLineEdit *field, const QColor &colour)
     return field->isReadOnly() && field->palette().color(QPalette::Base) == colour;
 }
 
-// The possessive chain in lesson order: the ten fields, their "Ок" and answers.
+// The possessive chain in lesson order, from the rooster's tail to the cat's
+// owner: the ten fields, their "Ок" and answers.
 struct TailStep {
     const char *field;
     const char *check;
@@ -117,7 +121,7 @@ void StepsTest::subLessonDifferences()
     auto *recapSecond = pupil->control<QLineEdit>(f.recapSecond);
 
     // The recap: "е" for "ё" in the second half is wrong.
-    STEP(pupil->click(f.recapYes));
+    STEP(pupil->pass(subLesson, FrameStep::RecapYes));
     const QString unlikeTopicOne =
             u"чей?, какой? и обозначает признак предмета или принадлежность"_s;
     STEP(pupil->type(f.recapFirst, recapFirstText));
@@ -141,6 +145,7 @@ void StepsTest::subLessonDifferences()
     STEP(pupil->click(f.recapCheck));
     QCOMPARE(boxes.count(), 1);
     QVERIFY(recapFirst->isReadOnly() && recapSecond->isReadOnly());
+    pupil->resumeAt(subLesson, FrameStep::RecapNext);
 
     // The definition: a right first half and a wrong second half keep both texts.
     STEP(pupil->workThrough(subLesson));
@@ -181,35 +186,32 @@ void StepsTest::subLessonDifferences()
 
 void StepsTest::tailAnswers_data()
 {
-    QTest::addColumn<int>("step"); // 0 to 9, in tailSteps
+    using S = PossessiveStep;
+    QTest::addColumn<PossessiveStep>("step");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("warning"); // empty: the answer is right
-    QTest::newRow("rooster") << 0 << u"петушиный"_s << QString();
-    QTest::newRow("rooster, capitalised") << 0 << u"Петушиный"_s << somethingWrong;
-    QTest::newRow("peacock, another adjective") << 1 << u"павлиный"_s << somethingWrong;
-    QTest::newRow("cat") << 4 << u"кошачий"_s << QString();
-    QTest::newRow("cat, capitalised") << 4 << u"Кошачий"_s << u"Там кошка!   "_s;
-    QTest::newRow("cat, misspelt") << 4 << u"кошачей"_s << u"Там кошка!   "_s;
-    QTest::newRow("squirrel's owner") << 8 << u"белке"_s << QString();
-    QTest::newRow("cat's owner, кошке") << 9 << u"кошке"_s << QString();
-    QTest::newRow("cat's owner, коту") << 9 << u"коту"_s << QString();
-    QTest::newRow("cat's owner, trailing blank") << 9 << u"коту "_s << somethingWrong;
-    QTest::newRow("cat's owner, empty") << 9 << QString() << somethingWrong;
+    QTest::newRow("rooster") << S::Rooster << u"петушиный"_s << QString();
+    QTest::newRow("rooster, capitalised") << S::Rooster << u"Петушиный"_s << somethingWrong;
+    QTest::newRow("peacock, another adjective") << S::Peacock << u"павлиный"_s << somethingWrong;
+    QTest::newRow("cat") << S::Cat << u"кошачий"_s << QString();
+    QTest::newRow("cat, capitalised") << S::Cat << u"Кошачий"_s << u"Там кошка!   "_s;
+    QTest::newRow("cat, misspelt") << S::Cat << u"кошачей"_s << u"Там кошка!   "_s;
+    QTest::newRow("squirrel's owner") << S::SquirrelOwner << u"белке"_s << QString();
+    QTest::newRow("cat's owner, кошке") << S::CatOwner << u"кошке"_s << QString();
+    QTest::newRow("cat's owner, коту") << S::CatOwner << u"коту"_s << QString();
+    QTest::newRow("cat's owner, trailing blank") << S::CatOwner << u"коту "_s << somethingWrong;
+    QTest::newRow("cat's owner, empty") << S::CatOwner << QString() << somethingWrong;
 }
 
 void StepsTest::tailAnswers()
 {
-    QFETCH(int, step);
+    QFETCH(PossessiveStep, step);
     QFETCH(QString, typed);
     QFETCH(QString, warning);
+    const int index = int(step) - int(PossessiveStep::Rooster); // in tailSteps
     STEP(startSubLesson(SubLesson::Possessive));
-    STEP(pupil->click("Button5"));
-    STEP(pupil->click("Button16"));
-    for (int i = 0; i < step; ++i) {
-        STEP(pupil->type(tailSteps[i].field, tailSteps[i].answer));
-        STEP(pupil->click(tailSteps[i].check));
-    }
-    const TailStep &t = tailSteps[step];
+    STEP(pupil->walkTo(step));
+    const TailStep &t = tailSteps[index];
     auto *field = pupil->control<QLineEdit>(t.field);
     QCOMPARE(pupil->focused(), field);
 
@@ -220,12 +222,12 @@ void StepsTest::tailAnswers()
         QCOMPARE(boxes.count(), 0);
         QVERIFY(isDone(field, lesson::look::window));
         QVERIFY(!pupil->visible(t.check));
-        if (step == 9) {
+        if (step == PossessiveStep::CatOwner) {
             QVERIFY(pupil->visible("Label28"));
             QVERIFY(pupil->visible("Button17"));
         } else {
-            QVERIFY(pupil->visible(tailSteps[step + 1].check));
-            QCOMPARE(pupil->focused(), pupil->control(tailSteps[step + 1].field));
+            QVERIFY(pupil->visible(tailSteps[index + 1].check));
+            QCOMPARE(pupil->focused(), pupil->control(tailSteps[index + 1].field));
         }
     } else {
         STEP(expectWarning(boxes, warning, true));
@@ -234,49 +236,42 @@ void StepsTest::tailAnswers()
         QVERIFY(!field->isReadOnly());
         QVERIFY(pupil->visible(t.check));
         QVERIFY(!pupil->visible("Panel3"));
-        if (step < 9)
-            QVERIFY(!pupil->visible(tailSteps[step + 1].field));
+        if (step != PossessiveStep::CatOwner)
+            QVERIFY(!pupil->visible(tailSteps[index + 1].field));
     }
     // The steps answered before stay answered.
-    for (int i = 0; i < step; ++i)
+    for (int i = 0; i < index; ++i)
         QVERIFY(isDone(pupil->control<QLineEdit>(tailSteps[i].field), lesson::look::window));
 }
 
 void StepsTest::comparatives_data()
 {
-    QTest::addColumn<int>("row"); // 0: добрая, 1: синяя, 2: низкая
+    using S = QualitativeStep;
+    QTest::addColumn<QualitativeStep>("step"); // добрая, синяя, низкая
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
-    QTest::newRow("добрее") << 0 << u"добрее"_s << true;
-    QTest::newRow("Добрей") << 0 << u"Добрей"_s << true;
-    QTest::newRow("добрее with a trailing blank") << 0 << u"добрее "_s << false;
-    QTest::newRow("более добрая") << 0 << u"более добрая"_s << false;
-    QTest::newRow("Синее") << 1 << u"Синее"_s << true;
-    QTest::newRow("синей") << 1 << u"синей"_s << true;
-    QTest::newRow("СИНЕЕ") << 1 << u"СИНЕЕ"_s << false;
-    QTest::newRow("ниже") << 2 << u"ниже"_s << true;
-    QTest::newRow("Ниже") << 2 << u"Ниже"_s << false;
-    QTest::newRow("another adjective's") << 2 << u"добрее"_s << false;
+    QTest::newRow("добрее") << S::Kinder << u"добрее"_s << true;
+    QTest::newRow("Добрей") << S::Kinder << u"Добрей"_s << true;
+    QTest::newRow("добрее with a trailing blank") << S::Kinder << u"добрее "_s << false;
+    QTest::newRow("более добрая") << S::Kinder << u"более добрая"_s << false;
+    QTest::newRow("Синее") << S::Bluer << u"Синее"_s << true;
+    QTest::newRow("синей") << S::Bluer << u"синей"_s << true;
+    QTest::newRow("СИНЕЕ") << S::Bluer << u"СИНЕЕ"_s << false;
+    QTest::newRow("ниже") << S::Lower << u"ниже"_s << true;
+    QTest::newRow("Ниже") << S::Lower << u"Ниже"_s << false;
+    QTest::newRow("another adjective's") << S::Lower << u"добрее"_s << false;
 }
 
 void StepsTest::comparatives()
 {
-    QFETCH(int, row);
+    QFETCH(QualitativeStep, step);
     QFETCH(QString, typed);
     QFETCH(bool, right);
     const char *fields[] = {"Edit17", "Edit18", "Edit19"};
     const char *checks[] = {"Button44", "Button45", "Button46"};
-    const QString answers[] = {u"добрее"_s, u"синее"_s};
+    const int row = int(step) - int(QualitativeStep::Kinder);
     STEP(startSubLesson(SubLesson::Qualitative));
-    STEP(pupil->click("Button25"));
-    for (int b = 26; b <= 40; ++b)
-        STEP(pupil->click(QByteArray("Button" + QByteArray::number(b)).constData()));
-    STEP(pupil->click("Button42"));
-    STEP(pupil->click("Button43"));
-    for (int i = 0; i < row; ++i) {
-        STEP(pupil->type(fields[i], answers[i]));
-        STEP(pupil->click(checks[i]));
-    }
+    STEP(pupil->walkTo(step));
     auto *field = pupil->control<QLineEdit>(fields[row]);
     QCOMPARE(pupil->focused(), field);
 
@@ -304,25 +299,25 @@ void StepsTest::comparatives()
 void StepsTest::featuresAgainAfterNo()
 {
     STEP(startSubLesson(SubLesson::Qualitative));
-    STEP(pupil->click("Button25"));
+    STEP(pupil->pass(QualitativeStep::RecapNext));
     QCOMPARE(pupil->text("Label37"), u"К примерам обратимся?"_s);
-    STEP(pupil->click("Button26"));
+    STEP(pupil->pass(QualitativeStep::Examples));
     QCOMPARE(pupil->text("Label37"), u"Обратимся к примерам."_s);
-    for (int b = 27; b <= 29; ++b)
-        STEP(pupil->click(QByteArray("Button" + QByteArray::number(b)).constData()));
+    STEP(pupil->walkTo(QualitativeStep::AgeExample));
     QVERIFY(pupil->visible("Panel8"));
-    STEP(pupil->click("Button30")); // the second example panel takes the first one's place
+    // The second example panel takes the first one's place.
+    STEP(pupil->pass(QualitativeStep::AgeExample));
     QVERIFY(!pupil->visible("Panel8"));
     QVERIFY(pupil->visible("Panel10"));
     QCOMPARE(pupil->text("Label43"), u"пожилой."_s);
-    for (int b = 31; b <= 39; ++b)
-        STEP(pupil->click(QByteArray("Button" + QByteArray::number(b)).constData()));
+    STEP(pupil->walkTo(QualitativeStep::ToComparative));
     const char *lines[] = {"Label48", "Label49", "Label51", "Label53", "Label54",
                            "Label55", "Label56", "Label57", "Label58", "Label59"};
     for (const char *line : lines)
         QVERIFY2(pupil->visible(line), line);
 
     STEP(pupil->click("Button41")); // "Нет"
+    pupil->resumeAt(QualitativeStep::Examples);
     for (const char *line : lines)
         QVERIFY2(!pupil->visible(line), line);
     for (const char *hidden :
@@ -331,18 +326,17 @@ void StepsTest::featuresAgainAfterNo()
     QCOMPARE(pupil->text("Label37"), u"К примерам обратимся?"_s);
 
     // Once more from the hair example, the lines coming back one by one.
-    STEP(pupil->click("Button26"));
+    STEP(pupil->pass(QualitativeStep::Examples));
     QVERIFY(pupil->visible("Panel8"));
     QCOMPARE(pupil->text("Label38"), u"У правого волосы (какие?)"_s);
     QCOMPARE(pupil->text("Label41"), u"жёлтые."_s);
     QVERIFY(!pupil->visible("Panel9"));
-    STEP(pupil->click("Button27"));
+    STEP(pupil->pass(QualitativeStep::ColourFeature));
     QVERIFY(pupil->visible("Label48"));
     QVERIFY(!pupil->visible("Label49"));
-    for (int b = 28; b <= 39; ++b)
-        STEP(pupil->click(QByteArray("Button" + QByteArray::number(b)).constData()));
+    STEP(pupil->walkTo(QualitativeStep::ToComparative));
 
-    STEP(pupil->click("Button40")); // "Да": on to the comparative, for good
+    STEP(pupil->pass(QualitativeStep::ToComparative)); // "Да": on to the comparative, for good
     QVERIFY(pupil->visible("Label65"));
     QVERIFY(!pupil->visible("Label64"));
     QVERIFY(!pupil->visible("Panel8") && !pupil->visible("Panel9") && !pupil->visible("Panel10"));
@@ -356,41 +350,41 @@ void StepsTest::featuresAgainAfterNo()
 void StepsTest::comparativeAgainAfterNo()
 {
     STEP(startSubLesson(SubLesson::Qualitative));
-    STEP(pupil->click("Button25"));
-    for (int b = 26; b <= 40; ++b)
-        STEP(pupil->click(QByteArray("Button" + QByteArray::number(b)).constData()));
+    STEP(pupil->walkTo(QualitativeStep::ComparativeExamples));
     const std::pair<const char *, const char *> rows[] = {
             {"Edit17", "Button44"}, {"Edit18", "Button45"}, {"Edit19", "Button46"}};
     const QString answers[] = {u"Добрей"_s, u"синей"_s, u"ниже"_s};
-    STEP(pupil->click("Button42"));
+    STEP(pupil->pass(QualitativeStep::ComparativeExamples));
     QCOMPARE(pupil->text("Label37"), u"Обратимся к примерам."_s);
     QVERIFY(!pupil->visible("Edit17"));
-    STEP(pupil->click("Button43"));
+    STEP(pupil->pass(QualitativeStep::ComparativeRows));
+    // Each in a form of its own, also accepted.
     for (int i = 0; i < 3; ++i) {
         STEP(pupil->type(rows[i].first, answers[i]));
         STEP(pupil->click(rows[i].second));
     }
     STEP(pupil->click("Button48")); // "Нет"
+    pupil->resumeAt(QualitativeStep::ComparativeExamples);
     QVERIFY(!pupil->visible("Panel11"));
     QVERIFY(!pupil->visible("Panel12"));
     QCOMPARE(pupil->text("Label37"), u"К примерам обратимся?"_s);
 
     // Once more: the rows hidden again, then each answer accepted at once.
-    STEP(pupil->click("Button42"));
+    STEP(pupil->pass(QualitativeStep::ComparativeExamples));
     QVERIFY(pupil->visible("Panel11"));
     for (const auto &[field, check] : rows)
         QVERIFY(!pupil->visible(field));
-    STEP(pupil->click("Button43"));
+    STEP(pupil->pass(QualitativeStep::ComparativeRows));
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(pupil->text(rows[i].first), answers[i]);
         STEP(pupil->click(rows[i].second));
     }
     QVERIFY(pupil->visible("Panel12"));
-    STEP(pupil->click("Button47"));
+    STEP(pupil->pass(QualitativeStep::Understood));
     QVERIFY(pupil->visible("Label81"));
     QVERIFY(pupil->text("Label81").endsWith(u"Обсудим всё это в уроке №4."_s));
     QVERIFY(!pupil->visible("Label82"));
-    STEP(pupil->click("Button49"));
+    STEP(pupil->pass(QualitativeStep::ComparativeRead));
     QVERIFY(pupil->visible("Panel13"));
     QVERIFY(!pupil->visible("Panel12"));
     QCOMPARE(pupil->boxes().count(), 0);
@@ -411,8 +405,7 @@ void StepsTest::meaninglessComparative()
     QFETCH(QString, typed);
     QFETCH(bool, right);
     STEP(startSubLesson(SubLesson::Relative));
-    for (int b = 57; b <= 70; ++b)
-        STEP(pupil->click(QByteArray("Button" + QByteArray::number(b)).constData()));
+    STEP(pupil->walkTo(RelativeStep::FootballComparative));
     QCOMPARE(pupil->focused(), pupil->control("Edit24"));
 
     driver::BoxCatcher &boxes = pupil->catchBoxes({pupil->control("Panel17")});
@@ -445,11 +438,7 @@ void StepsTest::noComparativeAtAll()
 {
     QFETCH(QString, typed);
     STEP(startSubLesson(SubLesson::Relative));
-    for (int b = 57; b <= 70; ++b)
-        STEP(pupil->click(QByteArray("Button" + QByteArray::number(b)).constData()));
-    STEP(pupil->type("Edit24", u"футбольнее"_s));
-    STEP(pupil->click("Button71"));
-    STEP(pupil->click("Button72"));
+    STEP(pupil->walkTo(RelativeStep::NoPisaComparative));
     auto *field = pupil->control<QLineEdit>("Edit25");
     QCOMPARE(pupil->focused(), field);
 
@@ -467,7 +456,7 @@ void StepsTest::noComparativeAtAll()
     }
     QVERIFY(!pupil->visible("Label114"));
 
-    STEP(pupil->click("Button74")); // "Сдаюсь", the way on
+    STEP(pupil->pass(RelativeStep::NoPisaComparative)); // "Сдаюсь", the way on
     QCOMPARE(field->text(), u"?!!"_s);
     QVERIFY(pupil->visible("Label114"));
     QVERIFY(pupil->visible("Label115"));
@@ -478,25 +467,24 @@ void StepsTest::noComparativeAtAll()
 void StepsTest::examplesAgainAfterNo()
 {
     STEP(startSubLesson(SubLesson::Relative));
-    STEP(pupil->click("Button57"));
+    STEP(pupil->pass(RelativeStep::RecapNext));
     QCOMPARE(pupil->text("Label95"), u"К примерам обратимся?"_s);
-    for (int b = 58; b <= 68; ++b)
-        STEP(pupil->click(QByteArray("Button" + QByteArray::number(b)).constData()));
+    STEP(pupil->walkTo(RelativeStep::PlaceFeature));
     // The tower stands alone beside one line of example text.
     QVERIFY(pupil->visible("Image20"));
     QVERIFY(!pupil->visible("Image19"));
     QCOMPARE(pupil->text("Label99"), u"пизанская."_s);
     QCOMPARE(pupil->text("Label100"), QString());
     QCOMPARE(pupil->text("Label101"), QString());
-    STEP(pupil->click("Button69"));
-    STEP(pupil->click("Button70"));
-    STEP(pupil->type("Edit24", u"футбольней"_s));
+    STEP(pupil->walkTo(RelativeStep::FootballComparative));
+    STEP(pupil->type("Edit24", u"футбольней"_s)); // a form of its own, also accepted
     STEP(pupil->click("Button71"));
-    STEP(pupil->click("Button72"));
+    STEP(pupil->pass(RelativeStep::Senseless));
     STEP(pupil->type("Edit25", u"пизанее"_s));
-    STEP(pupil->click("Button74"));
+    STEP(pupil->pass(RelativeStep::NoPisaComparative));
 
     STEP(pupil->click("Button76")); // "Нет"
+    pupil->resumeAt(RelativeStep::Examples);
     for (const char *hidden : {"Panel18", "Label102", "Label103", "Label108", "Label109", "Label96",
                                "Label97", "Label110", "Label111", "Label112", "Label113",
                                "Label114", "Label115", "Edit24", "Edit25", "Button75", "Button76"})
@@ -506,23 +494,22 @@ void StepsTest::examplesAgainAfterNo()
 
     // Once more: from the first example; the comparative typed before is
     // accepted at once, the pisa field is emptied again.
-    STEP(pupil->click("Button58"));
+    STEP(pupil->pass(RelativeStep::Examples));
     QVERIFY(pupil->visible("Image19"));
     QVERIFY(!pupil->visible("Image20"));
     QCOMPARE(pupil->text("Label99"), u"кожаный."_s);
     QCOMPARE(pupil->text("Label101"), u"деревянная."_s);
     QVERIFY(!pupil->visible("Label103"));
-    for (int b = 59; b <= 70; ++b)
-        STEP(pupil->click(QByteArray("Button" + QByteArray::number(b)).constData()));
+    STEP(pupil->walkTo(RelativeStep::FootballComparative));
     auto *football = pupil->control<QLineEdit>("Edit24");
     QVERIFY(football->isReadOnly());
     QCOMPARE(football->text(), u"футбольней"_s);
-    STEP(pupil->click("Button71"));
-    STEP(pupil->click("Button72"));
+    STEP(pupil->click("Button71")); // accepted as it stands
+    STEP(pupil->pass(RelativeStep::Senseless));
     QCOMPARE(pupil->text("Edit25"), QString());
     QCOMPARE(pupil->focused(), pupil->control("Edit25"));
-    STEP(pupil->click("Button74"));
-    STEP(pupil->click("Button75"));
+    STEP(pupil->pass(RelativeStep::NoPisaComparative));
+    STEP(pupil->pass(RelativeStep::Understood));
     QCOMPARE(pupil->text("Label115"),
              u"Будешь писать, какие прилагательные называются относительными?"_s);
     QVERIFY(pupil->visible("Button77"));
@@ -531,27 +518,31 @@ void StepsTest::examplesAgainAfterNo()
 
 void StepsTest::exerciseLists_data()
 {
-    QTest::addColumn<int>("step"); // the exercise's check: 0, 2 or 4
+    using S = ExerciseStep;
+    QTest::addColumn<ExerciseStep>("step"); // one of the three lists
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
-    QTest::newRow("qualitative") << 0 << u"большой, красивый, мягкий, коричневый"_s << true;
+    QTest::newRow("qualitative") << S::QualitativeList << u"большой, красивый, мягкий, коричневый"_s
+                                 << true;
     QTest::newRow("qualitative, changed order")
-            << 0 << u"красивый, большой, мягкий, коричневый"_s << false;
+            << S::QualitativeList << u"красивый, большой, мягкий, коричневый"_s << false;
     QTest::newRow("qualitative, a blank missing")
-            << 0 << u"большой,красивый, мягкий, коричневый"_s << false;
+            << S::QualitativeList << u"большой,красивый, мягкий, коричневый"_s << false;
     QTest::newRow("qualitative, full stop")
-            << 0 << u"большой, красивый, мягкий, коричневый."_s << false;
+            << S::QualitativeList << u"большой, красивый, мягкий, коричневый."_s << false;
     QTest::newRow("qualitative, capital")
-            << 0 << u"Большой, красивый, мягкий, коричневый"_s << false;
-    QTest::newRow("relative") << 2 << u"плюшевый, игрушечный"_s << true;
-    QTest::newRow("relative, changed order") << 2 << u"игрушечный, плюшевый"_s << false;
-    QTest::newRow("possessive") << 4 << u"девочкин"_s << true;
-    QTest::newRow("possessive, a qualitative one too") << 4 << u"девочкин, мягкий"_s << false;
+            << S::QualitativeList << u"Большой, красивый, мягкий, коричневый"_s << false;
+    QTest::newRow("relative") << S::RelativeList << u"плюшевый, игрушечный"_s << true;
+    QTest::newRow("relative, changed order")
+            << S::RelativeList << u"игрушечный, плюшевый"_s << false;
+    QTest::newRow("possessive") << S::PossessiveList << u"девочкин"_s << true;
+    QTest::newRow("possessive, a qualitative one too")
+            << S::PossessiveList << u"девочкин, мягкий"_s << false;
 }
 
 void StepsTest::exerciseLists()
 {
-    QFETCH(int, step);
+    QFETCH(ExerciseStep, step);
     QFETCH(QString, typed);
     QFETCH(bool, right);
     const struct {
@@ -559,9 +550,10 @@ void StepsTest::exerciseLists()
     } lists[] = {{"Edit28", "Button80", "GroupBox1"},
                  {"Edit29", "Button81", "GroupBox2"},
                  {"Edit30", "Button82", "GroupBox3"}};
-    const auto &list = lists[step / 2];
+    // Each list, then its reasons.
+    const auto &list = lists[(int(step) - int(ExerciseStep::QualitativeList)) / 2];
     STEP(pupil->reachExercise());
-    STEP(pupil->doExercise(step));
+    STEP(pupil->walkTo(step));
     auto *field = pupil->control<QLineEdit>(list.field);
     QCOMPARE(pupil->focused(), field);
 
@@ -572,7 +564,8 @@ void StepsTest::exerciseLists()
         QCOMPARE(boxes.count(), 0);
         QVERIFY(pupil->visible(list.group));
         QVERIFY(!pupil->visible(list.check));
-        QCOMPARE(field->isReadOnly(), step > 0); // the first list stays editable
+        // The first list stays editable.
+        QCOMPARE(field->isReadOnly(), step != ExerciseStep::QualitativeList);
     } else {
         STEP(expectWarning(boxes, somethingWrong, true));
         QCOMPARE(field->text(), typed); // kept for correcting
@@ -584,31 +577,35 @@ void StepsTest::exerciseLists()
 
 void StepsTest::exerciseTicks_data()
 {
-    QTest::addColumn<int>("step"); // the exercise's check: 1, 3 or 5
+    using S = ExerciseStep;
+    using Boxes = QList<QByteArray>;
+    QTest::addColumn<ExerciseStep>("step"); // one of the three sets of reasons
     QTest::addColumn<QList<QByteArray>>("ticked");
     QTest::addColumn<bool>("right");
-    QTest::newRow("qualitative") << 1 << QList<QByteArray>{"CheckBox2", "CheckBox3"} << true;
+    QTest::newRow("qualitative") << S::QualitativeReasons << Boxes{"CheckBox2", "CheckBox3"}
+                                 << true;
     QTest::newRow("qualitative, one reason missing")
-            << 1 << QList<QByteArray>{"CheckBox2"} << false;
+            << S::QualitativeReasons << Boxes{"CheckBox2"} << false;
     QTest::newRow("qualitative, all four")
-            << 1 << QList<QByteArray>{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"} << false;
-    QTest::newRow("relative") << 3 << QList<QByteArray>{"CheckBox6", "CheckBox8"} << true;
+            << S::QualitativeReasons << Boxes{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"}
+            << false;
+    QTest::newRow("relative") << S::RelativeReasons << Boxes{"CheckBox6", "CheckBox8"} << true;
     QTest::newRow("relative, one tick too many")
-            << 3 << QList<QByteArray>{"CheckBox6", "CheckBox7", "CheckBox8"} << false;
-    QTest::newRow("possessive") << 5 << QList<QByteArray>{"CheckBox9", "CheckBox12"} << true;
+            << S::RelativeReasons << Boxes{"CheckBox6", "CheckBox7", "CheckBox8"} << false;
+    QTest::newRow("possessive") << S::PossessiveReasons << Boxes{"CheckBox9", "CheckBox12"} << true;
     QTest::newRow("possessive, the relative reasons")
-            << 5 << QList<QByteArray>{"CheckBox10", "CheckBox12"} << false;
+            << S::PossessiveReasons << Boxes{"CheckBox10", "CheckBox12"} << false;
 }
 
 void StepsTest::exerciseTicks()
 {
-    QFETCH(int, step);
+    QFETCH(ExerciseStep, step);
     QFETCH(QList<QByteArray>, ticked);
     QFETCH(bool, right);
     const char *checks[] = {"Button84", "Button85", "Button86"};
-    const char *check = checks[step / 2];
+    const char *check = checks[(int(step) - int(ExerciseStep::QualitativeList)) / 2];
     STEP(pupil->reachExercise());
-    STEP(pupil->doExercise(step));
+    STEP(pupil->walkTo(step));
 
     driver::BoxCatcher &boxes = pupil->catchBoxes({pupil->control("Image25")});
     for (const QByteArray &box : ticked)
@@ -617,11 +614,11 @@ void StepsTest::exerciseTicks()
     if (right) {
         QCOMPARE(boxes.count(), 0);
         QVERIFY(!pupil->visible(check));
-        if (step == 5) {
+        if (step == ExerciseStep::PossessiveReasons) {
             QVERIFY(pupil->visible("Label127"));
             QVERIFY(pupil->visible("Button83"));
         } else {
-            const char *next = step == 1 ? "Edit29" : "Edit30";
+            const char *next = step == ExerciseStep::QualitativeReasons ? "Edit29" : "Edit30";
             QVERIFY(pupil->visible(next));
             QCOMPARE(pupil->focused(), pupil->control(next));
         }

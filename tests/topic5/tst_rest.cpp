@@ -2,15 +2,13 @@
 // words dragged onto the pictures with real mouse events, buttons clicked,
 // every warning box read and dismissed.
 
-#include "Driver.h"
-#include "RealDrag.h"
+#include "RestPupil.h"
 
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
 #include "Picture.h"
 #include "SkinButton.h"
-#include "WindowSet.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,24 +17,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace topic5;
 
 namespace {
-
-// The story's adjectives and the picture of each one's class.
-struct Adjective {
-    const char *label;
-    QString word;
-    const char *picture;
-};
-
-const Adjective adjectives[] = {
-        {"Label4", u"змеином"_s, "Image3"},   {"Label5", u"Зелёные"_s, "Image1"},
-        {"Label6", u"банановые"_s, "Image2"}, {"Label7", u"парагвайские"_s, "Image2"},
-        {"Label8", u"Толстые"_s, "Image1"},   {"Label9", u"великолепную"_s, "Image1"},
-        {"Label10", u"рыбью"_s, "Image3"},    {"Label11", u"Громкоголосые"_s, "Image1"},
-        {"Label12", u"задних"_s, "Image2"},   {"Label13", u"крошечных"_s, "Image1"},
-        {"Label14", u"малейшем"_s, "Image1"}, {"Label15", u"красив"_s, "Image1"},
-};
 
 // The review colour of each picture's class.
 QColor highlightOf(QByteArrayView picture)
@@ -56,21 +39,6 @@ const char *pictureOfButton(QByteArrayView button)
 
 const QString question = u"Замечательно! Хочешь посмотреть прилагательные по разрядам?"_s;
 const QString finalLine = u"Ух! И с этим заданием справились! Жми ->"_s;
-
-// One drop: a word released over a control, or over the free panel ("Panel21").
-struct Drop {
-    const char *word;
-    const char *onto;
-};
-using Drops = QList<Drop>;
-
-Drops eachOnItsPicture()
-{
-    Drops drops;
-    for (const Adjective &a : adjectives)
-        drops.append(Drop{a.label, a.picture});
-    return drops;
-}
 
 Drops times(int n, Drop drop)
 {
@@ -109,23 +77,12 @@ private Q_SLOTS:
     void wholeLessonMarksTheTopicDone();
 
 private:
-    lesson::LessonWindow *form5() const { return m_set->topicWindow(5); }
+    lesson::LessonWindow *form5() const { return m_pupil->form5(); }
     template <typename T = QWidget>
     T *control(const char *name) const
     {
-        auto *c = driver::find<T>(form5(), name);
-        if (!c)
-            qFatal("Form5 has no control %s", name);
-        return c;
+        return m_pupil->control<T>(name);
     }
-    QList<QLabel *> words() const;
-    driver::Spot spot(const char *name) const;
-
-    void openFromMenu();
-    void drop(const Drop &d);
-    void dropAll(const Drops &drops);
-    void check(bool passes);
-    void passTheSorting();
 
     void verifySortingState();
     void verifyOfferState();
@@ -133,7 +90,7 @@ private:
     void verifyFinishedState();
     void verifyNothingOverlaps();
 
-    std::unique_ptr<WindowSet> m_set;
+    std::unique_ptr<RestPupil> m_pupil;
 };
 
 // The colour the pupil sees behind a word: its top-left pixel, above the letters.
@@ -149,79 +106,12 @@ void RestWindowTest::initTestCase()
 
 void RestWindowTest::init()
 {
-    m_set = std::make_unique<WindowSet>();
-    m_set->start();
-    QVERIFY(QTest::qWaitForWindowExposed(m_set->mainMenu()));
-    openFromMenu();
+    m_pupil = std::make_unique<RestPupil>();
 }
 
 void RestWindowTest::cleanup()
 {
-    m_set.reset();
-}
-
-QList<QLabel *> RestWindowTest::words() const
-{
-    QList<QLabel *> result;
-    for (const Adjective &a : adjectives)
-        result.append(control<QLabel>(a.label));
-    return result;
-}
-
-void RestWindowTest::openFromMenu()
-{
-    driver::click(m_set->mainMenu()->topicButton(5));
-    QVERIFY(form5()->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(form5()));
-}
-
-// The middle of a control, or for the page itself a free spot of it: its top
-// right corner, right of the heading.
-driver::Spot RestWindowTest::spot(const char *name) const
-{
-    QWidget *c = control(name);
-    if (c != control("Panel21"))
-        return {c};
-    const QPoint corner(c->width() - 24, 16);
-    Q_ASSERT(!c->childAt(corner));
-    return {c, corner};
-}
-
-void RestWindowTest::drop(const Drop &d)
-{
-    QVERIFY2(driver::dragAlong(control(d.word), {spot(d.onto)}).started, d.word);
-}
-
-void RestWindowTest::dropAll(const Drops &drops)
-{
-    for (const Drop &d : drops) {
-        drop(d);
-        if (QTest::currentTestFailed())
-            return;
-    }
-}
-
-void RestWindowTest::check(bool passes)
-{
-    driver::BoxCatcher boxes;
-    driver::click(control("Button1"));
-    if (passes) {
-        QCOMPARE(boxes.count(), 0);
-        return;
-    }
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, u"Внимание"_s);
-    QCOMPARE(boxes.last().text, u"Были ошибки. Повтори работу!   "_s);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
-}
-
-void RestWindowTest::passTheSorting()
-{
-    dropAll(eachOnItsPicture());
-    if (QTest::currentTestFailed())
-        return;
-    check(true);
+    m_pupil.reset();
 }
 
 void RestWindowTest::verifySortingState()
@@ -230,7 +120,7 @@ void RestWindowTest::verifySortingState()
     for (const char *hidden :
          {"Label19", "Button2", "Button3", "sButton1", "sButton2", "sButton3", "BitBtn1"})
         QVERIFY2(!control(hidden)->isVisible(), hidden);
-    for (QLabel *word : words())
+    for (QLabel *word : m_pupil->words())
         QCOMPARE(backgroundOf(word), lesson::look::infoTip);
 }
 
@@ -291,7 +181,7 @@ void RestWindowTest::verifyNothingOverlaps()
         QVERIFY2(inside.contains(w->geometry()), qPrintable(w->objectName()));
         shown.append(w);
     }
-    const QList<QLabel *> overlays = words();
+    const QList<QLabel *> overlays = m_pupil->words();
     const QStringList story{u"Label1"_s, u"Label2"_s, u"Label3"_s};
     for (qsizetype i = 0; i < shown.size(); ++i) {
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
@@ -354,7 +244,7 @@ void RestWindowTest::dragFeedback()
 
     QList<driver::Spot> spots;
     for (const QString &name : path)
-        spots.append(spot(name.toLatin1().constData()));
+        spots.append(m_pupil->spot(name.toLatin1().constData()));
     QWidget *word = control("Label5");
     const QPoint wordPlace = word->pos();
     const driver::Drag drag = driver::dragAlong(word, spots);
@@ -426,10 +316,10 @@ void RestWindowTest::sorting()
     QFETCH(QColor, lineColour);
 
     for (const Round &round : std::as_const(rounds)) {
-        dropAll(round.drops);
+        m_pupil->dropAll(round.drops);
         if (QTest::currentTestFailed())
             return;
-        check(round.passes);
+        m_pupil->check(round.passes);
         if (QTest::currentTestFailed())
             return;
         if (!round.passes) {
@@ -466,16 +356,16 @@ void RestWindowTest::review()
     QFETCH(QStringList, classButtons);
 
     if (failsFirst) {
-        check(false);
+        m_pupil->check(false);
         if (QTest::currentTestFailed())
             return;
     }
-    passTheSorting();
+    m_pupil->pass(RestPupil::Sorting);
     if (QTest::currentTestFailed())
         return;
 
     if (wantsReview) {
-        driver::click(control("Button2"));
+        m_pupil->pass(RestPupil::Review);
         QVERIFY(!control("Label19")->isVisible());
         QVERIFY(!control("Button2")->isVisible());
         QVERIFY(control("Button3")->isVisible());
@@ -498,7 +388,7 @@ void RestWindowTest::review()
         }
     }
 
-    driver::click(control("Button3"));
+    m_pupil->pass(RestPupil::Colours);
     verifyFinishedState();
     QCOMPARE(control("Label19")->palette().color(QPalette::WindowText),
              failsFirst ? QColor(Qt::red) : lesson::look::maroon);
@@ -507,32 +397,31 @@ void RestWindowTest::review()
 void RestWindowTest::keepsItsCountersWhileHidden()
 {
     const Drops right = eachOnItsPicture();
-    dropAll(right.first(6));
+    m_pupil->dropAll(right.first(6));
     form5()->close(); // the title bar's close box
     QVERIFY(!form5()->isVisible());
-    QVERIFY(!m_set->mainMenu()->topicTick(5)->isVisible());
+    QVERIFY(!m_pupil->windows().mainMenu()->topicTick(5)->isVisible());
 
-    openFromMenu();
-    dropAll(right.last(6));
-    check(true);
+    m_pupil->openFromMenu();
+    m_pupil->dropAll(right.last(6));
+    m_pupil->check(true);
     verifyOfferState();
 }
 
 void RestWindowTest::wholeLessonMarksTheTopicDone()
 {
-    MainMenu *menu = m_set->mainMenu();
+    MainMenu *menu = m_pupil->windows().mainMenu();
     QCOMPARE(control<QLabel>("Label20")->text(), u"Растащи прилагательные по разрядам."_s);
     QCOMPARE(form5()->windowTitle(), u"Отдохни и проверь знания"_s);
 
     // The pointer of the X server itself, moved by xdotool, does every drag.
     for (const Adjective &a : adjectives)
         QVERIFY2(driver::dragWithMouse(control(a.label), control(a.picture)), a.label);
-    check(true);
+    m_pupil->check(true);
     verifyOfferState();
-    driver::click(control("Button2"));
-    for (const char *name : {"sButton1", "sButton2", "sButton3"})
-        driver::click(control(name));
-    driver::click(control("Button3"));
+    m_pupil->pass(RestPupil::Review);
+    m_pupil->pass(RestPupil::ClassByClass);
+    m_pupil->pass(RestPupil::Colours);
     verifyFinishedState();
 
     // A drag after the pass still works, and changes nothing to be seen.
@@ -540,7 +429,7 @@ void RestWindowTest::wholeLessonMarksTheTopicDone()
     verifyFinishedState();
 
     QVERIFY(!menu->topicTick(5)->isVisible());
-    driver::click(control("BitBtn1"));
+    m_pupil->pass(RestPupil::Finish);
     QVERIFY(!form5()->isVisible());
     QCOMPARE(menu->topicTick(5)->objectName(), u"Image9"_s);
     QVERIFY(menu->topicTick(5)->isVisible());

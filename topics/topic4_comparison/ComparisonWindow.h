@@ -2,7 +2,11 @@
 
 #include "LessonWindow.h"
 
-// Form6: the topic window of the degrees of comparison.
+// Form6: the topic window of the degrees of comparison. Four pages, each laid
+// over the one before and built when first reached: the simple comparative,
+// the compound comparative, the superlative (inside the compound page) and
+// the sorting of the forms. A covered page stays shown but leaves the
+// keyboard's tab chain.
 class ComparisonWindow : public lesson::LessonWindow
 {
     Q_OBJECT
@@ -12,4 +16,12 @@ public:
 
 protected:
     void buildForm() override;
+
+private:
+    void openCompoundPage();
+    void openSuperlativePage();
+    void openSorting();
+
+    QWidget *m_simplePage = nullptr;
+    QWidget *m_compoundPage = nullptr;
 };

@@ -1,12 +1,45 @@
 #include "NnWindow.h"
 
-#include "Look.h"
+#include "Controls.h"
+#include "Layout.h"
+#include "WindowOps.h"
 
 using namespace Qt::StringLiterals;
+using namespace lesson;
+using namespace nn;
 
 NnWindow::NnWindow()
-    : LessonWindow("Form8", u"Правописание Н и НН в суффиксах прилагательных "_s,
-                   lesson::look::window)
+    : LessonWindow("Form8", u"Правописание Н и НН в суффиксах прилагательных "_s, look::window)
 {}
 
-void NnWindow::buildForm() {}
+void NnWindow::buildForm()
+{
+    // The maroon backdrop, short until the second block is reached; the
+    // short-forms page is built only when the pupil gets to it.
+    m_panel1 = panel(this, "Panel1", look::maroon, Bevel::Lowered, Bevel::None)
+                       .at(13, 8)
+                       .size(backdropWidth, shortHeight);
+    buildOneNBlock();
+    buildTwoNBlock();
+}
+
+void NnWindow::button7Click(QPushButton *button7)
+{
+    windows::setOuterSize(this, grownWindow.width(), grownWindow.height());
+    m_panel1->resize(m_panel1->width(), fullHeight);
+    windows::recentre(this);
+    m_grown = true;
+    lesson::show({m_panel2, m_panel6});
+    focus(m_button8);
+    lesson::hide({button7});
+}
+
+void NnWindow::button19Click(QPushButton *button19)
+{
+    buildShortFormsPage();
+    m_panel7->show();
+    focus(m_button21);
+    // The rules page is left behind for good: nothing on it is reached again,
+    // not even with the Tab key.
+    lesson::hide({button19, m_panel5, m_panel2, m_panel6});
+}

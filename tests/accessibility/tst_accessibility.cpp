@@ -1,0 +1,283 @@
+// The program for pupils who use a screen reader or only the keyboard: every
+// control of every window has a name to read, and lessons, hubs and sorting
+// pages can be worked through without a mouse.
+
+#include "Accessibility.h"
+#include "DragDrop.h"
+#include "Driver.h"
+#include "Hub.h"
+#include "LessonWindow.h"
+#include "Look.h"
+#include "MainMenu.h"
+#include "Picture.h"
+#include "WindowSet.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using lesson::CategoryPicture;
+using lesson::DragWord;
+
+namespace {
+
+bool isInteractive(QWidget *w)
+{
+    if (w->objectName().startsWith(u"qt_"_s)) // Qt's own parts, such as a menu bar's
+        return false;
+    if (qobject_cast<QLineEdit *>(w))
+        return !qobject_cast<QComboBox *>(w->parentWidget());
+    return qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractButton *>(w) ||
+            qobject_cast<lesson::Picture *>(w) || qobject_cast<DragWord *>(w) ||
+            qobject_cast<lesson::HoverLink *>(w);
+}
+
+// Presses Tab until `target` has the focus; false if it never comes.
+bool tabTo(QWidget *target, int mostPresses = 40)
+{
+    for (int i = 0; i < mostPresses && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+void press(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+int totalDrops(const QList<CategoryPicture *> &pictures)
+{
+    int sum = 0;
+    for (const CategoryPicture *p : pictures)
+        sum += p->rightDrops() + p->wrongDrops();
+    return sum;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        lesson::look::applyTo(*qApp);
+        lesson::access::nameControlsAsTheyShow(*qApp);
+    }
+    void init() { windows = std::make_unique<WindowSet>(); }
+    void cleanup()
+    {
+        windows.reset();
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void fieldsAreNamedByTheirSentence();
+    void topicOneByKeyboard();
+    void hubLinksByKeyboard();
+    void sortingByPickAndPlace();
+    void aWordPutDownCountsNothing_data();
+    void aWordPutDownCountsNothing();
+    void clickPickAndClickPlace();
+
+private:
+    lesson::LessonWindow *open(int topic);
+
+    std::unique_ptr<WindowSet> windows;
+};
+
+lesson::LessonWindow *AccessibilityTest::open(int topic)
+{
+    windows->start();
+    const QString button = u"sButton"_s + QString::number(topic);
+    driver::click(windows->mainMenu()->findChild<QWidget *>(button));
+    lesson::LessonWindow *window = windows->topicWindow(topic);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
+
+void AccessibilityTest::everyControlHasAName_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("Form1, the main menu") << 1;
+    for (int form = 2; form <= 11; ++form)
+        QTest::newRow(qPrintable(u"Form"_s + QString::number(form))) << form;
+}
+
+void AccessibilityTest::everyControlHasAName()
+{
+    QFETCH(int, form);
+    QWidget *window = form == 1 ? static_cast<QWidget *>(windows->mainMenu()) : windows->form(form);
+    if (auto *lessonWindow = qobject_cast<lesson::LessonWindow *>(window))
+        lessonWindow->ensureBuilt();
+    QStringList nameless;
+    const auto widgets = window->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (isInteractive(w) && lesson::access::nameOf(w).trimmed().isEmpty())
+            nameless.append(w->objectName());
+    }
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u", "_s)));
+}
+
+void AccessibilityTest::fieldsAreNamedByTheirSentence()
+{
+    lesson::LessonWindow *topic1 = windows->topicWindow(1);
+    QCOMPARE(lesson::access::nameOf(topic1->control("Edit1")), u"1. Городок снежный."_s);
+    QCOMPARE(lesson::access::nameOf(topic1->control("Image1")),
+             u"Мальчик подмигивает и показывает язык"_s);
+}
+
+// The first rows of topic 1 by keyboard alone: type, Tab to the check, Space.
+void AccessibilityTest::topicOneByKeyboard()
+{
+    lesson::LessonWindow *topic1 = open(1);
+    QVERIFY(topic1);
+    const QStringList answers = {u"какой?"_s, u"какая?"_s, u"какое?"_s};
+    for (int row = 0; row < answers.size(); ++row) {
+        QWidget *field = topic1->control(qPrintable(u"Edit"_s + QString::number(row + 1)));
+        QWidget *check = topic1->control(qPrintable(u"Button"_s + QString::number(row + 1)));
+        QCOMPARE(QApplication::focusWidget(), field);
+        driver::type(field, answers[row]); // into the focused field, as the keyboard types
+        QVERIFY2(tabTo(check, 3), qPrintable(check->objectName()));
+        press(Qt::Key_Space);
+        QVERIFY(!check->isVisible());
+    }
+}
+
+// The hub starts at its first link; Enter opens it, and back at the hub a
+// finished link is passed over.
+void AccessibilityTest::hubLinksByKeyboard()
+{
+    lesson::LessonWindow *topic2 = open(2);
+    QVERIFY(topic2);
+    QWidget *first = topic2->control("Label2");
+    QCOMPARE(QApplication::focusWidget(), first);
+    press(Qt::Key_Return);
+    QCOMPARE(topic2->windowTitle(), u"Притяжательные прилагательные"_s);
+    QVERIFY(topic2->control("Panel2")->isVisible());
+
+    press(Qt::Key_Tab); // the keyboard moves inside the sub-lesson now
+    QVERIFY(topic2->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(!first->isVisible());
+}
+
+void AccessibilityTest::sortingByPickAndPlace()
+{
+    lesson::LessonWindow *rest = open(5);
+    QVERIFY(rest);
+    const QList<DragWord *> words = rest->findChildren<DragWord *>();
+    const QList<CategoryPicture *> pictures = rest->findChildren<CategoryPicture *>();
+    QCOMPARE(words.size(), 12);
+
+    // Words in reading order first, then the pictures.
+    words.first()->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> path{QApplication::focusWidget()};
+    for (int i = 1; i < words.size() + pictures.size(); ++i) {
+        press(Qt::Key_Tab);
+        path.append(QApplication::focusWidget());
+    }
+    for (int i = 0; i + 1 < words.size(); ++i) {
+        const QPoint a = path[i]->mapTo(rest, QPoint()), b = path[i + 1]->mapTo(rest, QPoint());
+        QVERIFY2(qobject_cast<DragWord *>(path[i + 1]), qPrintable(path[i + 1]->objectName()));
+        QVERIFY(a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()));
+    }
+    for (int i = 0; i < pictures.size(); ++i)
+        QVERIFY(qobject_cast<CategoryPicture *>(path[words.size() + i]));
+
+    // Each word picked up with Space and placed with Enter on its picture.
+    for (QWidget *w : path.first(words.size())) {
+        auto *word = static_cast<DragWord *>(w);
+        QVERIFY(tabTo(word));
+        press(Qt::Key_Space);
+        QVERIFY(word->isPicked());
+        CategoryPicture *home = nullptr;
+        for (CategoryPicture *p : pictures)
+            if (p->categoryCode() == word->categoryCode())
+                home = p;
+        QVERIFY(home);
+        QVERIFY(tabTo(home));
+        press(Qt::Key_Return);
+        QVERIFY(!word->isPicked());
+    }
+    int right = 0;
+    for (const CategoryPicture *p : pictures) {
+        right += p->rightDrops();
+        QCOMPARE(p->wrongDrops(), 0);
+    }
+    QCOMPARE(right, 12);
+
+    // The same result as a mouse walk: the check passes to the review.
+    driver::BoxCatcher boxes;
+    QVERIFY(tabTo(rest->control("Button1")));
+    press(Qt::Key_Space);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(!rest->control("Button1")->isVisible());
+    QVERIFY(rest->control("Button2")->isVisible());
+}
+
+void AccessibilityTest::aWordPutDownCountsNothing_data()
+{
+    QTest::addColumn<Qt::Key>("putDown");
+    QTest::newRow("Escape") << Qt::Key_Escape;
+    QTest::newRow("Space again") << Qt::Key_Space;
+    QTest::newRow("Enter again") << Qt::Key_Return;
+}
+
+void AccessibilityTest::aWordPutDownCountsNothing()
+{
+    QFETCH(Qt::Key, putDown);
+    lesson::LessonWindow *rest = open(5);
+    QVERIFY(rest);
+    const QList<DragWord *> words = rest->findChildren<DragWord *>();
+    const QList<CategoryPicture *> pictures = rest->findChildren<CategoryPicture *>();
+    words.first()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    QVERIFY(words.first()->isPicked());
+    press(putDown);
+    QVERIFY(!words.first()->isPicked());
+    for (CategoryPicture *p : pictures) {
+        p->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+    }
+    QCOMPARE(totalDrops(pictures), 0);
+
+    // Picking another word puts the first one down: one picked word at a time.
+    words[0]->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    words[1]->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    QVERIFY(!words[0]->isPicked());
+    QVERIFY(words[1]->isPicked());
+}
+
+void AccessibilityTest::clickPickAndClickPlace()
+{
+    lesson::LessonWindow *rest = open(5);
+    QVERIFY(rest);
+    DragWord *word = rest->findChildren<DragWord *>().first();
+    const QList<CategoryPicture *> pictures = rest->findChildren<CategoryPicture *>();
+    // The pictures' codes differ, so one of the first two is not the word's.
+    CategoryPicture *other =
+            pictures[0]->categoryCode() != word->categoryCode() ? pictures[0] : pictures[1];
+    driver::click(word);
+    QVERIFY(word->isPicked());
+    QCOMPARE(QApplication::focusWidget(), word);
+    driver::click(other);
+    QCOMPARE(other->wrongDrops(), 1);
+    QCOMPARE(totalDrops(pictures), 1);
+    QVERIFY(!word->isPicked());
+    // Nothing picked: a click on a picture counts nothing.
+    driver::click(other);
+    QCOMPARE(totalDrops(pictures), 1);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "WindowSet.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace lesson {
+class LessonWindow;
+}
+
+// A pupil at work in topic 4: the program started, the topic opened from the
+// main menu, and the lesson worked through with the right answers up to a
+// chosen step. Every step is pending until the one before it is passed.
+class ComparisonPupil
+{
+public:
+    enum Step {
+        // The simple comparative.
+        SimpleExamples, // "Да"
+        SimpleTicking,  // "Дальше" to the adjectives
+        SimpleTicked,   // the check boxes
+        Simple1,
+        Simple2,
+        Simple3,
+        Simple4,
+        Simple5,
+        Simple6,
+        Simple7,
+        Simple8,     // the forms
+        SimpleClass, // the list
+        SimpleRule,  // "Да" after "Запомнишь?"
+        ToCompound,  // "Дальше"
+        // The compound comparative.
+        CompoundExamples, // "Да"
+        LessShown,        // "Дальше" to the forms with "менее"
+        LessForms,
+        MoreForms,
+        CompoundTicked,
+        CompoundClass,
+        ToSuperlative, // "Дальше"
+        // The superlative.
+        SuperlativeExamples, // "Да"
+        SuperlativeShown,    // "Дальше" to the forms
+        SuperlativeForms,
+        SuperlativeTicked, // the sentences with a compound superlative
+        WrittenOut,        // the simple superlatives of the other sentences
+        ToSorting,         // "Да"
+        // The sorting (real drags: only under a virtual X display).
+        Sorted,
+        Finish, // the final OK
+        Done
+    };
+
+    ComparisonPupil();
+
+    void walkTo(Step step);
+    void pass(Step step);
+
+    WindowSet &windows() { return m_windows; }
+    lesson::LessonWindow *form6() const;
+    // A control of Form6 by name; fails the test if there is none.
+    QWidget *control(const char *name) const;
+    template <typename T>
+    T *control(const char *name) const
+    {
+        return qobject_cast<T *>(control(name));
+    }
+
+    // What a pupil does: every control must be shown to be used.
+    void click(const char *name);
+    void write(const char *field, const QString &text); // replaces what is there
+    void pick(const char *list, const QString &item);   // from the opened list
+    // Clicks the boxes of `set` until exactly those of `ticked` are ticked.
+    void tick(const QStringList &set, const QStringList &ticked);
+    void dropOnto(const char *word, const char *picture);
+
+    // The lesson's own answers.
+    struct Field {
+        const char *name;
+        QString text;
+    };
+    static const QList<Field> simpleForms; // Edit1 ... Edit8 with their buttons' order
+    static const QStringList simpleTicked; // CheckBox1 ... CheckBox12 to tick
+    static const QList<Field> lessForms, moreForms, superlativeForms;
+    static const QStringList compoundTicked, superlativeTicked;
+    static const QStringList allSimpleBoxes, allCompoundBoxes, allSuperlativeBoxes;
+    static const QString writtenOut;
+    // The five coded words and the picture of each one's form.
+    struct Drop {
+        const char *word;
+        const char *picture;
+    };
+    static const QList<Drop> rightDrops;
+
+private:
+    WindowSet m_windows;
+    Step m_next = SimpleExamples;
+};

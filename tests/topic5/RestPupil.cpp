@@ -1,0 +1,133 @@
+#include "RestPupil.h"
+
+#include "LessonWindow.h"
+#include "MainMenu.h"
+#include "SkinButton.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace topic5 {
+
+const QList<Adjective> adjectives = {
+        {"Label4", u"змеином"_s, "Image3"},   {"Label5", u"Зелёные"_s, "Image1"},
+        {"Label6", u"банановые"_s, "Image2"}, {"Label7", u"парагвайские"_s, "Image2"},
+        {"Label8", u"Толстые"_s, "Image1"},   {"Label9", u"великолепную"_s, "Image1"},
+        {"Label10", u"рыбью"_s, "Image3"},    {"Label11", u"Громкоголосые"_s, "Image1"},
+        {"Label12", u"задних"_s, "Image2"},   {"Label13", u"крошечных"_s, "Image1"},
+        {"Label14", u"малейшем"_s, "Image1"}, {"Label15", u"красив"_s, "Image1"},
+};
+
+Drops eachOnItsPicture()
+{
+    Drops drops;
+    for (const Adjective &a : adjectives)
+        drops.append(Drop{a.label, a.picture});
+    return drops;
+}
+
+RestPupil::RestPupil() : m_set(std::make_unique<WindowSet>())
+{
+    m_set->start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_set->mainMenu()));
+    openFromMenu();
+}
+
+RestPupil::~RestPupil() = default;
+
+lesson::LessonWindow *RestPupil::form5() const
+{
+    return m_set->topicWindow(5);
+}
+
+QList<QLabel *> RestPupil::words() const
+{
+    QList<QLabel *> result;
+    for (const Adjective &a : adjectives)
+        result.append(control<QLabel>(a.label));
+    return result;
+}
+
+void RestPupil::openFromMenu()
+{
+    driver::click(m_set->mainMenu()->topicButton(5));
+    QVERIFY(form5()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(form5()));
+}
+
+// For the page itself: its top right corner, right of the heading.
+driver::Spot RestPupil::spot(const char *name) const
+{
+    QWidget *c = control(name);
+    if (c != control("Panel21"))
+        return {c};
+    const QPoint corner(c->width() - 24, 16);
+    Q_ASSERT(!c->childAt(corner));
+    return {c, corner};
+}
+
+void RestPupil::drop(const Drop &d)
+{
+    QVERIFY2(driver::dragAlong(control(d.word), {spot(d.onto)}).started, d.word);
+}
+
+void RestPupil::dropAll(const Drops &drops)
+{
+    for (const Drop &d : drops) {
+        drop(d);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void RestPupil::check(bool passes)
+{
+    driver::BoxCatcher boxes;
+    driver::click(control("Button1"));
+    if (passes) {
+        QCOMPARE(boxes.count(), 0);
+        return;
+    }
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().caption, u"Внимание"_s);
+    QCOMPARE(boxes.last().text, u"Были ошибки. Повтори работу!   "_s);
+    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.last().buttons, 1);
+}
+
+void RestPupil::walkTo(Step step)
+{
+    while (m_next < step && !QTest::currentTestFailed())
+        pass(m_next);
+}
+
+void RestPupil::pass(Step step)
+{
+    m_next = Step(step + 1);
+    switch (step) {
+    case Sorting:
+        dropAll(eachOnItsPicture());
+        if (!QTest::currentTestFailed())
+            check(true);
+        break;
+    case Review:
+        driver::click(control("Button2"));
+        break;
+    case ClassByClass:
+        for (const char *name : {"sButton1", "sButton2", "sButton3"})
+            driver::click(control(name));
+        break;
+    case Colours:
+        driver::click(control("Button3"));
+        break;
+    case Finish:
+        driver::click(control("BitBtn1"));
+        break;
+    case Done:
+        break;
+    }
+}
+
+} // namespace topic5

@@ -1,0 +1,178 @@
+#include "NePupil.h"
+
+#include "Driver.h"
+#include "LessonWindow.h"
+#include "MainMenu.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+const QString NePupil::synonyms[4] = {u"узкий"_s, u"молодой"_s, u"глупый"_s, u"маленький"_s};
+const QString NePupil::rowAnswers[12] = {
+        u"раздельно"_s, u"слитно"_s, u"слитно"_s, u"раздельно"_s, u"раздельно"_s, u"раздельно"_s,
+        u"слитно"_s,    u"слитно"_s, u"слитно"_s, u"слитно"_s,    u"слитно"_s,    u"раздельно"_s,
+};
+
+const NePupil::Set NePupil::sentenceSet = {
+        "Button26",
+        {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"},
+        {true, false, false, true, true, false}};
+
+const NePupil::Set NePupil::testSets[4] = {
+        {"Button27",
+         {"CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10"},
+         {true, false, true, true}},
+        {"Button28",
+         {"CheckBox11", "CheckBox12", "CheckBox13", "CheckBox14"},
+         {false, true, false, true}},
+        {"Button29",
+         {"CheckBox15", "CheckBox16", "CheckBox17", "CheckBox18"},
+         {false, true, false, true}},
+        {"Button30",
+         {"CheckBox19", "CheckBox20", "CheckBox21", "CheckBox22"},
+         {false, false, false, false}},
+};
+
+namespace {
+
+const char *const synonymFields[4] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+const char *const synonymButtons[4] = {"Button2", "Button3", "Button4", "Button5"};
+const char *const revealButtons[] = {"Button6",  "Button7",  "Button8", "Button9",
+                                     "Button10", "Button11", "Button12"};
+
+} // namespace
+
+NePupil::NePupil()
+{
+    m_windows.start();
+    openFromMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(form9()));
+}
+
+lesson::LessonWindow *NePupil::form9() const
+{
+    return m_windows.form(9);
+}
+
+QWidget *NePupil::control(const char *name) const
+{
+    QWidget *found = driver::findControl(form9(), name);
+    Q_ASSERT_X(found, name, "a control of Form9");
+    return found;
+}
+
+void NePupil::openFromMenu()
+{
+    driver::click(driver::findControl(m_windows.mainMenu(), "sButton9"));
+}
+
+bool NePupil::hasFocus(const char *name) const
+{
+    const QWidget *focus = form9()->focusWidget();
+    const QWidget *target = control(name);
+    return focus && (focus == target || focus->parentWidget() == target);
+}
+
+void NePupil::pick(const char *list, const QString &item)
+{
+    auto *box = control<QComboBox>(list);
+    const int index = box->findText(item);
+    QVERIFY2(index >= 0, qPrintable(item));
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, {box->width() - 6, box->height() / 2});
+    QAbstractItemView *popup = box->view();
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QTRY_VERIFY(!popup->isVisible());
+}
+
+void NePupil::tick(const Set &set, const QList<bool> &states)
+{
+    for (qsizetype i = 0; i < set.boxes.size(); ++i) {
+        auto *box = control<QCheckBox>(set.boxes[i]);
+        if (box->isChecked() != states[i])
+            driver::click(box);
+    }
+}
+
+void NePupil::walkTo(Step step)
+{
+    while (m_next < step)
+        pass(m_next);
+}
+
+void NePupil::pass(Step step)
+{
+    const auto answer = [this](const char *field, const QString &text, const char *button) {
+        driver::erase(control(field));
+        driver::type(control(field), text);
+        driver::click(control(button));
+    };
+
+    switch (step) {
+    case Examples:
+        driver::click(control("Button1"));
+        break;
+    case Synonym1:
+    case Synonym2:
+    case Synonym3:
+    case Synonym4:
+        answer(synonymFields[step - Synonym1], synonyms[step - Synonym1],
+               synonymButtons[step - Synonym1]);
+        break;
+    case SecondRule:
+    case UnusedExamples:
+    case SecondBlock:
+    case ContrastExamples:
+    case WordsRule:
+    case WordsExamples:
+    case Practice:
+        driver::click(control(revealButtons[step - SecondRule]));
+        break;
+    case Row1:
+    case Row2:
+    case Row3:
+    case Row4:
+    case Row5:
+    case Row6:
+    case Row7:
+    case Row8:
+    case Row9:
+    case Row10:
+    case Row11:
+    case Row12: {
+        const int row = step - Row1;
+        answer(qPrintable(u"ComboBox%1"_s.arg(row + 1)), rowAnswers[row],
+               qPrintable(u"Button%1"_s.arg(row + 14)));
+        break;
+    }
+    case Sentences:
+        tick(sentenceSet, sentenceSet.ticked);
+        driver::click(control(sentenceSet.button));
+        break;
+    case Test:
+        driver::click(control("Button13"));
+        break;
+    case Set1:
+    case Set2:
+    case Set3:
+    case Set4: {
+        const Set &set = testSets[step - Set1];
+        tick(set, set.ticked);
+        driver::click(control(set.button));
+        break;
+    }
+    case Finish:
+        driver::click(control("BitBtn1"));
+        break;
+    case Done:
+        break;
+    }
+    m_next = Step(step + 1);
+}

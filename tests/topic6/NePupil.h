@@ -1,0 +1,96 @@
+#pragma once
+
+#include "WindowSet.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace lesson {
+class LessonWindow;
+}
+
+// A pupil at work in topic 6: the program started, the topic opened from the
+// main menu, and the lesson worked through with the right answers up to a
+// chosen step.
+class NePupil
+{
+public:
+    // The steps in lesson order; each is pending until the one before succeeds.
+    enum Step {
+        Examples, // "Да": to the synonyms
+        Synonym1,
+        Synonym2,
+        Synonym3,
+        Synonym4,         // the synonym without НЕ
+        SecondRule,       // "Дальше": rule 2
+        UnusedExamples,   // "Например"
+        SecondBlock,      // "Дальше": the page grows
+        ContrastExamples, // "Да"
+        WordsRule,        // "Дальше"
+        WordsExamples,    // "Да"
+        Practice,         // "Дальше": the practice page
+        Row1,
+        Row2,
+        Row3,
+        Row4,
+        Row5,
+        Row6, // the drop-down rows
+        Row7,
+        Row8,
+        Row9,
+        Row10,
+        Row11,
+        Row12,
+        Sentences, // the sentences written together
+        Test,      // "Да": the test page
+        Set1,
+        Set2,
+        Set3,
+        Set4,   // the test sets
+        Finish, // OK
+        Done
+    };
+
+    NePupil();
+
+    // Works through every step before `step` with the right answers.
+    void walkTo(Step step);
+    // Gives the right answer to `step` (the steps before it being passed).
+    void pass(Step step);
+
+    WindowSet &windows() { return m_windows; }
+    lesson::LessonWindow *form9() const;
+    QWidget *control(const char *name) const;
+    template <typename T>
+    T *control(const char *name) const
+    {
+        return qobject_cast<T *>(control(name));
+    }
+    void openFromMenu();
+    // Whether Form9's focus is on the control (a drop-down's lies in its text
+    // box), also while a message box has just taken the activation away.
+    bool hasFocus(const char *name) const;
+    // Opens the drop-down list with its button and picks `item` with the
+    // arrow keys and Enter.
+    void pick(const char *list, const QString &item);
+
+    // The lesson's own answers.
+    static const QString synonyms[4];
+    static const QString rowAnswers[12];
+    // The boxes of each set, and which of them are to be ticked.
+    struct Set {
+        const char *button;
+        QList<const char *> boxes;
+        QList<bool> ticked;
+    };
+    static const Set sentenceSet;
+    static const Set testSets[4];
+    // Ticks or unticks every box of `set` as given.
+    void tick(const Set &set, const QList<bool> &states);
+
+private:
+    WindowSet m_windows;
+    Step m_next = Examples;
+};

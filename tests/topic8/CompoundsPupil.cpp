@@ -1,0 +1,156 @@
+#include "CompoundsPupil.h"
+
+#include "Driver.h"
+#include "LessonWindow.h"
+#include "MainMenu.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+const QList<CompoundsPupil::Typed> CompoundsPupil::typed = {
+        {LineB, "Edit4", "Button2", u"плодово-ягодные"_s},
+        {LineV, "Edit5", "Button3", u"северо-западный"_s},
+        {LineG, "Edit6", "Button4", u"жёлто-зелёный"_s},
+        {LineD, "Edit7", "Button5", u"серо-буро-малиновый"_s},
+        {LineYe, "Edit8", "Button6", u"русско-немецкий"_s},
+        {LineZh, "Edit9", "Button7", u"немецко-русский"_s},
+        {LineZ, "Edit10", "Button8", u"общественно-политический"_s},
+        {Prompt1, "Edit1", "Button14", u"железнодорожный"_s},
+        {Prompt2, "Edit2", "Button15", u"громкоголосый"_s},
+        {Prompt3, "Edit3", "Button16", u"целеустремлённый"_s},
+        {Prompt4, "Edit11", "Button17", u"синеглазая"_s},
+        {Prompt5, "Edit12", "Button18", u"солнцезащитные"_s},
+        {Prompt6, "Edit13", "Button19", u"противогриппозная"_s},
+};
+
+const QList<std::pair<const char *, QString>> CompoundsPupil::testAnswers = {
+        {"ComboBox1", u"слитно"_s},      {"ComboBox2", u"через дефис"_s},
+        {"ComboBox3", u"слитно"_s},      {"ComboBox4", u"через дефис"_s},
+        {"ComboBox5", u"через дефис"_s}, {"ComboBox6", u"слитно"_s},
+        {"ComboBox7", u"через дефис"_s}, {"ComboBox8", u"слитно"_s},
+        {"ComboBox9", u"слитно"_s},      {"ComboBox10", u"через дефис"_s},
+};
+
+CompoundsPupil::CompoundsPupil()
+{
+    m_windows.start();
+    driver::click(driver::findControl(m_windows.mainMenu(), "sButton8"));
+    QVERIFY(QTest::qWaitForWindowExposed(form10()));
+}
+
+lesson::LessonWindow *CompoundsPupil::form10() const
+{
+    return m_windows.form(10);
+}
+
+QWidget *CompoundsPupil::control(const char *name) const
+{
+    QWidget *found = driver::findControl(form10(), name);
+    Q_ASSERT_X(found, name, "a control of Form10");
+    return found;
+}
+
+QString CompoundsPupil::textOf(const char *name) const
+{
+    QWidget *w = control(name);
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return g->title();
+    return {};
+}
+
+void CompoundsPupil::write(const char *field, const QString &text)
+{
+    driver::erase(control(field));
+    driver::type(control(field), text);
+}
+
+void CompoundsPupil::pick(const char *listName, const QString &item)
+{
+    auto *list = qobject_cast<QComboBox *>(control(listName));
+    QVERIFY2(list && list->isVisible(), listName);
+    const int row = list->findText(item, Qt::MatchExactly);
+    QVERIFY2(row >= 0, qPrintable(item));
+    // Opened from the keyboard (a click on the drop button would make the
+    // list ignore a click that follows within the double-click time), then
+    // the item clicked with the mouse, which points at it first.
+    driver::pressKey(list->lineEdit(), Qt::Key_F4);
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY2(view->isVisible(), listName);
+    const QPoint at = view->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY2(!view->isVisible(), listName);
+    QCOMPARE(list->currentText(), item);
+}
+
+void CompoundsPupil::walkTo(Step step)
+{
+    while (m_next < step)
+        pass(m_next);
+}
+
+void CompoundsPupil::pass(Step step)
+{
+    const auto clickOn = [this](const char *name) {
+        QVERIFY2(control(name)->isVisible(), name);
+        driver::click(control(name));
+    };
+
+    switch (step) {
+    case Rule1Read:
+        clickOn("Button9");
+        break;
+    case Examples1:
+        clickOn("Button1");
+        break;
+    case FirstLine:
+        clickOn("Button10");
+        break;
+    case SecondMethod:
+        clickOn("Button11");
+        break;
+    case Rule2Read:
+        clickOn("Button12");
+        break;
+    case Examples2:
+        clickOn("Button13");
+        break;
+    case FirstPrompt:
+        clickOn("Button21");
+        break;
+    case Test:
+        clickOn("Button20");
+        break;
+    case Check:
+        for (const auto &[list, item] : testAnswers)
+            pick(list, item);
+        clickOn("Button22");
+        break;
+    case Finish:
+        clickOn("BitBtn1");
+        break;
+    case Done:
+        break;
+    default:
+        for (const Typed &t : typed) {
+            if (t.step == step) {
+                write(t.field, t.answer);
+                clickOn(t.button);
+            }
+        }
+        break;
+    }
+    m_next = Step(step + 1);
+}

@@ -1,0 +1,125 @@
+#include "Page.h"
+
+#include "Placement.h"
+
+#include <QAbstractButton>
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace lesson;
+
+namespace comparison {
+
+namespace {
+
+constexpr QSize frameSize{165, 167};
+constexpr QSize cartoonSize{137, 141};
+constexpr int cornerGap = 6;
+
+} // namespace
+
+Made<LessonPanel> lessonPage(QWidget *parent, const char *name)
+{
+    Made<LessonPanel> page = panel(parent, name, look::infoTip);
+    page->setGeometry(parent->isWindow() ? pageGeometry : QRect(QPoint(), pageGeometry.size()));
+    return page;
+}
+
+Made<QLabel> pageTitle(QWidget *page, const char *name, const QString &text)
+{
+    return label(page, name, text).font(13).colour(look::fuchsia).at(margin, 10);
+}
+
+QWidget *wrongAnswerPicture(QWidget *page, const char *frameName, const char *imageName)
+{
+    LessonPanel *frame = panel(page, frameName, look::window)
+                                 .size(frameSize.width(), frameSize.height())
+                                 .at(page->width() - frameSize.width() - cornerGap, cornerGap)
+                                 .hidden();
+    picture(frame, imageName, u"teasing_boy.png"_s)
+            .size(cartoonSize.width(), cartoonSize.height())
+            .at((frameSize.width() - cartoonSize.width()) / 2,
+                (frameSize.height() - cartoonSize.height()) / 2);
+    return frame;
+}
+
+int twoLineWidth(const QString &first, const QString &second)
+{
+    const QFontMetrics metrics(look::lessonFont());
+    return std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second)) + 2;
+}
+
+QAbstractButton *question(QWidget *page, const char *labelName, const QString &text,
+                          const char *buttonName, const QString &caption, QPoint at)
+{
+    QLabel *line = label(page, labelName, text).at(at.x(), at.y());
+    QAbstractButton *answer = button(page, buttonName, caption);
+    placeAfterText(line, answer, 12);
+    return answer;
+}
+
+QList<BoxState> boxGrid(QWidget *page, std::span<const Adjective> adjectives, QPoint at, int rows,
+                        int columnStep)
+{
+    constexpr int boxStep = 20;
+    QList<BoxState> grid;
+    for (size_t i = 0; i < adjectives.size(); ++i) {
+        const Adjective &a = adjectives[i];
+        const int column = int(i) / rows;
+        const int row = int(i) % rows;
+        QCheckBox *box = checkBox(page, a.box, a.text.toString())
+                                 .at(at.x() + column * columnStep, at.y() + row * boxStep)
+                                 .hidden();
+        grid.append({box, a.ticked});
+    }
+    return grid;
+}
+
+QList<QWidget *> boxesOf(const QList<BoxState> &grid)
+{
+    QList<QWidget *> boxes;
+    for (const BoxState &s : grid)
+        boxes.append(s.box);
+    return boxes;
+}
+
+QList<FormRow> formRows(QWidget *page, std::span<const RowSpec> rows, QPoint at, int fieldWidth,
+                        const QColor &fieldColour)
+{
+    QList<FormRow> made;
+    int widest = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        QLabel *l = label(page, rows[i].label, rows[i].text.toString())
+                            .at(at.x(), at.y() + int(i) * rowStep)
+                            .hidden();
+        widest = std::max(widest, l->width());
+        made.append({l, nullptr});
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        QLabel *l = made[i].label;
+        QLineEdit *field = edit(page, rows[i].field, fieldWidth).colour(fieldColour).hidden();
+        // The label's text centred on the field's line.
+        field->move(at.x() + widest + 6, l->y() + (l->height() - field->height()) / 2);
+        made[i].field = field;
+    }
+    return made;
+}
+
+void setVisible(const QList<QWidget *> &widgets, bool visible)
+{
+    for (QWidget *w : widgets)
+        w->setVisible(visible);
+}
+
+QList<QWidget *> widgetsOf(const QList<FormRow> &rows)
+{
+    QList<QWidget *> all;
+    for (const FormRow &r : rows)
+        all << r.label << r.field;
+    return all;
+}
+
+} // namespace comparison

@@ -1,0 +1,285 @@
+// Panel1, the rules page: on maroon, the yellow block of the rules for НЕ
+// written together at the top and, once the page has grown, the block of the
+// rules for НЕ written apart below it. Only the first rule and its question
+// are visible at start; every other line is revealed by the steps.
+
+#include "NeWindow.h"
+
+#include "CheckStep.h"
+#include "Layout.h"
+#include "Placement.h"
+#include "Reveal.h"
+#include "WindowOps.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+using namespace lesson;
+
+namespace {
+
+const QString examplesQuestion = u"К примерам обратимся?"_s;
+const QString examplesAnswer = u"Обратимся к примерам."_s;
+
+constexpr int margin = 12;
+constexpr int indent = 28;     // questions and examples under their rule
+constexpr int exampleGap = 20; // from one example sentence to the next
+constexpr int blockWidth = 687;
+constexpr int fullPageHeight = 519;
+constexpr QSize fullWindow{736, 578};
+
+// The first block fits the small page; the second fills the grown one below it.
+constexpr int firstBlockTop = 6;
+constexpr int firstBlockHeight = 204;
+constexpr int secondBlockHeight = 282;
+
+struct Synonym {
+    const char *prompt;
+    QString promptText;
+    const char *field;
+    const char *check;
+    QString accepted;
+};
+
+const std::array<Synonym, 4> synonyms = {{
+        {"Label6", u"неширокий ->"_s, "Edit1", "Button2", u"узкий"_s},
+        {"Label7", u"нестарый ->"_s, "Edit2", "Button3", u"молодой"_s},
+        {"Label8", u"неумный ->"_s, "Edit3", "Button4", u"глупый"_s},
+        {"Label9", u"небольшой ->"_s, "Edit4", "Button5", u"маленький"_s},
+}};
+
+// A thin red line across a block or the page.
+QWidget *redLine(QWidget *parent, const char *name, int y, int width)
+{
+    return panel(parent, name, Qt::red, Bevel::None, Bevel::None).at(6, y).size(width - 12, 2);
+}
+
+// A numbered rule: the red number, then its text on the same line.
+struct NumberedRule {
+    QLabel *number;
+    QLabel *text;
+};
+
+NumberedRule numberedRule(QWidget *block, const char *numberName, const QString &number,
+                          const char *textName, const QString &text, int y)
+{
+    QLabel *numberLabel = label(block, numberName, number).at(margin, y).colour(Qt::red);
+    QLabel *rule = label(block, textName, text);
+    continueLine(rule, numberLabel);
+    return {numberLabel, rule};
+}
+
+QLabel *example(QWidget *block, const char *name, const QString &text, int y)
+{
+    return label(block, name, text).at(indent, y).hidden();
+}
+
+void setQuestionText(QLabel *question, const QString &text)
+{
+    question->setText(text);
+    question->resize(question->sizeHint());
+}
+
+// The first block, visible from the start: written together. Returns its
+// last "Дальше", which leads on to the second block.
+QPushButton *layTogetherBlock(QWidget *page)
+{
+    LessonPanel *block = panel(page, "Panel3", look::infoTip)
+                                 .at(6, firstBlockTop)
+                                 .size(blockWidth, firstBlockHeight);
+    label(block, "Label1", u"НЕ с прилагательными пишется слитно, если:"_s)
+            .at(margin, 8)
+            .colour(Qt::red);
+    QLabel *number1 = label(block, "Label10", u"1."_s).at(margin, 30).colour(Qt::red);
+    QLabel *withNe = label(block, "Label3", u"прилагательное с НЕ"_s).colour(look::green);
+    continueLine(withNe, number1);
+    QLabel *synonymRule = label(block, "Label2", u"можно заменить синонимом без НЕ."_s);
+    continueLine(synonymRule, withNe);
+    wordOver(synonymRule, "Label4", u"синонимом без НЕ"_s)
+            .colour(look::fuchsia)
+            .background(look::infoTip);
+
+    QLabel *question = label(block, "Label5", examplesQuestion).at(indent, 54);
+    QPushButton *button1 = button(block, "Button1", u"Да"_s);
+    placeAfterText(question, button1, 12);
+
+    // The synonyms in two columns of two, the fields of a column lined up.
+    struct SynonymRow {
+        QLabel *prompt;
+        QLineEdit *field;
+        QPushButton *check;
+    };
+    std::array<SynonymRow, 4> rows{};
+    const QFontMetrics metrics(look::lessonFont());
+    for (size_t i = 0; i < synonyms.size(); ++i) {
+        const Synonym &s = synonyms[i];
+        const size_t firstOfColumn = i - i % 2;
+        const int columnLeft = firstOfColumn == 0 ? indent : 360;
+        const int fieldLeft = columnLeft + 8 +
+                std::max(metrics.horizontalAdvance(synonyms[firstOfColumn].promptText),
+                         metrics.horizontalAdvance(synonyms[firstOfColumn + 1].promptText));
+        const int top = 82 + 28 * int(i % 2);
+        SynonymRow &row = rows[i];
+        row.field = edit(block, s.field, 120).at(fieldLeft, top).colour(look::fuchsia).hidden();
+        row.prompt = label(block, s.prompt, s.promptText).hidden();
+        row.prompt->move(columnLeft, top + (row.field->height() - row.prompt->height()) / 2);
+        row.check = button(block, s.check, u"Проверить"_s).hidden();
+        placeRightOf(row.check, row.field, 8);
+    }
+    QPushButton *button6 = button(block, "Button6", u"Дальше"_s).hidden();
+    button6->move(rows.back().check->pos());
+
+    QWidget *line4 = redLine(block, "Panel4", 142, blockWidth);
+    line4->hide();
+    const NumberedRule unusedWithoutNe =
+            numberedRule(block, "Label11", u"2."_s, "Label12",
+                         u"прилагательное без НЕ не употребляется."_s, 150);
+    lesson::hide({unusedWithoutNe.number, unusedWithoutNe.text});
+    QPushButton *button7 = button(block, "Button7", u"Например"_s).hidden();
+    placeAfterText(unusedWithoutNe.text, button7, 12);
+    QLabel *unusedExample =
+            example(block, "Label13", u"Например: небрежный, невзрачный, нелепый и т.д."_s, 176);
+    const QList<QWidget *> unusedExamples = ne::colourWords(
+            unusedExample,
+            {{"Label14", u"небрежный"_s}, {"Label18", u"невзрачный"_s}, {"Label19", u"нелепый"_s}},
+            look::green);
+    QPushButton *button8 = button(block, "Button8", u"Дальше"_s).hidden();
+    placeAfterText(unusedExample, button8, 12);
+
+    reveal(button1, [=] {
+        setQuestionText(question, examplesAnswer);
+        ne::moveOn(button1, {rows[0].prompt, rows[0].check}, rows[0].field);
+    });
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Effect onRight = i + 1 == rows.size()
+                ? Effect([=] { ne::moveOn(rows[i].check, {}, button6); })
+                : Effect([=, next = rows[i + 1]] {
+                      ne::moveOn(rows[i].check, {next.prompt, next.check}, next.field);
+                  });
+        check(rows[i].check, {{rows[i].field, {synonyms[i].accepted}}},
+              {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus}, onRight);
+    }
+    reveal(button6, [=] {
+        ne::moveOn(button6, {line4, unusedWithoutNe.number, unusedWithoutNe.text}, button7);
+    });
+    reveal(button7, [=] { ne::moveOn(button7, unusedExamples, button8); });
+    return button8;
+}
+
+struct ApartBlock {
+    QWidget *line; // between the blocks
+    QWidget *block;
+    QWidget *firstButton;
+};
+
+// The second block, hidden until the page grows: written apart. Its last
+// "Дальше" runs `atEnd`.
+ApartBlock layApartBlock(QWidget *page, const Effect &atEnd)
+{
+    const int top = firstBlockTop + firstBlockHeight + 8;
+    QWidget *line2 = redLine(page, "Panel2", top - 5, ne::pageGeometry.width());
+    line2->hide();
+    LessonPanel *block = panel(page, "Panel6", look::infoTip)
+                                 .at(6, top)
+                                 .size(blockWidth, secondBlockHeight)
+                                 .hidden();
+    label(block, "Label15", u"НЕ с прилагательными пишется раздельно, если:"_s)
+            .at(margin, 8)
+            .colour(Qt::red);
+    numberedRule(block, "Label16", u"1."_s, "Label17",
+                 u"в предложении есть или подразумевается противопоставление."_s, 30);
+    QLabel *question2 = label(block, "Label31", examplesQuestion).at(indent, 54);
+    QPushButton *button9 = button(block, "Button9", u"Да"_s);
+    placeAfterText(question2, button9, 12);
+
+    QLabel *lightPath = example(block, "Label20", u"Путь был не лёгким, а трудным."_s, 82);
+    QLabel *strongMan =
+            example(block, "Label23", u"Это не сильный человек (а слабый)."_s, 82 + exampleGap);
+    const QList<QWidget *> contrasts =
+            ne::colourWords(lightPath, {{"Label21", u"не лёгким"_s}}, Qt::red) +
+            ne::colourWords(lightPath, {{"Label22", u"трудным"_s}}, Qt::blue) +
+            ne::colourWords(strongMan, {{"Label25", u"не сильный"_s}}, Qt::red) +
+            ne::colourWords(strongMan, {{"Label26", u"слабый"_s}}, Qt::blue);
+    QPushButton *button10 = button(block, "Button10", u"Дальше"_s).hidden();
+    placeAfterText(strongMan, button10, 12);
+
+    QWidget *line5 = redLine(block, "Panel5", 128, blockWidth);
+    line5->hide();
+    const NumberedRule words = numberedRule(
+            block, "Label24", u"2."_s, "Label27",
+            u"к прилагательным относятся слова: далеко не, вовсе не, ничуть не, нисколько не."_s,
+            136);
+    lesson::hide({words.number, words.text});
+    QLabel *question3 = label(block, "Label32", examplesQuestion).at(indent, 160).hidden();
+    const QList<QWidget *> wordsRule = QList<QWidget *>{line5, words.number, question3} +
+            ne::colourWords(words.text,
+                            {{"Label28", u"далеко не"_s},
+                             {"Label29", u"вовсе не"_s},
+                             {"Label30", u"ничуть не"_s},
+                             {"Label33", u"нисколько не"_s}},
+                            Qt::red);
+    QPushButton *button11 = button(block, "Button11", u"Да"_s).hidden();
+    placeAfterText(question3, button11, 12);
+
+    struct Emphasis {
+        const char *sentenceName;
+        QString sentence;
+        const char *phraseName;
+        QString phrase;
+    };
+    const Emphasis emphases[4] = {
+            {"Label34", u"Его ответ далеко не лучший."_s, "Label35", u"далеко не лучший"_s},
+            {"Label36", u"Путь был вовсе не лёгким."_s, "Label38", u"вовсе не лёгким"_s},
+            {"Label39", u"Чай в блюдце ничуть не горячий."_s, "Label40", u"ничуть не горячий"_s},
+            {"Label41", u"Это нисколько не сильный человек."_s, "Label42",
+             u"нисколько не сильный"_s},
+    };
+    QList<QWidget *> emphasisExamples;
+    QLabel *lastEmphasis = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        const Emphasis &e = emphases[i];
+        lastEmphasis = example(block, e.sentenceName, e.sentence, 186 + exampleGap * i);
+        emphasisExamples += ne::colourWords(lastEmphasis, {{e.phraseName, e.phrase}}, Qt::red);
+    }
+    QPushButton *button12 = button(block, "Button12", u"Дальше"_s).hidden();
+    placeAfterText(lastEmphasis, button12, 12);
+
+    reveal(button9, [=] {
+        setQuestionText(question2, examplesAnswer);
+        ne::moveOn(button9, contrasts, button10);
+    });
+    reveal(button10, [=] { ne::moveOn(button10, wordsRule, button11); });
+    reveal(button11, [=] {
+        setQuestionText(question3, examplesAnswer);
+        ne::moveOn(button11, emphasisExamples, button12);
+    });
+    reveal(button12, [=] {
+        atEnd();
+        button12->hide();
+    });
+    return {line2, block, button9};
+}
+
+} // namespace
+
+void NeWindow::buildRulesPage()
+{
+    m_panel1 = panel(this, "Panel1", look::maroon, Bevel::None, Bevel::Lowered, 2);
+    m_panel1->setGeometry(ne::pageGeometry.adjusted(0, 0, 0, ne::smallPageHeight - fullPageHeight));
+    QPushButton *button8 = layTogetherBlock(m_panel1);
+    const ApartBlock apart = layApartBlock(m_panel1, [this] { showPracticePage(); });
+    reveal(button8, [=, this] {
+        growPage();
+        ne::moveOn(button8, {apart.line, apart.block}, apart.firstButton);
+    });
+}
+
+// The window takes its full height and the rules page its own, for the
+// second block; this happens once.
+void NeWindow::growPage()
+{
+    m_grown = true;
+    windows::setOuterSize(this, fullWindow.width(), fullWindow.height());
+    m_panel1->resize(m_panel1->width(), fullPageHeight);
+    windows::recentre(this);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Controls.h"
+#include "Effects.h"
+#include "Step.h"
+
+#include <QList>
+#include <QSize>
+#include <QStringView>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// What the pages of the Н and НН window share in their layout and steps.
+namespace nn {
+
+// The window, short at first and grown for the second block (outer sizes).
+inline constexpr QSize grownWindow{779, 666};
+
+// The backdrop Panel1 and the two rule blocks on it.
+inline constexpr int backdropWidth = 737;
+inline constexpr int shortHeight = 274; // everything before the second block fits in it
+inline constexpr int fullHeight = 618;
+inline constexpr int blockMargin = 8;
+inline constexpr int blockWidth = backdropWidth - 2 * blockMargin;
+
+// The columns of a page: its texts, the exercise rows and the examples
+// indented, the answer fields, and what stands beside the rows.
+inline constexpr int textLeft = 16;
+inline constexpr int rowIndent = 40;
+inline constexpr int fieldLeft = 180;
+inline constexpr int fieldWidth = 130;
+inline constexpr int sideColumnLeft = 420;
+
+inline constexpr int rowPitch = 24; // one exercise row under the next
+inline constexpr int buttonGap = 8;
+
+// A noun to form an adjective from: its prompt ("гусь ->"), the field and
+// the "Проверить" that checks it, and the one adjective accepted.
+struct WordRow {
+    const char *prompt;
+    QStringView noun;
+    const char *field;
+    const char *button;
+    QStringView answer;
+};
+
+struct BuiltRow {
+    QLabel *prompt = nullptr;
+    QLineEdit *field = nullptr;
+    QPushButton *check = nullptr;
+    QString answer;
+};
+
+// The rows one under another from `firstTop`, each with its prompt in the
+// indented column, its field in the field column and its button right of
+// the field. All hidden.
+QList<BuiltRow> buildRows(QWidget *parent, const QList<WordRow> &rows, int firstTop,
+                          const QColor &promptColour, const QColor &fieldColour);
+
+// A row's check: right shows the next row, focuses its field and hides the
+// button; the last row runs `afterLast` instead of showing a next one.
+void chainRows(const QList<BuiltRow> &rows, const lesson::WrongAnswer &wrong,
+               lesson::Effect afterLast);
+
+// A push button's caption in bold.
+void setBoldCaption(QPushButton *button);
+
+// The text of a label underlined, as the column headings are.
+void underline(QLabel *label);
+
+// Lays `widget` so that its vertical centre is on that of `line`.
+void centreOnLine(QWidget *widget, const QWidget *line);
+
+// The teasing cartoon in a frame of `frameColour`, hidden: it is shown only
+// while the warning of a wrong answer is open.
+lesson::LessonPanel *teasingFrame(QWidget *parent, const char *frameName, const char *imageName,
+                                  const QColor &frameColour);
+
+} // namespace nn

@@ -1,0 +1,19 @@
+#include "PageLayout.h"
+
+#include "Examples.h"
+#include "Placement.h"
+
+#include <QLabel>
+
+namespace compounds {
+
+void placeAfterQuestion(QWidget *button, const QLabel *question)
+{
+    const QFontMetrics metrics(question->font());
+    const QString before = examplesQuestion.toString();
+    const QString after = toTheExamples.toString();
+    const bool beforeIsWider = metrics.horizontalAdvance(before) > metrics.horizontalAdvance(after);
+    lesson::placeRightOfText(button, question, beforeIsWider ? before : after, buttonGap);
+}
+
+} // namespace compounds

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+
+class QLabel;
+class QWidget;
+
+// What the three pages share in their layout.
+namespace compounds {
+
+// The system's light 3D colour, on which the second method and the test stand.
+inline const QColor lightGrey{0xE3, 0xE3, 0xE3};
+
+inline constexpr int margin = 16;     // the pages' left margin
+inline constexpr int lineStep = 30;   // from one example line to the next
+inline constexpr int buttonGap = 12;  // between a text or a field and its button
+inline constexpr int ruleWidth = 560; // the rule of each method, on two lines
+
+// Lays the button after the question to the examples, clear of its text
+// before and after the pupil answers it.
+void placeAfterQuestion(QWidget *button, const QLabel *question);
+
+} // namespace compounds
