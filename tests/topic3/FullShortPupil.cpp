@@ -20,7 +20,7 @@ struct Typed {
     const char *check;
 };
 
-// The typed steps of Panel1 and Panel3, in lesson order from A1.
+// The full and the short forms, A1 to B4, in lesson order.
 const Typed typedSteps[] = {
         {"Edit1", u"быстрый"_s, "Button1"}, {"Edit2", u"дремучий"_s, "Button2"},
         {"Edit3", u"колючий"_s, "Button3"}, {"Edit4", u"красивый"_s, "Button4"},
