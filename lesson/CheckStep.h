@@ -6,13 +6,23 @@
 
 namespace lesson {
 
-// One answer field and the texts it accepts, compared exactly: case, every
-// blank, every punctuation mark and ё against е all count.
+// One answer field and the texts it accepts (see isAccepted).
 struct Answer {
     QWidget *field; // an edit field or an editable drop-down list
     QStringList accepted;
 };
 
+// Whether `text` is one of the accepted texts, compared code point for code
+// point: nothing is trimmed, folded or normalised.
+//
+//   the text differs from an accepted one by    accepted?
+//   nothing                                      yes
+//   a capital or a small letter                  no
+//   е for ё, or ё for е                          no
+//   a blank before, after, doubled or missing    no
+//   a punctuation mark missing or extra          no
+//   a look-alike (Latin "o", the digit 0)        no
+//   the same letter composed another way         no
 bool isAccepted(const QString &text, const QStringList &accepted);
 
 // The typed-answer step: every field must hold one of its accepted texts;

@@ -153,14 +153,15 @@ void placeOver(QLabel *sentence, qsizetype index, QWidget *overlay, int dy)
     const qreal lineWidth = sentence->contentsRect().width();
     const qreal leading = QFontMetricsF(sentence->font()).leading();
     // Lines placed as the label paints them: after the leading, each on the
-    // next whole pixel.
+    // next whole pixel, each as high as its ascent and descent (QTextLine's
+    // height() is rounded up, which the painting does not do).
     qreal y = -leading;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(lineWidth);
         y = std::ceil(y + leading);
         line.setPosition({0, y});
-        y += line.height();
+        y += line.ascent() + line.descent();
     }
     layout.endLayout();
 

@@ -14,12 +14,17 @@ jobs="$(nproc)"
 mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null ||
                        find app assets bench lesson tests topics -name '*.cpp' -o -name '*.h')
 
+took() { echo "($1 took $((SECONDS - started)) s)"; started=$SECONDS; }
+started=$SECONDS
+
 echo "== format =="
 clang-format --dry-run --Werror "${sources[@]}"
+took format
 
 echo "== build, warnings as errors =="
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DADJECTIVE_WERROR=ON
 cmake --build "$dir" --parallel "$jobs"
+took build
 
 echo "== clang-tidy =="
 units=()
@@ -32,3 +37,4 @@ run-clang-tidy -quiet -p "$dir" -j "$jobs" "${units[@]}" >"$dir/clang-tidy.log" 
     exit 1
 }
 echo "clang-tidy: no finding"
+took clang-tidy

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev
     libgl-dev libjpeg-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation2
     xvfb xauth xdotool
     clang-format clang-tidy
     dpkg-dev file lintian desktop-file-utils appstream
