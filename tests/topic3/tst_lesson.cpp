@@ -178,6 +178,8 @@ private Q_SLOTS:
     void menuButtonOnTheOpenWindow();
     void fableLinesShownOnce();
     void coveredPageOutOfTheTabChain();
+    void overlaysLieInTheirGaps_data();
+    void overlaysLieInTheirGaps();
     void enterPressesOkOnceVisible();
 };
 
@@ -402,6 +404,51 @@ void LessonTest::coveredPageOutOfTheTabChain()
         QVERIFY(focused);
         QVERIFY2(!panel3->isAncestorOf(focused) || panel7->isAncestorOf(focused),
                  qPrintable(focused->objectName()));
+    }
+}
+
+void LessonTest::overlaysLieInTheirGaps_data()
+{
+    QTest::addColumn<Step>("step"); // by then the overlay is shown
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("overlay");
+
+    const auto row = [](Step step, const char *page, const char *overlay) {
+        QTest::newRow(overlay) << step << QByteArray(page) << QByteArray(overlay);
+    };
+    row(Step::D8, "Panel1", "Label19");
+    for (const char *field : {"Edit13", "Edit14", "Edit15"})
+        row(Step::D8, "Panel1", field);
+    for (const char *field : {"Edit17", "Edit18", "Edit19", "Edit20", "Edit24"})
+        row(Step::S, "Panel3", field);
+    for (const char *overlay : {"Edit27", "Label91", "Label93"})
+        row(Step::Finish, "Panel7", overlay);
+}
+
+// Whatever the font, a field or a word laid into a sentence's gap covers no
+// letter of the sentence: with it hidden, its place shows only the page.
+void LessonTest::overlaysLieInTheirGaps()
+{
+    QFETCH(Step, step);
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, overlay);
+
+    FullShortPupil pupil;
+    driver::BoxCatcher boxes;
+    STEP(pupil.walkTo(step));
+    QWidget *laid = pupil.control(overlay);
+    QVERIFY(laid->isVisible());
+    laid->hide();
+    const QImage place = pupil.control(page)->grab(laid->geometry()).toImage();
+    laid->show();
+    for (int y = 0; y < place.height(); ++y) {
+        for (int x = 0; x < place.width(); ++x) {
+            if (place.pixelColor(x, y) != lesson::look::infoTip)
+                QFAIL(qPrintable(
+                        u"the sentence shows under %1 at %2, %3"_s.arg(QString::fromLatin1(overlay))
+                                .arg(x)
+                                .arg(y)));
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Layout.h"
 
+#include "Placement.h"
+
 using namespace Qt::StringLiterals;
 using namespace lesson;
 
@@ -52,6 +54,19 @@ int listWidthFor(const QStringList &items)
 int centredOn(const QWidget *anchor, const QWidget *widget)
 {
     return anchor->y() + (anchor->height() - widget->height()) / 2;
+}
+
+void fitInGap(QLabel *sentence, const QString &before, QWidget *field)
+{
+    const QString text = sentence->text();
+    const qsizetype start = text.indexOf(before) + before.size();
+    qsizetype end = start;
+    while (end < text.size() && text.at(end) == u' ')
+        ++end;
+    const int room = textWidth(text.mid(start, end - start), sentence->font()) - 2;
+    if (field->width() > room)
+        field->resize(room, field->height());
+    placeInGap(sentence, before, field);
 }
 
 void lockedCheck(QAbstractButton *button, QLineEdit *field, const QStringList &accepted,

@@ -51,6 +51,11 @@ int listWidthFor(const QStringList &items);
 // The top at which `widget` stands centred on the line of `anchor`.
 int centredOn(const QWidget *anchor, const QWidget *widget);
 
+// Lays `field` into the run of blanks after `before` in a sentence whose text
+// is fixed, narrowing the field where the font's blanks leave less room than
+// its width, so that it never covers a letter of the sentence.
+void fitInGap(QLabel *sentence, const QString &before, QWidget *field);
+
 // A typed answer of this window: a right one locks the field (read-only)
 // before the step's effects run.
 void lockedCheck(QAbstractButton *button, QLineEdit *field, const QStringList &accepted,

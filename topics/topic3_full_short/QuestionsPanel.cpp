@@ -122,7 +122,7 @@ QWidget *buildQuestions(const Page &on, const Opener &openClass)
     QLabel *label37 = label(page, "Label37", u"вопрос пишем, а      в уме!"_s).hidden();
     placeRightOf(label37, edit23, 6);
     QLineEdit *edit24 = edit(page, "Edit24", letterWidth).hidden();
-    placeInGap(label37, u"а"_s, edit24);
+    fitInGap(label37, u"а"_s, edit24);
     QPushButton *button29 = checkButton(page, "Button29").hidden();
     placeRightOf(button29, label37, 12);
 

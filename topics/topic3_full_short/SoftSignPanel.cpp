@@ -86,7 +86,7 @@ QWidget *buildRelative(const Page &on, const Opener &openPossessive)
                               .at(margin, 106)
                               .hidden();
     QLineEdit *edit27 = edit(page, "Edit27", 123).hidden();
-    placeInGap(label46, u"прилагательное."_s, edit27);
+    fitInGap(label46, u"прилагательное."_s, edit27);
     const QStringList classes = {u"притяжательное"_s, u"качественное"_s, u"относительное"_s};
     QComboBox *comboBox3 = choice(page, "ComboBox3", classes, {}, listWidthFor(classes)).hidden();
     placeAfterText(label46, comboBox3, lineGap);
