@@ -66,6 +66,15 @@ Made<QCheckBox> checkBox(QWidget *parent, const char *name, const QString &capti
     return Made<QCheckBox>(c);
 }
 
+Made<HoverLink> hoverLink(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = named(new HoverLink(text, parent), name);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(look::lessonFont());
+    l->resize(l->sizeHint());
+    return Made<HoverLink>(l);
+}
+
 Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &items,
                        const QString &startText, int width)
 {

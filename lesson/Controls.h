@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DragDrop.h"
+#include "Hub.h"
 #include "LessonPanel.h"
 #include "Look.h"
 #include "OkButton.h"
@@ -95,6 +96,8 @@ Made<OkButton> okButton(QWidget *parent, const char *name);
 Made<SkinButton> skinButton(QWidget *parent, const char *name, const QString &caption,
                             const QColor &hoverTint);
 Made<QCheckBox> checkBox(QWidget *parent, const char *name, const QString &caption);
+// A link of a hub panel: plain text in the bold lesson font, sized to it.
+Made<HoverLink> hoverLink(QWidget *parent, const char *name, const QString &text);
 // An editable drop-down list: the pupil may pick an item or type any text,
 // which stays as typed (never made an item, never matched to one in another
 // case). The start text (a prompt such as " выбери") is ordinary text, not an item.

@@ -65,18 +65,20 @@ int Hub::addGroup(int total, QWidget *groupTick)
 void Hub::addSubLesson(const SubLesson &s)
 {
     QLabel *target = s.hoverTarget ? s.hoverTarget : s.link;
-    m_links.append(s.link);
     if (!m_hoverTargets.contains(target))
         m_hoverTargets.append(target);
-    s.link->setMouseTracking(true);
-    s.link->setCursor(Qt::PointingHandCursor);
     look::setBackground(target, look::infoTip);
 
-    connect(s.link, &HoverLink::hovered, this, [this, target, group = s.group] {
-        const Group &g = m_groups.at(group);
-        look::setBackground(target, g.counter >= g.total ? look::infoTip : look::window);
-    });
-    connect(s.link, &HoverLink::clicked, this, [this, s] { open(s.caption, s.panel); });
+    for (HoverLink *link : QList<HoverLink *>{s.link} + s.otherLinks) {
+        m_links.append(link);
+        link->setMouseTracking(true);
+        link->setCursor(Qt::PointingHandCursor);
+        connect(link, &HoverLink::hovered, this, [this, target, group = s.group] {
+            const Group &g = m_groups.at(group);
+            look::setBackground(target, g.counter >= g.total ? look::infoTip : look::window);
+        });
+        connect(link, &HoverLink::clicked, this, [this, s] { open(s.caption, s.panel); });
+    }
     connect(s.okButton, &QAbstractButton::clicked, this, [this, s] { close(s); });
 }
 
@@ -116,6 +118,8 @@ void Hub::backToHub(const QList<QWidget *> &panels, bool restoreCaption)
 void Hub::close(const SubLesson &s)
 {
     s.link->setEnabled(false);
+    for (HoverLink *other : s.otherLinks)
+        other->setEnabled(false);
     backToHub(QList<QWidget *>{s.panel} + s.furtherPanels, true);
     if (s.tick)
         s.tick->show();

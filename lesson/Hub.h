@@ -60,6 +60,9 @@ public:
         int group = 0;
         QWidget *tick = nullptr;       // the link's own tick, shown at once on closing
         QLabel *hoverTarget = nullptr; // the link coloured on hover (default: itself)
+        // Further ways into the same sub-lesson: each opens it, colours its
+        // hover target, and is disabled with the link when it closes.
+        QList<HoverLink *> otherLinks{};
     };
     void addSubLesson(const SubLesson &subLesson);
 

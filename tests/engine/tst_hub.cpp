@@ -64,7 +64,9 @@ public:
                                .panel = page,
                                .okButton = ok,
                                .group = i < 2 ? first : second,
-                               .tick = tick});
+                               .tick = tick,
+                               .otherLinks = i == 0 ? QList<HoverLink *>{secondWayIn()}
+                                                    : QList<HoverLink *>{}});
         }
         hub->setExercise({.link = exerciseLink,
                           .caption = u"Упражнение"_s,
@@ -74,6 +76,13 @@ public:
                           .finalButton = finalButton,
                           .restoresHubCaption = false});
         windows::setOuterSize(this, smallSize.width(), smallSize.height());
+    }
+
+    // A second link into the first sub-lesson, set in a heading of its own.
+    HoverLink *secondWayIn()
+    {
+        otherLink = hoverLink(hubPanel, "Label75", u"первый урок"_s).at(200, 130);
+        return otherLink;
     }
 
     QWidget *groupTick()
@@ -96,6 +105,7 @@ public:
     QList<OkButton *> oks;
     QList<QWidget *> ticks;
     QWidget *sharedTick = nullptr;
+    HoverLink *otherLink = nullptr;
 };
 
 QPoint centredPosition(const QWidget *w)
@@ -123,6 +133,7 @@ private Q_SLOTS:
     void groupsCountSeparately_data();
     void groupsCountSeparately();
     void exerciseEndsOnTheHub();
+    void secondWayInOpensColoursAndClosesWithTheLink();
 
 private:
     HubFixture &make(bool twoGroups = false)
@@ -259,6 +270,36 @@ void HubTest::exerciseEndsOnTheHub()
     QVERIFY(!w.exerciseLink->isVisible());
     QVERIFY(w.finalLine->isVisible() && w.finalButton->isVisible());
     QCOMPARE(w.windowTitle(), u"Упражнение"_s); // this hub keeps the exercise's caption
+}
+
+void HubTest::secondWayInOpensColoursAndClosesWithTheLink()
+{
+    HubFixture &w = make();
+    auto background = [](QWidget *link) { return link->palette().color(QPalette::Window); };
+
+    // Hovering it colours the first link, never itself.
+    QTest::mouseMove(w.otherLink, w.otherLink->rect().center());
+    QCOMPARE(background(w.links[0]), look::window);
+    QCOMPARE(background(w.otherLink), look::infoTip);
+    QTest::mouseMove(w.hubPanel, QPoint(400, 20));
+    QCOMPARE(background(w.links[0]), look::infoTip);
+
+    driver::click(w.otherLink);
+    QCOMPARE(w.windowTitle(), u"Урок 1"_s);
+    QVERIFY(w.pages[0]->isVisible());
+    driver::click(w.oks[0]);
+    QVERIFY(!w.links[0]->isEnabled());
+    QVERIFY(!w.otherLink->isEnabled());
+
+    // Greyed: deaf to clicks, and the mouse over it is free panel area.
+    QTest::mouseMove(w.links[1], w.links[1]->rect().center());
+    QCOMPARE(background(w.links[1]), look::window);
+    QTest::mouseMove(w.otherLink, w.otherLink->rect().center());
+    QCOMPARE(background(w.links[1]), look::infoTip);
+    driver::click(w.otherLink);
+    QVERIFY(w.hubPanel->isVisible());
+    QVERIFY(!w.pages[0]->isVisible());
+    QCOMPARE(w.hub->counter(0), 1);
 }
 
 QTEST_MAIN(HubTest)

@@ -1,11 +1,78 @@
 #include "DeclensionWindow.h"
 
+#include "ExercisePage.h"
+#include "Hub.h"
+#include "HubPage.h"
+#include "KindLesson.h"
 #include "Look.h"
+#include "OkButton.h"
+#include "PossessiveLesson.h"
 
 using namespace Qt::StringLiterals;
+using namespace declension;
 
-DeclensionWindow::DeclensionWindow()
-    : LessonWindow("Form7", u"Склонение прилагательных"_s, lesson::look::window)
-{}
+namespace {
 
-void DeclensionWindow::buildForm() {}
+const QString hubCaption = u"Склонение прилагательных"_s;
+
+} // namespace
+
+DeclensionWindow::DeclensionWindow() : LessonWindow("Form7", hubCaption, lesson::look::window) {}
+
+void DeclensionWindow::buildForm()
+{
+    const HubPage hubPage = buildHubPage(this);
+    auto *soft = new KindLesson(this, softKind());
+    auto *hard = new KindLesson(this, hardKind());
+    auto *sibilant = new KindLesson(this, sibilantKind());
+    auto *possessive = new PossessiveLesson(this);
+    auto *exercise = new ExercisePage(this);
+
+    auto *hub = new lesson::Hub(this, hubPage.panel, {QSize(586, 350), QSize(783, 600)}, hubCaption,
+                                hubPage.invitation);
+    // The three kinds of the qualitative and relative adjectives share one
+    // tick, shown when the third is done; the possessive ones have their own.
+    const int kinds = hub->addGroup(3, hubPage.kindsTick);
+    const int possessives = hub->addGroup(1);
+
+    // In the order the hub lists them, where the keyboard starts on the first still open.
+    const QString qualitative = u"Склонение качественных и относительных прилагательных. "_s;
+    hub->addSubLesson({.link = hubPage.hard,
+                       .caption = qualitative + u"Твёрдая разновидность."_s,
+                       .panel = hard,
+                       .okButton = hard->ok(),
+                       .group = kinds});
+    // The heading's own link is a second way into the soft kind, greyed with it.
+    hub->addSubLesson({.link = hubPage.soft,
+                       .caption = qualitative + u"Мягкая разновидность."_s,
+                       .panel = soft,
+                       .okButton = soft->ok(),
+                       .group = kinds,
+                       .otherLinks = {hubPage.qualitativeHeadingLink}});
+    hub->addSubLesson({.link = hubPage.sibilant,
+                       .caption = u"Склонение качественных и относительных прилагательных "
+                                  u"с основой на шипящую и г, к, х."_s,
+                       .panel = sibilant,
+                       .okButton = sibilant->ok(),
+                       .group = kinds});
+    hub->addSubLesson({.link = hubPage.possessive,
+                       .caption = u"Склонение притяжательных прилагательных"_s,
+                       .panel = possessive,
+                       .furtherPanels = {possessive->oldFormsPage()},
+                       .okButton = possessive->ok(),
+                       .group = possessives,
+                       .tick = hubPage.possessiveTick});
+
+    hub->setExercise({.link = hubPage.exerciseLink,
+                      .caption = u"Склонение прилагательных. Упражнения."_s,
+                      .panel = exercise,
+                      .endButton = exercise->ok(),
+                      .finalLine = hubPage.finalLine,
+                      .finalButton = hubPage.finalButton,
+                      .restoresHubCaption = true});
+    // The exercise is done once: its offer is greyed as well as hidden.
+    connect(exercise->ok(), &QAbstractButton::clicked, hubPage.exerciseLink,
+            [link = hubPage.exerciseLink] { link->setEnabled(false); });
+
+    finishTopicWith(hubPage.finalButton);
+}

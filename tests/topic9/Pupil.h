@@ -1,0 +1,131 @@
+#pragma once
+
+#include "Driver.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class WindowSet;
+
+namespace lesson {
+class LessonWindow;
+}
+
+// Topic 9 as a pupil works through it: the window opened from the main menu,
+// its controls found by name, clicked and typed into; every message box
+// caught. The steps fail the running test (and leave it to stop) when a
+// control they need is missing or not shown.
+namespace topic9 {
+
+enum class Kind { Soft, Hard, Sibilant, Possessive };
+
+// One case row as the pupil fills it in: its button, its two fields and
+// the lesson's answers.
+struct Row {
+    const char *button; // nullptr in the table checked as a whole
+    const char *questionField;
+    QString question;
+    const char *formField;
+    QString form;
+};
+
+// A table of the three qualitative kinds: the choice, five rows, "Дальше".
+struct KindTable {
+    const char *list;
+    QString choice;
+    const char *choiceButton;
+    std::array<Row, 5> rows;
+    const char *next;
+};
+
+struct KindWalk {
+    const char *link;
+    QString caption;
+    const char *page;
+    const char *yes; // the question before the first table, if any
+    std::array<KindTable, 4> tables;
+    const char *closingLine;
+    const char *ok;
+};
+
+const KindWalk &kind(Kind k); // Soft, Hard or Sibilant
+
+// The possessive sub-lesson's tables A, B and C.
+extern const std::array<Row, 5> tableA;
+extern const std::array<Row, 5> tableB;
+extern const std::array<Row, 5> tableC;
+
+// The places a walk can stop at, in the order of the lesson.
+enum class Place {
+    PossessiveTableA, // "Да" pressed, table A's first row shown
+    PossessiveBoxesA, // table A done, its check boxes shown
+    PossessiveTableB, // table B's first row shown
+    PossessiveBoxesB,
+    PossessiveOldForms, // the second page, its "Дальше" shown
+    PossessiveTableC,   // table C shown with its one button
+    PossessiveEnd,      // its OK shown
+    ExerciseTask2,      // task 1 passed
+    ExerciseEnd,        // task 2 passed, OK shown
+};
+
+inline const QString hubCaption = QStringLiteral("Склонение прилагательных");
+inline const QString possessiveCaption = QStringLiteral("Склонение притяжательных прилагательных");
+inline const QString exerciseCaption = QStringLiteral("Склонение прилагательных. Упражнения.");
+
+extern const std::array<QString, 11> task1Answers; // Edit151 ... Edit161
+extern const std::array<QString, 5> task2Answers;  // Edit162 ... Edit166
+
+class Pupil
+{
+public:
+    Pupil();
+    ~Pupil();
+
+    WindowSet &windows() const { return *m_set; }
+    lesson::LessonWindow *form7() const;
+    driver::BoxCatcher &boxes() { return *m_boxes; }
+    // From now on the boxes are caught noting whether these widgets were shown.
+    driver::BoxCatcher &catchBoxes(const QList<QWidget *> &watched);
+
+    QWidget *control(const char *name) const;
+    template <typename T>
+    T *control(const char *name) const
+    {
+        return qobject_cast<T *>(control(name));
+    }
+    QString text(const char *name) const; // a label's, a field's or a list's text
+    bool visible(const char *name) const;
+
+    void openTopic();             // the main menu's button 9
+    void click(const char *name); // the control must be shown
+    void type(const char *field, const QString &text);
+    void erase(const char *field);
+    void fill(const Row &row); // both fields, not the button
+
+    void open(Kind k); // its hub link
+    // One table of a qualitative kind: its choice, its five rows, its "Дальше".
+    void passTable(Kind k, int table);
+    // From the open page to its OK shown.
+    void workThrough(Kind k);
+    void walkTo(Place place); // the possessive page or the exercise, once open
+    void finish(Kind k);      // opened, worked through, OK clicked
+    void reachOffer();        // all four kinds, soft to possessive
+    void openExercise();
+
+private:
+    std::unique_ptr<WindowSet> m_set;
+    std::unique_ptr<driver::BoxCatcher> m_boxes;
+};
+
+} // namespace topic9
+
+// Runs a pupil's step and stops the test if it failed.
+#define STEP(step)                                                                                 \
+    do {                                                                                           \
+        step;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "LessonPage.h"
+
+namespace lesson {
+class OkButton;
+}
+
+namespace declension {
+
+// The closing exercise: the adjectives of a passage about a swan put into
+// their forms, then, once that is right, the endings of a verse about two
+// rams on a bridge.
+class ExercisePage : public LessonPage
+{
+    Q_OBJECT
+
+public:
+    explicit ExercisePage(QWidget *window);
+
+    lesson::OkButton *ok() const { return m_ok; }
+
+protected:
+    void build() override;
+
+private:
+    lesson::OkButton *m_ok;
+};
+
+} // namespace declension
