@@ -91,10 +91,11 @@ Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &ite
     c->setEditable(true);
     c->lineEdit()->setMaxLength(fieldLengthCap);
     c->setInsertPolicy(QComboBox::NoInsert);
-    // Qt matches typed text to the items ignoring case and, on leaving the
-    // list, swaps "Слитно" for the item "слитно"; the pupil's text must stay
-    // as typed, since case counts in the answer.
-    c->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    // Without a completer the box holds exactly what was typed, as case and
+    // every letter count in the answer: Qt's default one completes a typed
+    // beginning to a whole item ("кач" to "качественные") and, on leaving the
+    // list, swaps "Слитно" for the item "слитно".
+    c->setCompleter(nullptr);
     c->setFont(look::lessonFont());
     c->addItems(items);
     c->setCurrentIndex(-1);

@@ -1,0 +1,271 @@
+#include "FullShortPupil.h"
+
+#include "LessonWindow.h"
+#include "MainMenu.h"
+#include "SkinButton.h"
+#include "WindowSet.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Typed {
+    const char *field;
+    QString answer;
+    const char *check;
+};
+
+// The full and the short forms, A1 to B4, in lesson order.
+const Typed typedSteps[] = {
+        {"Edit1", u"быстрый"_s, "Button1"}, {"Edit2", u"дремучий"_s, "Button2"},
+        {"Edit3", u"колючий"_s, "Button3"}, {"Edit4", u"красивый"_s, "Button4"},
+        {"Edit5", u"быстр"_s, "Button5"},   {"Edit6", u"дремуч"_s, "Button6"},
+        {"Edit7", u"колюч"_s, "Button7"},   {"Edit8", u"красив"_s, "Button8"},
+};
+
+} // namespace
+
+FullShortPupil::FullShortPupil(Answers answers)
+    : m_windows(std::make_unique<WindowSet>()), m_answers(answers)
+{
+    m_windows->start();
+    openFromMenu();
+}
+
+FullShortPupil::~FullShortPupil() = default;
+
+lesson::LessonWindow *FullShortPupil::form4() const
+{
+    return m_windows->form(4);
+}
+
+void FullShortPupil::openFromMenu()
+{
+    driver::click(m_windows->mainMenu()->topicButton(3));
+    QVERIFY(QTest::qWaitForWindowExposed(form4()));
+}
+
+QWidget *FullShortPupil::control(const char *name) const
+{
+    QWidget *found = driver::findControl(form4(), name);
+    if (!found)
+        QTest::qFail(QByteArray("no control ") + name + " in Form4", __FILE__, __LINE__);
+    return found;
+}
+
+bool FullShortPupil::visible(const char *name) const
+{
+    QWidget *w = driver::findControl(form4(), name);
+    return w && w->isVisible();
+}
+
+QWidget *FullShortPupil::focused() const
+{
+    return form4()->focusWidget();
+}
+
+void FullShortPupil::click(const char *name)
+{
+    QWidget *w = control(name);
+    QVERIFY2(w && w->isVisible(), name);
+    driver::click(w);
+}
+
+void FullShortPupil::write(const char *field, const QString &text)
+{
+    QWidget *w = control(field);
+    QVERIFY2(w && w->isVisible(), field);
+    driver::erase(w);
+    driver::type(w, text);
+}
+
+void FullShortPupil::pick(const char *list, const QString &item)
+{
+    auto *box = control<QComboBox>(list);
+    QVERIFY2(box && box->isVisible(), list);
+    const int index = box->findText(item, Qt::MatchExactly);
+    QVERIFY2(index >= 0, qPrintable(item));
+    // Opened with its drop button; the item is reached with the arrow keys
+    // and taken with Enter (a click so soon after opening is ignored by the list).
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(box->width() - 8, box->height() / 2));
+    QAbstractItemView *view = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    for (int guard = 0; view->currentIndex().row() != index && guard <= box->count(); ++guard)
+        QTest::keyClick(view, view->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(view->currentIndex().row(), index);
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->window()->isVisible());
+    QCOMPARE(box->currentText(), item);
+}
+
+void FullShortPupil::tick(std::initializer_list<const char *> boxes, bool ticked)
+{
+    for (const char *name : boxes) {
+        auto *box = control<QCheckBox>(name);
+        QVERIFY2(box && box->isVisible(), name);
+        if (box->isChecked() != ticked)
+            driver::click(box);
+    }
+}
+
+void FullShortPupil::walkTo(Step step)
+{
+    while (m_next < step) {
+        pass(m_next);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void FullShortPupil::pass(Step step)
+{
+    const bool capitalised = m_answers == Answers::Capitalised;
+    const auto answer = [this](const char *field, const QString &text, const char *check) {
+        STEP(write(field, text));
+        click(check);
+    };
+
+    switch (step) {
+    case A1:
+    case A2:
+    case A3:
+    case A4:
+    case B1:
+    case B2:
+    case B3:
+    case B4: {
+        const Typed &t = typedSteps[step - A1];
+        answer(t.field, t.answer, t.check);
+        break;
+    }
+    case C1:
+        click("Button9");
+        break;
+    case C2:
+        answer("Edit9", u"2"_s, "Button10");
+        break;
+    case C3:
+        click("Button15");
+        break;
+    case C4:
+        answer("Edit11", capitalised ? u"Вкусному"_s : u"вкусному"_s, "Button12");
+        break;
+    case C5:
+        answer("Edit12", u"3"_s, "Button13");
+        break;
+    case C6:
+        click("Button14");
+        break;
+    case D1:
+        answer("Edit10", u"0"_s, "Button11");
+        break;
+    case D2:
+        click("Button16");
+        break;
+    case D3:
+        answer("Edit13", u"ленива"_s, "Button17");
+        break;
+    case D4:
+        answer("Edit14", u"лениво"_s, "Button18");
+        break;
+    case D5:
+        answer("Edit15", u"ленивы"_s, "Button19");
+        break;
+    case D6:
+        answer("Edit16", u"1"_s, "Button20");
+        break;
+    case D7:
+        click("Button21");
+        break;
+    case D8:
+        click("Button22");
+        break;
+
+    case K1:
+        answer("Edit17", u"каков?"_s, "Button23");
+        break;
+    case K2:
+        answer("Edit18", u"какова?"_s, "Button24");
+        break;
+    case K3:
+        answer("Edit19", u"каково?"_s, "Button25");
+        break;
+    case K4:
+        answer("Edit20", u"каковы?"_s, "Button26");
+        break;
+    case L:
+        answer("Edit21", u"4"_s, "Button27");
+        break;
+    case M:
+        answer("Edit22", u"каков?"_s, "Button28");
+        break;
+    case N:
+        answer("Edit24", u"3"_s, "Button29");
+        break;
+    case O:
+        STEP(pick("ComboBox1", u"качественные"_s));
+        click("Button30");
+        break;
+    case P:
+        click("Button44");
+        break;
+    case Q:
+        click("Button46");
+        break;
+    case R:
+        STEP(tick({"CheckBox13", "CheckBox15", "CheckBox16"}));
+        click("Button47");
+        break;
+    case S:
+        click("Button32");
+        break;
+
+    case Examples:
+        click("Button31");
+        break;
+    case Relative:
+        STEP(write("Edit27", capitalised ? u"Междуреченский"_s : u"междуреченский"_s));
+        STEP(pick("ComboBox3", u"относительное"_s));
+        click("Button36");
+        break;
+    case GiveUp:
+        click("Button38");
+        break;
+    case OnToPossessive:
+        click("Button39");
+        break;
+    case Possessive:
+        click("Button40");
+        break;
+    case SoftSignRule:
+        click("Button48");
+        break;
+    case SoftSignBoxes:
+        STEP(tick({"CheckBox19", "CheckBox22", "CheckBox23", "CheckBox25", "CheckBox26",
+                   "CheckBox27"}));
+        click("Button49");
+        break;
+    case ExtraWords:
+        click("Button50");
+        break;
+    case Nouns:
+        answer("Edit37", capitalised ? u"Плащ, смерч"_s : u"плащ, смерч"_s, "Button51");
+        break;
+    case PartOfSpeech:
+        STEP(pick("ComboBox2", u"существительное"_s));
+        click("Button52");
+        break;
+    case Finish:
+        click("BitBtn1");
+        break;
+    case Done:
+        break;
+    }
+    m_next = Step(step + 1);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "CheckStep.h"
+#include "Controls.h"
+#include "Effects.h"
+#include "Step.h"
+
+#include <QRect>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+
+// What the three lesson pages of the full and short adjectives window share:
+// their place, the teasing boy of each page, the example sentences, and the
+// small moves a step makes to hand the pupil on.
+namespace fullshort {
+
+inline constexpr int margin = 16; // the pages' left margin
+inline constexpr int lineGap = 8; // between a prompt and its field or button
+
+// A lesson page of the window, hidden until a step opens it.
+lesson::Made<lesson::LessonPanel> lessonPage(QWidget *window, const char *name, QRect geometry);
+
+// The page's teasing boy: a small frame at its top right that is shown only
+// while a warning is open.
+QWidget *teasingFrame(QWidget *page, const char *frameName, const char *imageName, QPoint at);
+
+// A page being built: its panel and its teasing boy.
+struct Page {
+    QWidget *panel;
+    QWidget *teasing;
+};
+
+// The warning of a step on `page`, with the page's teasing boy.
+lesson::WrongAnswer warning(const Page &page, lesson::Message message, lesson::Reaction reaction);
+
+// Opens the next section of a page; `pressed` is the button whose right
+// answer leads there.
+using Opener = std::function<void(QWidget *pressed)>;
+// A page's sections are built in reading order, which is the keyboard's order
+// too, so a section opens one built after it: through an opener filled in
+// once that one is built.
+Opener later(const std::shared_ptr<Opener> &opener);
+
+// How wide `text` is drawn in the lesson font, or in `font`.
+int textWidth(const QString &text, const QFont &font = lesson::look::lessonFont());
+// A drop-down list wide enough for its longest item.
+int listWidthFor(const QStringList &items);
+// The top at which `widget` stands centred on the line of `anchor`.
+int centredOn(const QWidget *anchor, const QWidget *widget);
+
+// Lays `field` into the run of blanks after `before` in a sentence whose text
+// is fixed, narrowing the field where the font's blanks leave less room than
+// its width, so that it never covers a letter of the sentence.
+void fitInGap(QLabel *sentence, const QString &before, QWidget *field);
+
+// A typed answer of this window: a right one locks the field (read-only)
+// before the step's effects run.
+void lockedCheck(QAbstractButton *button, QLineEdit *field, const QStringList &accepted,
+                 const lesson::WrongAnswer &wrong, lesson::Effect effects);
+
+// A sentence given as an example: red, bold italic, 13 pixels.
+lesson::Made<QLabel> exampleSentence(QWidget *page, const char *name, const QString &text);
+
+// "Проверить" and "Надо проверить", the two check captions of the window.
+lesson::Made<QPushButton> checkButton(QWidget *page, const char *name);
+lesson::Made<QPushButton> mustCheckButton(QWidget *page, const char *name);
+
+// A field to answer in: shown and given the focus.
+void next(QWidget *field);
+
+// The pressed button gives way to the next one, in its place or elsewhere.
+// `replaceButton` after a field has taken the focus; `handOn` where none
+// does: the next button takes the focus before the pressed one hides, so that
+// the focus does not wander along the tab chain.
+void replaceButton(QWidget *pressed, QWidget *nextButton);
+void handOn(QWidget *pressed, QWidget *nextButton);
+
+} // namespace fullshort
