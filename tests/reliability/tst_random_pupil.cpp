@@ -7,7 +7,7 @@
 //
 // CI plays a few short runs. Longer ones are set by the environment:
 //   PUPIL_SEEDS=1-8 PUPIL_ACTIONS=125000   seeds (a range or a list) and actions per seed
-//   PUPIL_WARMUP=20000                     actions after which memory must stay flat
+//   PUPIL_WARMUP=40000                     actions after which memory must stay flat
 //   PUPIL_MEMORY_SLACK_MB=8                how much it may still grow after that
 //   PUPIL_SESSION=20000                    actions before the program is started again
 //   PUPIL_TRACE=1                          print every action as it is played
@@ -204,6 +204,11 @@ Outcome play(quint64 seed, quint64 actions, const std::function<void(quint64)> &
                 return current.dismissal;
             });
             ++outcome.sessions;
+            if (outcome.sessions > 1)
+                qInfo().noquote() << u"seed %1: the program started again after %2 actions, "
+                                     "peak memory %3"_s.arg(seed)
+                                             .arg(i - 1)
+                                             .arg(megabytes(memoryNow().peakKb));
         }
         current = pupil->next();
         const QString described = current.toString();
@@ -262,7 +267,9 @@ private Q_SLOTS:
         __sanitizer_set_death_callback(printWhere);
 #endif
         watchForHangs();
-        m_warmUp = setting("PUPIL_WARMUP", 20000);
+        // Two runs of the program: every window built and worked through, and
+        // the program started again once.
+        m_warmUp = setting("PUPIL_WARMUP", 40000);
         m_atStart = memoryNow();
     }
 
