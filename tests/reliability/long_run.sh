@@ -3,17 +3,25 @@
 # actions, 125000 for each of eight seeds, the seeds played side by side, each
 # in its own virtual X server. Prints, per seed, the actions played, the
 # broken rules and the peak memory at the start, after the warm-up and at
-# the end; the whole output of each seed is kept in build/sanitize/long_run/.
-# Usage: tests/reliability/long_run.sh [first seed-last seed] [actions per seed]
+# the end; the whole output of each seed is kept in <build>/long_run/.
+# With "plain" the same runs in the plain build, whose memory figures are
+# judged (the sanitizer's allocator holds freed memory back).
+# Usage: tests/reliability/long_run.sh [first seed-last seed] [actions per seed] [plain]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 range=${1:-1-8}
 actions=${2:-125000}
-dir=build/sanitize
+if [[ ${3:-} == plain ]]; then
+    dir=build/tests
+    sanitize=OFF
+else
+    dir=build/sanitize
+    sanitize=ON
+fi
 logs=$dir/long_run
 
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DADJECTIVE_SANITIZE=ON >/dev/null
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DADJECTIVE_SANITIZE=$sanitize >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" --target tst_random_pupil >/dev/null
 
 # A small quarantine of freed blocks, so that the memory figures show the

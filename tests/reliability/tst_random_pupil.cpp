@@ -338,8 +338,15 @@ private Q_SLOTS:
                                                      : u"(not reached)"_s)
                            .arg(megabytes(atEnd.peakKb), megabytes(atEnd.residentKb));
         // Windows, controls and pictures are built once: after the warm-up a
-        // pupil's work must not make the program grow.
-        if (m_afterWarmUp.peakKb) {
+        // pupil's work must not make the program grow. The sanitizer's
+        // allocator holds freed blocks back from reuse, so its figures are
+        // reported, and judged only without it.
+#if defined(__SANITIZE_ADDRESS__)
+        constexpr bool judged = false;
+#else
+        constexpr bool judged = true;
+#endif
+        if (judged && m_afterWarmUp.peakKb) {
             const qint64 slackKb = setting("PUPIL_MEMORY_SLACK_MB", 8) * 1024;
             QVERIFY2(atEnd.peakKb - m_afterWarmUp.peakKb <= slackKb,
                      qPrintable(u"memory grew by %1 after the warm-up"_s.arg(
