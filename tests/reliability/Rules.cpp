@@ -69,6 +69,9 @@ void Rules::before()
     m_readOnly.clear();
     m_picturesShownBefore.clear();
     m_pickedWords.clear();
+    // An open list lies on top of every window: a click where it lies picks from it.
+    const QWidget *popup = QApplication::activePopupWidget();
+    m_popupOwner = popup && popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
     for (QWidget *window : shownWindows()) {
         if (lesson::DragWord *picked = lesson::DragWord::pickedIn(window))
             m_pickedWords.insert(window, picked);
@@ -230,7 +233,7 @@ void Rules::checkFields(const pupil::Action &action, QStringList &broken) const
         if (m_readOnly.contains(field))
             broken << u"the read-only field %1 changed from \"%2\" to \"%3\""_s.arg(
                     nameOf(shownAs), it.value().left(60), field->text().left(60));
-        else if (field->window() != actedIn)
+        else if (field->window() != actedIn && field->window() != m_popupOwner)
             broken << u"the field %1 of another window changed from \"%2\" to \"%3\""_s.arg(
                     nameOf(shownAs), it.value().left(60), field->text().left(60));
         else if (action.kind == Kind::Hover || action.kind == Kind::Drag ||

@@ -63,6 +63,7 @@ private:
             m_pickedWords;               // by window, picked up without dragging
     QHash<QLineEdit *, QString> m_texts; // every answer field's text
     QSet<QLineEdit *> m_readOnly;
+    const QWidget *m_popupOwner = nullptr; // the window of a list or menu left open
     QSet<lesson::Picture *> m_picturesShownBefore;
     QSet<lesson::Picture *> m_wrongAnswerPictures; // learnt: shown only with a box
     QHash<QPair<QObject *, int>, int> m_hubCounters;
