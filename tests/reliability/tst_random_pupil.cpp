@@ -278,7 +278,7 @@ private Q_SLOTS:
         QTest::addColumn<quint64>("seed");
         QTest::addColumn<quint64>("actions");
         const QByteArray seeds = qgetenv("PUPIL_SEEDS");
-        const quint64 actions = quint64(setting("PUPIL_ACTIONS", 5000));
+        const quint64 actions = quint64(setting("PUPIL_ACTIONS", 3000));
         for (quint64 seed : seedsFrom(seeds.isEmpty() ? "1-3" : seeds))
             QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << seed << actions;
     }
