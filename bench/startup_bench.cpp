@@ -178,7 +178,7 @@ int main(int argc, char *argv[])
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const QString self = QCoreApplication::applicationFilePath();
 
-    QList<double> bareMs, textMs, menuMs, bareKiB, menuKiB, afterAllKiB;
+    QList<double> bareMs, textMs, menuMs, bareKiB, textKiB, menuKiB, afterAllKiB;
     QList<QList<double>> firstShow(9), laterShow(9);
     long pictureKiB = 0;
     runChild(self, u"bare"_s); // warm the caches once
@@ -186,7 +186,9 @@ int main(int argc, char *argv[])
     for (int round = 0; round < rounds; ++round) {
         const Run bare = runChild(self, u"bare"_s);
         const Run menu = runChild(self, u"menu"_s);
-        textMs << runChild(self, u"text"_s).startMs;
+        const Run text = runChild(self, u"text"_s);
+        textMs << text.startMs;
+        textKiB << text.paintKiB;
         bareMs << bare.startMs;
         menuMs << menu.startMs;
         bareKiB << bare.paintKiB;
@@ -221,6 +223,9 @@ int main(int argc, char *argv[])
                     .arg(median(menuKiB) / median(bareKiB), 0, 'f', 2)
                     .arg(pictureKiB)
                     .arg((median(menuKiB) - pictureKiB) / median(bareKiB), 0, 'f', 2);
+    out << u"peak memory at first paint of the bare window with one label: %1 KiB (the menu against it: %2)\n"_s
+                    .arg(median(textKiB), 0, 'f', 0)
+                    .arg(median(menuKiB) / median(textKiB), 0, 'f', 2);
     out << u"peak memory after opening every topic window: %1 KiB\n"_s.arg(median(afterAllKiB), 0,
                                                                            'f', 0);
     out << "time to show each topic window (ms): topic, first opening, later opening\n";
