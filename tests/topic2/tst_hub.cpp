@@ -4,21 +4,23 @@
 
 #include "Pupil.h"
 
+#include "Colours.h"
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
 #include "Picture.h"
+#include "ScreenGeometry.h"
 #include "SkinButton.h"
 #include "WindowSet.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace topic2;
+using driver::background;
+using driver::centredPosition;
 
 Q_DECLARE_METATYPE(topic2::SubLesson)
 
@@ -26,18 +28,6 @@ namespace {
 
 constexpr QSize hubSize{577, 273};
 constexpr QSize lessonSize{907, 605};
-
-QPoint centredPosition(const QWidget *w)
-{
-    const QRect screen = w->screen()->geometry();
-    return {qMax(0, (screen.width() - w->frameGeometry().width()) / 2),
-            qMax(0, (screen.height() - w->frameGeometry().height()) / 2)};
-}
-
-QColor background(const QWidget *w)
-{
-    return w->palette().color(QPalette::Window);
-}
 
 const SubLesson inLessonOrder[] = {SubLesson::Possessive, SubLesson::Qualitative,
                                    SubLesson::Relative};
@@ -64,7 +54,6 @@ private Q_SLOTS:
 
 private:
     void expectHub(int finished);
-    void moveMenuAside();
 
     std::unique_ptr<Pupil> pupil;
 };
@@ -78,13 +67,6 @@ void HubTest::expectHub(int finished)
     QVERIFY(pupil->visible("Panel1"));
     QCOMPARE(pupil->visible("Label5"), finished < 3);
     QCOMPARE(pupil->visible("Label118"), finished == 3);
-}
-
-void HubTest::moveMenuAside()
-{
-    // The pupil drags the menu off the screen, so that the pointer reaches Form3.
-    pupil->windows().mainMenu()->move(4000, 0);
-    QApplication::processEvents();
 }
 
 void HubTest::wholeTopicInLessonOrder()
@@ -197,7 +179,7 @@ void HubTest::exerciseOfferedExactlyAfterTheThird()
 void HubTest::hoverColoursUntilTheFreeAreaIsCrossed()
 {
     STEP(pupil->openTopic());
-    moveMenuAside();
+    pupil->moveMenuAside();
     QWidget *possessive = pupil->control("Label2");
     QWidget *qualitative = pupil->control("Label3");
     QWidget *relative = pupil->control("Label4");
@@ -232,7 +214,7 @@ void HubTest::hoverColoursUntilTheFreeAreaIsCrossed()
 void HubTest::finishedLinkIsGreyedAndDeaf()
 {
     STEP(pupil->openTopic());
-    moveMenuAside();
+    pupil->moveMenuAside();
     STEP(pupil->finish(SubLesson::Possessive));
     STEP(expectHub(1));
     lesson::LessonWindow *w = pupil->form3();

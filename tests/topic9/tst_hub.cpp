@@ -6,11 +6,13 @@
 #include "Pupil.h"
 
 #include "Accessibility.h"
+#include "Colours.h"
 #include "Hub.h"
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
 #include "Picture.h"
+#include "ScreenGeometry.h"
 #include "SkinButton.h"
 #include "WindowSet.h"
 
@@ -19,11 +21,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace topic9;
+using driver::background;
+using driver::centredPosition;
 
 Q_DECLARE_METATYPE(topic9::Kind)
 
@@ -31,33 +34,6 @@ namespace {
 
 constexpr QSize hubSize{586, 350};
 constexpr QSize lessonSize{783, 600};
-
-QPoint centredPosition(const QWidget *w)
-{
-    const QRect screen = w->screen()->geometry();
-    return {qMax(0, (screen.width() - w->frameGeometry().width()) / 2),
-            qMax(0, (screen.height() - w->frameGeometry().height()) / 2)};
-}
-
-QColor background(const QWidget *w)
-{
-    return w->palette().color(QPalette::Window);
-}
-
-const char *pageOf(Kind k)
-{
-    return k == Kind::Possessive ? "Panel5" : kind(k).page;
-}
-
-QString captionOf(Kind k)
-{
-    return k == Kind::Possessive ? possessiveCaption : kind(k).caption;
-}
-
-const char *okOf(Kind k)
-{
-    return k == Kind::Possessive ? "BitBtn2" : kind(k).ok;
-}
 
 } // namespace
 
@@ -89,7 +65,6 @@ private Q_SLOTS:
 private:
     // The hub after closes that brought the counters to `kinds` and `possessive`.
     void expectHub(int kinds, int possessive);
-    void moveMenuAside();
     lesson::Hub *hub() const { return pupil->form7()->findChild<lesson::Hub *>(); }
 
     std::unique_ptr<Pupil> pupil;
@@ -111,13 +86,6 @@ void HubTest::expectHub(int kinds, int possessive)
     QCOMPARE(pupil->visible("Label118"), allDone);
     QVERIFY(!pupil->visible("Label120"));
     QVERIFY(!pupil->visible("Button21"));
-}
-
-void HubTest::moveMenuAside()
-{
-    // The pupil drags the menu off the screen, so that the pointer reaches Form7.
-    pupil->windows().mainMenu()->move(4000, 0);
-    QApplication::processEvents();
 }
 
 void HubTest::hubAtFirstOpening()
@@ -209,8 +177,8 @@ void HubTest::wholeTopic()
     for (Kind k : {Kind::Soft, Kind::Hard, Kind::Sibilant, Kind::Possessive}) {
         STEP(pupil->open(k));
         QTRY_COMPARE(w->frameGeometry().size(), lessonSize);
-        QCOMPARE(w->windowTitle(), captionOf(k));
-        QVERIFY(pupil->visible(pageOf(k)));
+        QCOMPARE(w->windowTitle(), hubLesson(k).caption);
+        QVERIFY(pupil->visible(hubLesson(k).page));
         if (k == Kind::Possessive) {
             // Its second page comes in the same window, size and caption.
             STEP(pupil->walkTo(Place::PossessiveOldForms));
@@ -229,9 +197,9 @@ void HubTest::wholeTopic()
             STEP(pupil->workThrough(k));
             ++kinds;
         }
-        STEP(pupil->click(okOf(k)));
+        STEP(pupil->click(hubLesson(k).ok));
         STEP(expectHub(kinds, k == Kind::Possessive ? 1 : 0));
-        QVERIFY(!pupil->visible(pageOf(k)));
+        QVERIFY(!pupil->visible(hubLesson(k).page));
         QVERIFY(!pupil->visible("Panel2"));
     }
 
@@ -298,7 +266,7 @@ void HubTest::countersInAnyOrder()
         STEP(pupil->finish(k));
         (k == Kind::Possessive ? possessive : kinds) += 1;
         STEP(expectHub(kinds, possessive));
-        QVERIFY(!pupil->control(k == Kind::Possessive ? "Label98" : kind(k).link)->isEnabled());
+        QVERIFY(!pupil->control(hubLesson(k).link)->isEnabled());
     }
     QCOMPARE(pupil->boxes().count(), 0);
 }
@@ -306,7 +274,7 @@ void HubTest::countersInAnyOrder()
 void HubTest::softHeadingLinkIsGreyedWithTheSoftKind()
 {
     STEP(pupil->openTopic());
-    moveMenuAside();
+    pupil->moveMenuAside();
     lesson::LessonWindow *w = pupil->form7();
     QWidget *heading = pupil->control("Label75");
     QWidget *soft = pupil->control("Label97");
@@ -347,7 +315,7 @@ void HubTest::softHeadingLinkIsGreyedWithTheSoftKind()
 void HubTest::hoverColoursUntilBarePanelIsCrossed()
 {
     STEP(pupil->openTopic());
-    moveMenuAside();
+    pupil->moveMenuAside();
     QWidget *hard = pupil->control("Label99");
     QWidget *soft = pupil->control("Label97");
     QWidget *sibilant = pupil->control("Label77");
