@@ -1,6 +1,7 @@
 #include "Colours.h"
 
-#include <QWidget>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace driver {
 
@@ -12,6 +13,14 @@ QColor background(const QWidget *widget)
 QColor fieldBackground(const QWidget *field)
 {
     return field->palette().color(QPalette::Base);
+}
+
+QColor textColour(const QWidget *control)
+{
+    const bool isField =
+            qobject_cast<const QLineEdit *>(control) || qobject_cast<const QComboBox *>(control);
+    return control->palette().color(QPalette::Active,
+                                    isField ? QPalette::Text : QPalette::WindowText);
 }
 
 } // namespace driver

@@ -11,5 +11,8 @@ namespace driver {
 QColor background(const QWidget *widget);
 // The colour behind the text of a field or a drop-down list.
 QColor fieldBackground(const QWidget *field);
+// The colour a control's text is drawn in while its window is active: a
+// field's or a drop-down list's text colour, any other control's window text.
+QColor textColour(const QWidget *control);
 
 } // namespace driver

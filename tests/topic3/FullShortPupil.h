@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Driver.h"
+#include "TestStep.h"
 
 #include <QString>
 
@@ -110,11 +111,3 @@ private:
     Answers m_answers;
     Step m_next = A1;
 };
-
-// Runs a pupil's step and stops the test if it failed.
-#define STEP(step)                                                                                 \
-    do {                                                                                           \
-        step;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)

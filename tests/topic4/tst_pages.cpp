@@ -2,17 +2,17 @@
 // does: every step with the lesson's own answers, the accepted variants, the
 // wrong answers that matter and where the focus is left.
 
+#include "BoxExpectation.h"
 #include "ComparisonPupil.h"
+#include "ControlText.h"
 #include "Driver.h"
 #include "LessonWindow.h"
 #include "Look.h"
 #include "PageLayout.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -29,19 +29,6 @@ namespace {
 const QString somethingWrong = u"Что-то не так!   "_s;
 const QString nobodySaysSo = u"Так не говорят!   "_s;
 const QString thinkAgain = u"А если подумать?!   "_s;
-
-QString textOf(const QWidget *control)
-{
-    if (auto *l = qobject_cast<const QLabel *>(control))
-        return l->text();
-    if (auto *e = qobject_cast<const QLineEdit *>(control))
-        return e->text();
-    if (auto *c = qobject_cast<const QComboBox *>(control))
-        return c->currentText();
-    if (auto *b = qobject_cast<const QAbstractButton *>(control))
-        return b->text();
-    return {};
-}
 
 // What the pupil sees after each right answer of the walk.
 struct Expected {
@@ -244,7 +231,7 @@ void PagesTest::texts()
 
     ComparisonPupil pupil;
     pupil.walkTo(step);
-    QCOMPARE(textOf(pupil.control(control)), text);
+    QCOMPARE(driver::textOf(pupil.control(control)), text);
 }
 
 void PagesTest::acceptedVariant_data()
@@ -444,23 +431,18 @@ void PagesTest::wrongAnswer()
         pupil.tick(boxSet, ticked);
     QWidget *wrongPicture = pupil.control(picture);
     QVERIFY(!wrongPicture->isVisible());
-    const QString keptText = kept.isEmpty() ? QString() : textOf(pupil.control(kept));
+    const QString keptText = kept.isEmpty() ? QString() : driver::textOf(pupil.control(kept));
 
     driver::BoxCatcher boxes({wrongPicture});
     pupil.click(button);
 
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, u"Внимание"_s);
-    QCOMPARE(boxes.last().text, message);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
-    QCOMPARE(boxes.last().watchedVisible, QList<bool>{true});
+    driver::expectWarning(boxes, {.text = message, .watchedVisible = {true}});
     QVERIFY(!wrongPicture->isVisible());
 
     for (qsizetype i = 0; i < fields.size(); ++i)
-        QCOMPARE(textOf(pupil.control(fields[i])), cleared ? QString() : texts[i]);
+        QCOMPARE(driver::textOf(pupil.control(fields[i])), cleared ? QString() : texts[i]);
     if (!kept.isEmpty())
-        QCOMPARE(textOf(pupil.control(kept)), keptText);
+        QCOMPARE(driver::textOf(pupil.control(kept)), keptText);
     for (const QString &name : std::as_const(boxSet)) {
         auto *box = pupil.control<QCheckBox>(name.toLatin1().constData());
         QCOMPARE(box->isChecked(), ticked.contains(name));

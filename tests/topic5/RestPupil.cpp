@@ -1,5 +1,6 @@
 #include "RestPupil.h"
 
+#include "BoxExpectation.h"
 #include "LessonWindow.h"
 #include "MainMenu.h"
 #include "SkinButton.h"
@@ -90,11 +91,7 @@ void RestPupil::check(bool passes)
         QCOMPARE(boxes.count(), 0);
         return;
     }
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, u"Внимание"_s);
-    QCOMPARE(boxes.last().text, u"Были ошибки. Повтори работу!   "_s);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
+    driver::expectWarning(boxes, {u"Были ошибки. Повтори работу!   "_s});
 }
 
 void RestPupil::walkTo(Step step)

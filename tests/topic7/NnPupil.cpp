@@ -1,12 +1,12 @@
 #include "NnPupil.h"
 
+#include "ControlText.h"
 #include "MainMenu.h"
 #include "SkinButton.h"
 #include "topic7_n_nn/NnWindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -96,14 +96,7 @@ QWidget *NnPupil::control(const char *name) const
 
 QString NnPupil::text(const char *name) const
 {
-    QWidget *w = control(name);
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    return {};
+    return driver::textOf(control(name));
 }
 
 void NnPupil::openFromMenu()

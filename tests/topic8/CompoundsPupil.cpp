@@ -1,13 +1,12 @@
 #include "CompoundsPupil.h"
 
+#include "ControlText.h"
 #include "Driver.h"
 #include "LessonWindow.h"
 #include "MainMenu.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -58,16 +57,7 @@ QWidget *CompoundsPupil::control(const char *name) const
 
 QString CompoundsPupil::textOf(const char *name) const
 {
-    QWidget *w = control(name);
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    if (auto *g = qobject_cast<QGroupBox *>(w))
-        return g->title();
-    return {};
+    return driver::textOf(control(name));
 }
 
 void CompoundsPupil::write(const char *field, const QString &text)

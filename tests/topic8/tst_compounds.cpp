@@ -3,6 +3,8 @@
 // matter, where the focus goes, and the window closed half-way.
 
 #include "CompoundsPupil.h"
+
+#include "BoxExpectation.h"
 #include "Driver.h"
 #include "LessonWindow.h"
 #include "Look.h"
@@ -219,12 +221,7 @@ void CompoundsTest::wrongCompound()
     driver::BoxCatcher boxes({pupil.control("Panel8")});
     driver::click(check);
 
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, attention);
-    QCOMPARE(boxes.last().text, somethingWrong);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
-    QCOMPARE(boxes.last().watchedVisible, QList<bool>{false});
+    driver::expectWarning(boxes, {somethingWrong, attention, {false}});
     // The text stays for correcting, with the pupil back in the field.
     QCOMPARE(pupil.textOf(t->field), text);
     QCOMPARE(pupil.form10()->focusWidget(), field);
@@ -336,13 +333,10 @@ void CompoundsTest::dropDownTest()
     driver::BoxCatcher boxes({teasing});
     driver::click(pupil.control("Button22"));
 
-    QCOMPARE(boxes.count(), right ? 0 : 1);
-    if (!right) {
-        QCOMPARE(boxes.last().caption, attention);
-        QCOMPARE(boxes.last().text, somethingWrong);
-        QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-        QCOMPARE(boxes.last().watchedVisible, QList<bool>{true});
-    }
+    if (right)
+        QCOMPARE(boxes.count(), 0);
+    else
+        driver::expectWarning(boxes, {somethingWrong, attention, {true}});
     QVERIFY(!teasing->isVisible());
     QCOMPARE(pupil.control("Button22")->isVisible(), !right);
     QCOMPARE(pupil.control("Label48")->isVisible(), right);
