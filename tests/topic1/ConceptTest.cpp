@@ -11,6 +11,8 @@
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
+#include "ShownControls.h"
+#include "TestStep.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -130,19 +132,15 @@ void ConceptTest::wholeLesson()
     QVERIFY(form2->isVisible());
     QCOMPARE(form2->windowTitle(), u"Понятие о прилагательном"_s);
     QCOMPARE(QApplication::focusWidget(), pupil.control("Edit1"));
-    for (const char *name : {"Label1", "Label2", "Label12", "Label3", "Edit1", "Button1"})
-        QVERIFY2(pupil.control(name)->isVisible(), name);
-    for (const char *name : {"Label4", "Edit2", "Button2", "Label11", "Label32", "Panel2"})
-        QVERIFY2(!pupil.control(name)->isVisible(), name);
+    STEP(driver::expectShown(form2, {"Label1", "Label2", "Label12", "Label3", "Edit1", "Button1"},
+                             {"Label4", "Edit2", "Button2", "Label11", "Label32", "Panel2"},
+                             "at the start"));
 
     driver::BoxCatcher boxes;
     for (const Expected &expected : walk) {
         pupil.pass(expected.step);
         const QByteArray where = "after step " + QByteArray::number(expected.step);
-        for (const char *name : expected.shown)
-            QVERIFY2(pupil.control(name)->isVisible(), where + ": " + name + " is shown");
-        for (const char *name : expected.hidden)
-            QVERIFY2(!pupil.control(name)->isVisible(), where + ": " + name + " is hidden");
+        STEP(driver::expectShown(pupil.form2(), expected.shown, expected.hidden, where));
         if (expected.focused)
             QVERIFY2(QApplication::focusWidget() == pupil.control(expected.focused),
                      where + ": the focus is in " + expected.focused);
@@ -464,10 +462,8 @@ void ConceptTest::giveUpAndComeBack()
     QCOMPARE(driver::textOf(pupil.control("Edit14")), QString());
     QCOMPARE(driver::textOf(pupil.control("Edit15")), QString());
     QCOMPARE(QApplication::focusWidget(), pupil.control("Edit14"));
-    for (const char *name : {"Label30", "Button24", "Button25"})
-        QVERIFY2(pupil.control(name)->isVisible(), name);
-    for (const char *name : {"Panel3", "Label31", "BitBtn1", "Image1"})
-        QVERIFY2(!pupil.control(name)->isVisible(), name);
+    STEP(driver::expectShown(pupil.form2(), {"Label30", "Button24", "Button25"},
+                             {"Panel3", "Label31", "BitBtn1", "Image1"}, "back at the definition"));
     QCOMPARE(boxes.count(), 0);
 
     // And the definition can still be written.

@@ -11,6 +11,7 @@
 #include "Look.h"
 #include "MainMenu.h"
 #include "Picture.h"
+#include "ShownControls.h"
 #include "SkinButton.h"
 #include "WindowSet.h"
 
@@ -189,20 +190,17 @@ void LessonTest::wholeLesson()
     MainMenu *menu = pupil.windows().mainMenu();
     QCOMPARE(form4->windowTitle(), u"Полные и краткие прилагательные"_s);
     QCOMPARE(pupil.focused(), pupil.control("Edit1"));
-    for (const char *name : {"Panel1", "Label1", "Label2", "Edit1", "Button1"})
-        QVERIFY2(pupil.visible(name), name);
-    for (const char *name : {"Label3", "Edit2", "Button2", "Edit5", "Label14", "Label10", "Panel2"})
-        QVERIFY2(!pupil.visible(name), name);
+    STEP(driver::expectShown(
+            form4, {"Panel1", "Label1", "Label2", "Edit1", "Button1"},
+            {"Label3", "Edit2", "Button2", "Edit5", "Label14", "Label10", "Panel2"},
+            "at the start"));
     const QColor white = driver::fieldBackground(pupil.control("Edit1"));
 
     driver::BoxCatcher boxes;
     for (const Expected &expected : walk) {
         STEP(pupil.pass(expected.step));
         const QByteArray where = "after step " + QByteArray::number(expected.step);
-        for (const char *name : expected.shown)
-            QVERIFY2(pupil.visible(name), where + ": " + name + " is shown");
-        for (const char *name : expected.hidden)
-            QVERIFY2(!pupil.visible(name), where + ": " + name + " is hidden");
+        STEP(driver::expectShown(pupil.form4(), expected.shown, expected.hidden, where));
         QVERIFY2(pupil.focused() == pupil.control(expected.focused),
                  where + ": the focus is in " + expected.focused);
 

@@ -9,6 +9,8 @@
 #include "LessonWindow.h"
 #include "Look.h"
 #include "PageLayout.h"
+#include "ShownControls.h"
+#include "TestStep.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,20 +132,16 @@ void PagesTest::walkThePages()
 {
     ComparisonPupil pupil;
     QCOMPARE(pupil.form6()->windowTitle(), u"Степени сравнения прилагательных"_s);
-    for (const char *name : {"Panel1", "Label1", "Label2", "Label3", "Button1"})
-        QVERIFY2(pupil.control(name)->isVisible(), name);
-    for (const char *name : {"Panel2", "Label4", "Label5", "Button2", "CheckBox1"})
-        QVERIFY2(!pupil.control(name)->isVisible(), name);
+    STEP(driver::expectShown(pupil.form6(), {"Panel1", "Label1", "Label2", "Label3", "Button1"},
+                             {"Panel2", "Label4", "Label5", "Button2", "CheckBox1"},
+                             "at the start"));
 
     const QSize size = pupil.form6()->size();
     driver::BoxCatcher boxes;
     for (const Expected &expected : walk) {
         pupil.pass(expected.step);
         const QByteArray where = "after step " + QByteArray::number(expected.step);
-        for (const char *name : expected.shown)
-            QVERIFY2(pupil.control(name)->isVisible(), where + ": " + name + " is shown");
-        for (const char *name : expected.hidden)
-            QVERIFY2(!pupil.control(name)->isVisible(), where + ": " + name + " is hidden");
+        STEP(driver::expectShown(pupil.form6(), expected.shown, expected.hidden, where));
         // The focus does not follow a right answer into the newly shown field:
         // the button that held it is gone and nothing else takes it.
         QVERIFY2(!pupil.form6()->focusWidget(), where + ": the focus stays nowhere");

@@ -10,15 +10,17 @@
 #include "Look.h"
 #include "MainMenu.h"
 #include "ScreenGeometry.h"
+#include "ShownControls.h"
 #include "SkinButton.h"
+#include "TestStep.h"
 #include "topic7_n_nn/NnWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -153,20 +155,16 @@ void NnTest::wholeLesson()
     NnWindow *form8 = pupil.form8();
     MainMenu *menu = pupil.windows().mainMenu();
     QCOMPARE(form8->windowTitle(), u"Правописание Н и НН в суффиксах прилагательных "_s);
-    for (const char *name : {"Panel1", "Panel5", "Label37", "Label38", "Label1", "Button20"})
-        QVERIFY2(pupil.control(name)->isVisible(), name);
-    for (const char *name : {"Label2", "Edit1", "Panel2", "Panel6", "Panel8"})
-        QVERIFY2(!pupil.control(name)->isVisible(), name);
+    STEP(driver::expectShown(form8,
+                             {"Panel1", "Panel5", "Label37", "Label38", "Label1", "Button20"},
+                             {"Label2", "Edit1", "Panel2", "Panel6", "Panel8"}, "at the start"));
     QCOMPARE(pupil.text("Label1"),
              u"прилагательное образовано с помощью суффиксов -ин-, -ан-, -ян-.  "_s);
 
     for (const Expected &expected : walk) {
         pupil.pass(expected.step);
         const QByteArray where = "after step " + QByteArray::number(expected.step);
-        for (const char *name : expected.shown)
-            QVERIFY2(pupil.control(name)->isVisible(), where + ": " + name + " is shown");
-        for (const char *name : expected.hidden)
-            QVERIFY2(!pupil.control(name)->isVisible(), where + ": " + name + " is hidden");
+        STEP(driver::expectShown(form8, expected.shown, expected.hidden, where));
         if (expected.focused)
             QVERIFY2(form8->focusWidget() == pupil.control(expected.focused),
                      where + ": the focus is in " + expected.focused);

@@ -9,6 +9,8 @@
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
+#include "ShownControls.h"
+#include "TestStep.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -110,20 +112,15 @@ void CompoundsTest::wholeLesson()
     lesson::LessonWindow *form10 = pupil.form10();
     MainMenu *menu = pupil.windows().mainMenu();
     QCOMPARE(form10->windowTitle(), u"Словообразование прилагательных с помощью сложения основ"_s);
-    for (const char *name :
-         {"Panel1", "Label1", "Panel3", "Label9", "Label10", "Label11", "Button9"})
-        QVERIFY2(pupil.control(name)->isVisible(), name);
-    for (const char *name : {"Label6", "ExampleLine1", "Panel2", "Panel4", "Panel8"})
-        QVERIFY2(!pupil.control(name)->isVisible(), name);
+    STEP(driver::expectShown(
+            form10, {"Panel1", "Label1", "Panel3", "Label9", "Label10", "Label11", "Button9"},
+            {"Label6", "ExampleLine1", "Panel2", "Panel4", "Panel8"}, "at the start"));
 
     driver::BoxCatcher boxes;
     for (const Expected &expected : walk) {
         pupil.pass(expected.step);
         const QByteArray where = "after step " + QByteArray::number(expected.step);
-        for (const char *name : expected.shown)
-            QVERIFY2(pupil.control(name)->isVisible(), where + ": " + name + " is shown");
-        for (const char *name : expected.hidden)
-            QVERIFY2(!pupil.control(name)->isVisible(), where + ": " + name + " is hidden");
+        STEP(driver::expectShown(form10, expected.shown, expected.hidden, where));
         if (expected.focused)
             QVERIFY2(form10->focusWidget() == pupil.control(expected.focused),
                      where + ": the focus is in " + expected.focused);
