@@ -397,7 +397,7 @@ void Pupil::finish(SubLesson s)
 
 void Pupil::reachExercise()
 {
-    STEP(openTopic());
+    STEP(openFromMenu());
     for (SubLesson s : {SubLesson::Possessive, SubLesson::Qualitative, SubLesson::Relative})
         STEP(finish(s));
     STEP(pass(ExerciseStep::Open));

@@ -71,7 +71,7 @@ void HubTest::expectHub(int finished)
 
 void HubTest::wholeTopicInLessonOrder()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     lesson::LessonWindow *w = pupil->form3();
     QCOMPARE(w->windowTitle(), u"Разряды прилагательных по значению "_s);
     STEP(expectHub(0));
@@ -163,7 +163,7 @@ void HubTest::exerciseOfferedExactlyAfterTheThird_data()
 void HubTest::exerciseOfferedExactlyAfterTheThird()
 {
     QFETCH(QList<SubLesson>, order);
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     for (int i = 0; i < 3; ++i) {
         STEP(pupil->finish(order[i]));
         STEP(expectHub(i + 1));
@@ -178,7 +178,7 @@ void HubTest::exerciseOfferedExactlyAfterTheThird()
 
 void HubTest::hoverColoursUntilTheFreeAreaIsCrossed()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     pupil->moveMenuAside();
     QWidget *possessive = pupil->control("Label2");
     QWidget *qualitative = pupil->control("Label3");
@@ -213,7 +213,7 @@ void HubTest::hoverColoursUntilTheFreeAreaIsCrossed()
 
 void HubTest::finishedLinkIsGreyedAndDeaf()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     pupil->moveMenuAside();
     STEP(pupil->finish(SubLesson::Possessive));
     STEP(expectHub(1));
@@ -268,7 +268,7 @@ void HubTest::recapLooksBackAtTopicOne()
     }
     QVERIFY(!topicOne->isVisible());
 
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->openSubLesson(subLesson));
     if (givingUp) {
         STEP(pupil->click(f.recapYes));
@@ -295,14 +295,14 @@ void HubTest::recapLooksBackAtTopicOne()
 
 void HubTest::closingTheWindowKeepsTheLesson()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->walkTo(QualitativeStep::Examples)); // the recap passed, and its "Дальше"
     lesson::LessonWindow *w = pupil->form3();
     const QPoint place = w->frameGeometry().topLeft();
 
     w->close(); // the title bar's close box
     QVERIFY(!w->isVisible());
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     QCOMPARE(w->windowTitle(), frame(SubLesson::Qualitative).caption);
     QCOMPARE(w->frameGeometry().size(), lessonSize);
     QCOMPARE(w->frameGeometry().topLeft(), place);

@@ -84,7 +84,7 @@ private:
 
 void StepsTest::startSubLesson(SubLesson s)
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->openSubLesson(s));
     STEP(pupil->passRecap(s));
 }
@@ -105,7 +105,7 @@ void StepsTest::subLessonDifferences()
     QFETCH(bool, wrongRecapClears);
     QFETCH(bool, definitionGiveUpClears);
     const Frame &f = frame(subLesson);
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->openSubLesson(subLesson));
     auto *recapFirst = pupil->control<QLineEdit>(f.recapFirst);
     auto *recapSecond = pupil->control<QLineEdit>(f.recapSecond);

@@ -1,8 +1,5 @@
 #include "NnPupil.h"
 
-#include "ControlText.h"
-#include "MainMenu.h"
-#include "SkinButton.h"
 #include "topic7_n_nn/NnWindow.h"
 
 #include <QAbstractButton>
@@ -72,51 +69,15 @@ const QList<const char *> NnPupil::testBoxesTicked = {
         "CheckBox20", "CheckBox21", "CheckBox25", "CheckBox27",
 };
 
-NnPupil::NnPupil()
+NnPupil::NnPupil() : TopicPupil(7)
 {
-    m_boxes = std::make_unique<driver::BoxCatcher>();
-    m_windows.start();
+    catchBoxes();
     openFromMenu();
-    QVERIFY(QTest::qWaitForWindowExposed(form8()));
 }
 
 NnWindow *NnPupil::form8() const
 {
-    return static_cast<NnWindow *>(m_windows.topicWindow(7));
-}
-
-QWidget *NnPupil::control(const char *name) const
-{
-    QWidget *found = driver::findControl(form8(), name);
-    if (!found)
-        QTest::qFail(qPrintable(u"%1 is a control of Form8 by now"_s.arg(QLatin1StringView(name))),
-                     __FILE__, __LINE__);
-    return found;
-}
-
-QString NnPupil::text(const char *name) const
-{
-    return driver::textOf(control(name));
-}
-
-void NnPupil::openFromMenu()
-{
-    driver::click(m_windows.mainMenu()->topicButton(7));
-}
-
-void NnPupil::click(const char *name)
-{
-    QWidget *w = control(name);
-    QVERIFY2(w && w->isVisible(), name);
-    driver::click(w);
-}
-
-void NnPupil::write(const char *field, const QString &text)
-{
-    QWidget *w = control(field);
-    QVERIFY2(w && w->isVisible(), field);
-    driver::erase(w);
-    driver::type(w, text);
+    return static_cast<NnWindow *>(window());
 }
 
 void NnPupil::choose(const char *list, const QString &item)
@@ -137,13 +98,6 @@ void NnPupil::choose(const char *list, const QString &item)
         QTest::keyClick(keys, Qt::Key_Up);
     }
     QCOMPARE(box->currentText(), item);
-}
-
-driver::BoxCatcher &NnPupil::catchBoxes(const QList<QWidget *> &watched)
-{
-    m_boxes.reset();
-    m_boxes = std::make_unique<driver::BoxCatcher>(watched);
-    return *m_boxes;
 }
 
 void NnPupil::walkTo(Step step)

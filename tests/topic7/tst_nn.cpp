@@ -13,6 +13,7 @@
 #include "ShownControls.h"
 #include "SkinButton.h"
 #include "TestStep.h"
+#include "WindowSet.h"
 #include "topic7_n_nn/NnWindow.h"
 
 #include <QApplication>

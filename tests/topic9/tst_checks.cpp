@@ -62,7 +62,7 @@ private:
 
 void ChecksTest::reachTable(Kind k, int table, bool choicePassed, int rowsPassed)
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->open(k));
     if (k == Kind::Possessive) {
         const Place places[3] = {Place::PossessiveTableA, Place::PossessiveTableB,
@@ -214,7 +214,7 @@ void ChecksTest::shortFormCases()
 {
     QFETCH(bool, mums);
     QFETCH(QList<int>, ticked);
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->open(Kind::Possessive));
     STEP(pupil->walkTo(mums ? Place::PossessiveBoxesB : Place::PossessiveBoxesA));
     const int first = mums ? 7 : 1;
@@ -239,7 +239,7 @@ void ChecksTest::shortFormCases()
 
 void ChecksTest::reachExercise()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->reachOffer());
     STEP(pupil->openExercise());
     QVERIFY(pupil->visible("GroupBox1"));

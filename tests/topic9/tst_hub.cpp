@@ -90,7 +90,7 @@ void HubTest::expectHub(int kinds, int possessive)
 
 void HubTest::hubAtFirstOpening()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(expectHub(0, 0));
     for (const char *link : {"Label75", "Label97", "Label98", "Label99", "Label77"}) {
         QVERIFY2(pupil->visible(link), link);
@@ -134,7 +134,7 @@ void HubTest::kindsOpenLargeAndCloseToTheHub()
     QFETCH(QString, closingText);
     const KindWalk &walk = topic9::kind(kind);
     lesson::LessonWindow *w = pupil->form7();
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->open(kind));
     QTRY_COMPARE(w->frameGeometry().size(), lessonSize);
     QTRY_COMPARE(w->frameGeometry().topLeft(), centredPosition(w));
@@ -171,7 +171,7 @@ void HubTest::kindsOpenLargeAndCloseToTheHub()
 
 void HubTest::wholeTopic()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     lesson::LessonWindow *w = pupil->form7();
     int kinds = 0;
     for (Kind k : {Kind::Soft, Kind::Hard, Kind::Sibilant, Kind::Possessive}) {
@@ -259,7 +259,7 @@ void HubTest::countersInAnyOrder_data()
 void HubTest::countersInAnyOrder()
 {
     QFETCH(QList<Kind>, order);
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     int kinds = 0;
     int possessive = 0;
     for (Kind k : order) {
@@ -273,7 +273,7 @@ void HubTest::countersInAnyOrder()
 
 void HubTest::softHeadingLinkIsGreyedWithTheSoftKind()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     pupil->moveMenuAside();
     lesson::LessonWindow *w = pupil->form7();
     QWidget *heading = pupil->control("Label75");
@@ -314,7 +314,7 @@ void HubTest::softHeadingLinkIsGreyedWithTheSoftKind()
 
 void HubTest::hoverColoursUntilBarePanelIsCrossed()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     pupil->moveMenuAside();
     QWidget *hard = pupil->control("Label99");
     QWidget *soft = pupil->control("Label97");
@@ -348,7 +348,7 @@ void HubTest::hoverColoursUntilBarePanelIsCrossed()
 
 void HubTest::enterPressesOnlyTheOkOnScreen()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     // Enter in a field of the soft kind's last table presses its OK.
     STEP(pupil->open(Kind::Soft));
     STEP(pupil->workThrough(Kind::Soft));
@@ -392,7 +392,7 @@ void HubTest::enterPressesOnlyTheOkOnScreen()
 // at the first one still open.
 void HubTest::hubByKeyboard()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     lesson::LessonWindow *w = pupil->form7();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -408,7 +408,7 @@ void HubTest::hubByKeyboard()
 
 void HubTest::closingTheWindowKeepsTheLesson()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->open(Kind::Hard));
     STEP(pupil->click("Button44"));
     STEP(pupil->passTable(Kind::Hard, 0));
@@ -418,7 +418,7 @@ void HubTest::closingTheWindowKeepsTheLesson()
 
     w->close(); // the title bar's close box
     QVERIFY(!w->isVisible());
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     QCOMPARE(w->windowTitle(), kind(Kind::Hard).caption);
     QCOMPARE(w->frameGeometry().size(), lessonSize);
     QCOMPARE(w->frameGeometry().topLeft(), place);
