@@ -63,25 +63,32 @@ void TopicPupil::openFromMenu()
     QVERIFY(QTest::qWaitForWindowExposed(window()));
 }
 
-void TopicPupil::click(const char *name)
+QWidget *TopicPupil::shown(const char *name) const
 {
     QWidget *w = control(name);
-    QVERIFY2(w && w->isVisible(), name);
-    driver::click(w);
+    if (w && !w->isVisible()) {
+        QTest::qFail((QByteArray(name) + " is not shown").constData(), __FILE__, __LINE__);
+        return nullptr;
+    }
+    return w;
+}
+
+void TopicPupil::click(const char *name)
+{
+    if (QWidget *w = shown(name))
+        driver::click(w);
 }
 
 void TopicPupil::type(const char *field, const QString &text)
 {
-    QWidget *w = control(field);
-    QVERIFY2(w && w->isVisible(), field);
-    driver::type(w, text);
+    if (QWidget *w = shown(field))
+        driver::type(w, text);
 }
 
 void TopicPupil::erase(const char *field)
 {
-    QWidget *w = control(field);
-    QVERIFY2(w && w->isVisible(), field);
-    driver::erase(w);
+    if (QWidget *w = shown(field))
+        driver::erase(w);
 }
 
 void TopicPupil::write(const char *field, const QString &text)

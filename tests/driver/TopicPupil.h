@@ -54,6 +54,11 @@ public:
     void erase(const char *field);
     void write(const char *field, const QString &text); // erased, then typed
 
+protected:
+    // The control, if it exists and is on screen; otherwise the test fails
+    // and there is none.
+    QWidget *shown(const char *name) const;
+
 private:
     int m_topic;
     std::unique_ptr<WindowSet> m_set;

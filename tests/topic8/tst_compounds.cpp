@@ -125,9 +125,9 @@ void CompoundsTest::wholeLesson()
             QVERIFY2(form10->focusWidget() == pupil.control(expected.focused),
                      where + ": the focus is in " + expected.focused);
     }
-    QCOMPARE(pupil.textOf("Label6"), toTheExamples);
-    QCOMPARE(pupil.textOf("Label32"), toTheExamples);
-    QCOMPARE(pupil.textOf("Label48"), u" Всё правильно!  Жми -> "_s);
+    QCOMPARE(pupil.text("Label6"), toTheExamples);
+    QCOMPARE(pupil.text("Label32"), toTheExamples);
+    QCOMPARE(pupil.text("Label48"), u" Всё правильно!  Жми -> "_s);
     QCOMPARE(boxes.count(), 0);
     QVERIFY(!driver::findControl(menu, "Image7")->isVisible());
     QVERIFY(driver::findControl(menu, "sButton8")->isEnabled());
@@ -174,7 +174,7 @@ void CompoundsTest::textsWithTheirBlanks()
     CompoundsPupil pupil;
     pupil.walkTo(step);
     QVERIFY(pupil.control(name)->isVisible());
-    QCOMPARE(pupil.textOf(name), text);
+    QCOMPARE(pupil.text(name), text);
 }
 
 void CompoundsTest::wrongCompound_data()
@@ -220,7 +220,7 @@ void CompoundsTest::wrongCompound()
 
     driver::expectWarning(boxes, {somethingWrong, attention, {false}});
     // The text stays for correcting, with the pupil back in the field.
-    QCOMPARE(pupil.textOf(t->field), text);
+    QCOMPARE(pupil.text(t->field), text);
     QCOMPARE(pupil.form10()->focusWidget(), field);
     QVERIFY(check->isVisible());
     if (nextField)
@@ -252,7 +252,7 @@ void CompoundsTest::focusAfterTheRevealingButtons()
     // Typing before clicking into the field writes nothing into it.
     if (focused)
         QTest::keyClicks(focused, u"abc"_s);
-    QCOMPARE(pupil.textOf("Edit1"), QString());
+    QCOMPARE(pupil.text("Edit1"), QString());
     driver::type(edit1, u"железнодорожный"_s);
     driver::click(pupil.control("Button14"));
     QCOMPARE(pupil.form10()->focusWidget(), pupil.control("Edit2"));
@@ -324,7 +324,7 @@ void CompoundsTest::dropDownTest()
         pupil.pick(list, text);
     QStringList chosen;
     for (const auto &[name, item] : CompoundsPupil::testAnswers)
-        chosen.append(pupil.textOf(name));
+        chosen.append(pupil.text(name));
 
     QWidget *teasing = pupil.control("Panel8");
     driver::BoxCatcher boxes({teasing});
@@ -341,7 +341,7 @@ void CompoundsTest::dropDownTest()
     // The lists keep what the pupil chose; nothing typed becomes an item.
     QStringList after;
     for (const auto &[name, item] : CompoundsPupil::testAnswers) {
-        after.append(pupil.textOf(name));
+        after.append(pupil.text(name));
         QCOMPARE(qobject_cast<QComboBox *>(pupil.control(name))->count(), 3);
     }
     QCOMPARE(after, chosen);
@@ -371,8 +371,8 @@ void CompoundsTest::closedHalfWayReopensAsLeft()
     driver::click(driver::findControl(menu, "sButton8"));
     QVERIFY(pupil.form10()->isVisible());
     QCOMPARE(pupil.form10()->pos(), place);
-    QCOMPARE(pupil.textOf("Edit2"), u"громко"_s);
-    QCOMPARE(pupil.textOf("Edit1"), u"железнодорожный"_s);
+    QCOMPARE(pupil.text("Edit2"), u"громко"_s);
+    QCOMPARE(pupil.text("Edit1"), u"железнодорожный"_s);
     for (const char *name : {"Panel2", "Label4", "Edit2", "Button15"})
         QVERIFY2(pupil.control(name)->isVisible(), name);
     QVERIFY(!pupil.control("Panel4")->isVisible());
