@@ -9,6 +9,17 @@ class QWidget;
 
 namespace driver {
 
+// What the pupil should see once a step of a lesson is passed: the controls
+// on screen, those not, and the control holding the focus (nullptr where the
+// focus is not the step's concern).
+template <typename Step>
+struct AfterStep {
+    Step step;
+    QList<const char *> shown;
+    QList<const char *> hidden;
+    const char *focused = nullptr;
+};
+
 // Fails the running test at the caller's line unless every control of
 // `window` named in `shown` is on screen and every one named in `hidden`
 // exists but is not. The failure names each control that is not as

@@ -97,4 +97,10 @@ void TopicPupil::write(const char *field, const QString &text)
     STEP(type(field, text));
 }
 
+void TopicPupil::answer(const char *field, const QString &text, const char *button)
+{
+    STEP(write(field, text));
+    click(button);
+}
+
 } // namespace driver

@@ -53,6 +53,8 @@ public:
     void type(const char *field, const QString &text);
     void erase(const char *field);
     void write(const char *field, const QString &text); // erased, then typed
+    // A step's answer: the field's text replaced by `text`, then its button.
+    void answer(const char *field, const QString &text, const char *button);
 
 protected:
     // The control, if it exists and is on screen; otherwise the test fails

@@ -49,11 +49,6 @@ void ConceptPupil::walkTo(Step step)
 void ConceptPupil::pass(Step step)
 {
     // Whatever the pupil left in a field is replaced by the right answer.
-    const auto answer = [this](const char *field, const QString &text, const char *button) {
-        write(field, text);
-        click(button);
-    };
-
     switch (step) {
     case Q1:
     case Q2:

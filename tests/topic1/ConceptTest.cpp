@@ -53,12 +53,7 @@ private:
 };
 
 // What the pupil sees after each right answer of the walk.
-struct Expected {
-    Step step;
-    QList<const char *> shown;
-    QList<const char *> hidden;
-    const char *focused; // nullptr: the focus is not the step's concern
-};
+using Expected = driver::AfterStep<Step>;
 
 const QList<Expected> walk = {
         {Step::Q1, {"Label4", "Edit2", "Button2"}, {"Button1", "Label5"}, "Edit2"},

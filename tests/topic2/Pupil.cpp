@@ -187,8 +187,7 @@ void Pupil::passFrame(SubLesson s, FrameStep step)
         break;
     case FrameStep::Recap:
         STEP(write(f.recapFirst, recapFirstText));
-        STEP(write(f.recapSecond, recapSecondText));
-        STEP(click(f.recapCheck));
+        STEP(answer(f.recapSecond, recapSecondText, f.recapCheck));
         break;
     case FrameStep::RecapNext:
         STEP(click(f.recapNext));
@@ -198,8 +197,7 @@ void Pupil::passFrame(SubLesson s, FrameStep step)
         break;
     case FrameStep::Definition:
         STEP(write(f.definitionFirst, f.definitionFirstText));
-        STEP(write(f.definitionSecond, f.definitionSecondText));
-        STEP(click(f.definitionCheck));
+        STEP(answer(f.definitionSecond, f.definitionSecondText, f.definitionCheck));
         break;
     case FrameStep::Ok:
         STEP(closeToHub(f));

@@ -72,11 +72,6 @@ void FullShortPupil::walkTo(Step step)
 void FullShortPupil::pass(Step step)
 {
     const bool capitalised = m_answers == Answers::Capitalised;
-    const auto answer = [this](const char *field, const QString &text, const char *check) {
-        STEP(write(field, text));
-        click(check);
-    };
-
     switch (step) {
     case A1:
     case A2:

@@ -30,12 +30,7 @@ Q_DECLARE_METATYPE(FullShortPupil::Answers)
 namespace {
 
 // What the pupil sees after each right answer of the walk.
-struct Expected {
-    Step step;
-    QList<const char *> shown;
-    QList<const char *> hidden;
-    const char *focused;
-};
+using Expected = driver::AfterStep<Step>;
 
 const QList<Expected> walk = {
         {Step::A1, {"Label3", "Edit2", "Button2"}, {"Button1", "Label4", "Label14"}, "Edit2"},

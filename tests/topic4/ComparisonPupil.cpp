@@ -142,8 +142,8 @@ void ComparisonPupil::pass(Step step)
     case Simple7:
     case Simple8: {
         const int row = step - Simple1;
-        write(simpleForms[row].name, simpleForms[row].text);
-        click(("Button" + QByteArray::number(4 + row)).constData());
+        answer(simpleForms[row].name, simpleForms[row].text,
+               ("Button" + QByteArray::number(4 + row)).constData());
         break;
     }
     case SimpleClass:
@@ -196,8 +196,7 @@ void ComparisonPupil::pass(Step step)
         click("Button25");
         break;
     case WrittenOut:
-        write("Edit23", writtenOut);
-        click("Button26");
+        answer("Edit23", writtenOut, "Button26");
         break;
     case ToSorting:
         click("Button27");

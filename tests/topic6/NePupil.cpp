@@ -89,11 +89,6 @@ void NePupil::walkTo(Step step)
 
 void NePupil::pass(Step step)
 {
-    const auto answer = [this](const char *field, const QString &text, const char *button) {
-        write(field, text);
-        click(button);
-    };
-
     switch (step) {
     case Examples:
         click("Button1");

@@ -32,12 +32,7 @@ constexpr QSize smallWindow{736, 287};
 constexpr QSize fullWindow{736, 578};
 
 // What the pupil sees after each step of the rules page.
-struct Expected {
-    Step step;
-    QList<const char *> shown;
-    QList<const char *> hidden;
-    const char *focused;
-};
+using Expected = driver::AfterStep<Step>;
 
 const QList<Expected> walk = {
         {Step::Examples, {"Label6", "Edit1", "Button2"}, {"Button1", "Label7", "Edit2"}, "Edit1"},

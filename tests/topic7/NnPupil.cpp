@@ -111,8 +111,7 @@ void NnPupil::pass(Step step)
     m_next = Step(step + 1);
     for (const Answer &a : typedAnswers) {
         if (a.step == step) {
-            write(a.field, a.text);
-            click(a.button);
+            answer(a.field, a.text, a.button);
             return;
         }
     }

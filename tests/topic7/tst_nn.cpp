@@ -35,12 +35,7 @@ const QString somethingWrong = u"Что-то не так!   "_s;
 const QString somewhere = u"Что-то, где-то не так!   "_s;
 
 // What the pupil sees after each step of the walk.
-struct Expected {
-    Step step;
-    QList<const char *> shown;
-    QList<const char *> hidden;
-    const char *focused; // nullptr: the focus is not the step's concern
-};
+using Expected = driver::AfterStep<Step>;
 
 const QList<Expected> walk = {
         {Step::RuleOne,

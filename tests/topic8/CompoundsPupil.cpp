@@ -104,8 +104,7 @@ void CompoundsPupil::pass(Step step)
     default:
         for (const Typed &t : typed) {
             if (t.step == step) {
-                write(t.field, t.answer);
-                click(t.button);
+                answer(t.field, t.answer, t.button);
             }
         }
         break;

@@ -29,12 +29,7 @@ const QString somethingWrong = u"Что-то не так!   "_s;
 const QString toTheExamples = u"Обратимся к примерам."_s;
 
 // What the pupil sees after each step of the walk.
-struct Expected {
-    Step step;
-    QList<const char *> shown;
-    QList<const char *> hidden;
-    const char *focused; // nullptr: the focus is not the step's concern
-};
+using Expected = driver::AfterStep<Step>;
 
 const QList<Expected> walk = {
         {Step::Rule1Read, {"Label6", "Button1"}, {"Button9", "ExampleLine1"}, nullptr},
