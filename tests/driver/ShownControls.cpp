@@ -13,19 +13,22 @@ void expectShown(const QWidget *window, const QList<const char *> &shown,
                  std::source_location caller)
 {
     QByteArrayList wrong;
-    const auto look = [&](const char *name, bool expected) {
+    for (const char *name : shown) {
         const QWidget *control = findControl(window, name);
         if (!control)
             wrong.append(QByteArray(name) + " is missing");
-        else if (control->isVisible() != expected)
-            wrong.append(QByteArray(name) + (expected ? " is not shown" : " is shown"));
-    };
-    for (const char *name : shown)
-        look(name, true);
-    for (const char *name : hidden)
-        look(name, false);
-    if (!wrong.isEmpty())
-        QTest::qFail(where + ": " + wrong.join(", "), caller.file_name(), int(caller.line()));
+        else if (!control->isVisible())
+            wrong.append(QByteArray(name) + " is not shown");
+    }
+    for (const char *name : hidden) {
+        const QWidget *control = findControl(window, name);
+        if (control && control->isVisible())
+            wrong.append(QByteArray(name) + " is shown");
+    }
+    if (!wrong.isEmpty()) {
+        const QByteArray message = where + ": " + wrong.join(", ");
+        QTest::qFail(message.constData(), caller.file_name(), int(caller.line()));
+    }
 }
 
 } // namespace driver

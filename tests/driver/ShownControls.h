@@ -21,9 +21,9 @@ struct AfterStep {
 };
 
 // Fails the running test at the caller's line unless every control of
-// `window` named in `shown` is on screen and every one named in `hidden`
-// exists but is not. The failure names each control that is not as
-// expected, after `where` (the moment of the lesson, as "after step 4").
+// `window` named in `shown` is on screen and none named in `hidden` is (one
+// on a page not built yet is not). The failure names each control that is
+// not as expected, after `where` (the moment of the lesson, as "after step 4").
 void expectShown(const QWidget *window, const QList<const char *> &shown,
                  const QList<const char *> &hidden, const QByteArray &where,
                  std::source_location caller = std::source_location::current());

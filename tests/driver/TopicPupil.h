@@ -56,12 +56,11 @@ public:
     // A step's answer: the field's text replaced by `text`, then its button.
     void answer(const char *field, const QString &text, const char *button);
 
-protected:
+private:
     // The control, if it exists and is on screen; otherwise the test fails
     // and there is none.
     QWidget *shown(const char *name) const;
 
-private:
     int m_topic;
     std::unique_ptr<WindowSet> m_set;
     std::unique_ptr<BoxCatcher> m_boxes;

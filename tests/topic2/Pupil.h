@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <memory>
-
 // Topic 2 as a pupil works through it: the window opened from the main menu,
 // its controls found by name, clicked and typed into; every message box
 // caught. The steps fail the running test (and leave it to stop) when a
