@@ -1,20 +1,22 @@
 // Hub panels: hover links, opening and closing sub-lessons, the counters and
 // the exercise, on a fixture window shaped like the lessons' hubs.
 
+#include "Colours.h"
 #include "Controls.h"
 #include "Driver.h"
 #include "Hand.h"
 #include "Hub.h"
 #include "LessonWindow.h"
+#include "ScreenGeometry.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTest>
 
 #include "WindowOps.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
+using driver::background;
 
 namespace {
 
@@ -109,13 +111,6 @@ public:
     HoverLink *otherLink = nullptr;
 };
 
-QPoint centredPosition(const QWidget *w)
-{
-    const QRect screen = w->screen()->geometry();
-    return {qMax(0, (screen.width() - w->frameGeometry().width()) / 2),
-            qMax(0, (screen.height() - w->frameGeometry().height()) / 2)};
-}
-
 } // namespace
 
 class HubTest : public QObject
@@ -164,14 +159,14 @@ void HubTest::openingAndClosingASubLesson()
     HubFixture &w = make();
     driver::click(w.links[1]);
     QTRY_COMPARE(w.frameGeometry().size(), largeSize);
-    QTRY_COMPARE(w.frameGeometry().topLeft(), centredPosition(&w));
+    QTRY_COMPARE(w.frameGeometry().topLeft(), driver::centredPosition(&w));
     QCOMPARE(w.windowTitle(), u"Урок 2"_s);
     QVERIFY(!w.hubPanel->isVisible());
     QVERIFY(w.pages[1]->isVisible());
 
     driver::click(w.oks[1]);
     QTRY_COMPARE(w.frameGeometry().size(), smallSize);
-    QTRY_COMPARE(w.frameGeometry().topLeft(), centredPosition(&w));
+    QTRY_COMPARE(w.frameGeometry().topLeft(), driver::centredPosition(&w));
     QCOMPARE(w.windowTitle(), u"Разряды"_s);
     QVERIFY(w.hubPanel->isVisible());
     QVERIFY(!w.pages[1]->isVisible());
@@ -206,7 +201,6 @@ void HubTest::exerciseOfferedAfterTheLastClose()
 void HubTest::hoverColoursUntilTheFreeAreaIsCrossed()
 {
     HubFixture &w = make();
-    auto background = [](QWidget *link) { return link->palette().color(QPalette::Window); };
     QCOMPARE(background(w.links[0]), look::infoTip);
 
     QTest::mouseMove(w.links[0], w.links[0]->rect().center());
@@ -228,12 +222,12 @@ void HubTest::finishedLinkIsDeaf()
     HubFixture &w = make();
     finish(0);
     QTest::mouseMove(w.links[1], w.links[1]->rect().center());
-    QCOMPARE(w.links[1]->palette().color(QPalette::Window), look::window);
+    QCOMPARE(background(w.links[1]), look::window);
 
     // Over the greyed link: no colour, and it counts as free panel area.
     QTest::mouseMove(w.links[0], w.links[0]->rect().center());
-    QCOMPARE(w.links[0]->palette().color(QPalette::Window), look::infoTip);
-    QCOMPARE(w.links[1]->palette().color(QPalette::Window), look::infoTip);
+    QCOMPARE(background(w.links[0]), look::infoTip);
+    QCOMPARE(background(w.links[1]), look::infoTip);
 
     driver::click(w.links[0]);
     QVERIFY(w.hubPanel->isVisible());
@@ -364,7 +358,6 @@ void HubTest::keysAfterTheExerciseOpenNoHiddenLink()
 void HubTest::secondWayInOpensColoursAndClosesWithTheLink()
 {
     HubFixture &w = make();
-    auto background = [](QWidget *link) { return link->palette().color(QPalette::Window); };
 
     // Hovering it colours the first link, never itself.
     QTest::mouseMove(w.otherLink, w.otherLink->rect().center());

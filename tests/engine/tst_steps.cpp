@@ -2,6 +2,7 @@
 // fixture window driven as a pupil would drive it.
 
 #include "AutoAdvance.h"
+#include "BoxExpectation.h"
 #include "CheckBoxSet.h"
 #include "CheckStep.h"
 #include "Controls.h"
@@ -181,12 +182,8 @@ void StepsTest::reactionShapes()
     driver::type(w.second, u"чей"_s);
     driver::click(w.checkButton);
 
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, u"Внимание"_s);
-    QCOMPARE(boxes.last().text, u"Не спеши!!   "_s);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
-    QCOMPARE(boxes.last().watchedVisible.first(), pictureWhileOpen);
+    driver::expectWarning(boxes,
+                          {.text = u"Не спеши!!   "_s, .watchedVisible = {pictureWhileOpen}});
     QVERIFY(!w.teaser->isVisible());
     QCOMPARE(w.first->text(), textKept ? u"какой"_s : QString());
     QCOMPARE(w.second->text(), textKept ? u"чей"_s : QString());
@@ -257,9 +254,7 @@ void StepsTest::messagesKeepTheirBlanksAndCaptions()
     check(window->checkButton, {{window->first, {u"x"_s}}}, {.message = message}, {});
     BoxCatcher boxes;
     driver::click(window->checkButton);
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().text, text);
-    QCOMPARE(boxes.last().caption, caption);
+    driver::expectWarning(boxes, {text, caption});
 }
 
 void StepsTest::autoAdvanceAtExactlyN()
@@ -304,8 +299,7 @@ void StepsTest::emptyAnswerStep()
     BoxCatcher boxes;
     driver::type(w.first, u"мамин"_s);
     driver::click(w.checkButton);
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().text, u"Это что за ужас?!   "_s);
+    driver::expectWarning(boxes, {u"Это что за ужас?!   "_s});
     QVERIFY(w.first->text().isEmpty());
     QVERIFY(w.checkButton->isVisible());
 
@@ -354,9 +348,7 @@ void StepsTest::definitionCheck()
     QCOMPARE(w.focusWidget(), w.second);
     driver::type(w.second, u"конец"_s);
     driver::click(w.checkButton);
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().text, u"Что-то не так!   "_s);
-    QVERIFY(boxes.last().watchedVisible.first());
+    driver::expectWarning(boxes, {.text = u"Что-то не так!   "_s, .watchedVisible = {true}});
     QCOMPARE(w.first->text().isEmpty(), clearsOnWrong);
     QCOMPARE(w.second->text().isEmpty(), clearsOnWrong);
     QCOMPARE(w.focusWidget(), w.first);
@@ -424,8 +416,7 @@ void StepsTest::checkBoxSet()
     driver::click(boxes[2]);
     driver::click(boxes[3]); // one tick too many
     driver::click(w.checkButton);
-    QCOMPARE(caught.count(), 1);
-    QVERIFY(caught.last().watchedVisible.first());
+    driver::expectWarning(caught, {.text = u"Что-то не так!   "_s, .watchedVisible = {true}});
     QVERIFY(!passed);
     QVERIFY(boxes[0]->isChecked() && boxes[2]->isChecked() && boxes[3]->isChecked());
 

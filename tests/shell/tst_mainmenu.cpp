@@ -6,26 +6,16 @@
 #include "Look.h"
 #include "MainMenu.h"
 #include "Picture.h"
+#include "ScreenGeometry.h"
 #include "SkinButton.h"
 #include "WindowSet.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QPoint centredPosition(const QWidget *w, QSize outer)
-{
-    const QRect screen = w->screen()->geometry();
-    return {qMax(0, (screen.width() - outer.width()) / 2),
-            qMax(0, (screen.height() - outer.height()) / 2)};
-}
-
-} // namespace
+using driver::centredPosition;
 
 class MainMenuTest : public QObject
 {

@@ -1,8 +1,6 @@
 #include "ConceptPupil.h"
 
-#include "Driver.h"
 #include "LessonWindow.h"
-#include "MainMenu.h"
 
 #include <QTest>
 
@@ -28,23 +26,11 @@ const char *const buttons[8] = {"Button1", "Button2", "Button3", "Button4",
 
 } // namespace
 
-ConceptPupil::ConceptPupil()
+ConceptPupil::ConceptPupil() : TopicPupil(1)
 {
-    m_windows.start();
-    driver::click(driver::findControl(m_windows.mainMenu(), "sButton1"));
+    openFromMenu();
+    // The tests look where the focus starts, which takes the window active.
     QVERIFY(QTest::qWaitForWindowActive(form2()));
-}
-
-lesson::LessonWindow *ConceptPupil::form2() const
-{
-    return m_windows.form(2);
-}
-
-QWidget *ConceptPupil::control(const char *name) const
-{
-    QWidget *found = driver::findControl(form2(), name);
-    Q_ASSERT_X(found, name, "a control of Form2");
-    return found;
 }
 
 QString ConceptPupil::question(int row)
@@ -63,15 +49,6 @@ void ConceptPupil::walkTo(Step step)
 void ConceptPupil::pass(Step step)
 {
     // Whatever the pupil left in a field is replaced by the right answer.
-    const auto write = [this](const char *field, const QString &text) {
-        driver::erase(control(field));
-        driver::type(control(field), text);
-    };
-    const auto answer = [&](const char *field, const QString &text, const char *button) {
-        write(field, text);
-        driver::click(control(button));
-    };
-
     switch (step) {
     case Q1:
     case Q2:
@@ -87,13 +64,13 @@ void ConceptPupil::pass(Step step)
         answer("Edit9", forwardList, "Button9");
         break;
     case M:
-        driver::click(control("Button10"));
+        click("Button10");
         break;
     case L2:
         answer("Edit9", reverseList, "Button11");
         break;
     case N:
-        driver::click(control("Button12"));
+        click("Button12");
         break;
     case C:
         answer("Edit10", u"8"_s, "Button20");
@@ -106,14 +83,14 @@ void ConceptPupil::pass(Step step)
         answer("Edit13", definitionEnd, "Button22");
         break;
     case Y:
-        driver::click(control("Button23"));
+        click("Button23");
         break;
     case F:
         write("Edit14", firstHalf);
         answer("Edit15", secondHalf, "Button24");
         break;
     case Finish:
-        driver::click(control("BitBtn1"));
+        click("BitBtn1");
         break;
     case Done:
         break;

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "TopicPupil.h"
 #include "WindowSet.h"
 
 #include <QString>
 
-class QWidget;
-
-namespace lesson {
-class LessonWindow;
-}
-
 // A pupil at work in topic 1: the program started, the topic opened from the
 // main menu, and the lesson worked through with the right answers up to a
 // chosen step.
-class ConceptPupil
+class ConceptPupil : public driver::TopicPupil
 {
 public:
     // The steps in lesson order; each is pending until the one before succeeds.
@@ -42,9 +37,7 @@ public:
     // Gives the right answer to `step` (the steps before it being passed).
     void pass(Step step);
 
-    WindowSet &windows() { return m_windows; }
-    lesson::LessonWindow *form2() const;
-    QWidget *control(const char *name) const;
+    lesson::LessonWindow *form2() const { return window(); }
 
     // The right answers, as the lesson accepts them.
     static QString question(int row);
@@ -56,6 +49,5 @@ public:
     static const QString secondHalf;
 
 private:
-    WindowSet m_windows;
     Step m_next = Q1;
 };

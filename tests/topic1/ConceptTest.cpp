@@ -3,10 +3,16 @@
 // the focus, giving up and the Enter key.
 
 #include "ConceptPupil.h"
+
+#include "BoxExpectation.h"
+#include "Colours.h"
+#include "ControlText.h"
 #include "Driver.h"
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
+#include "ShownControls.h"
+#include "TestStep.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,21 +30,6 @@ namespace {
 const QString attention = u"Внимание"_s;
 const QColor yellow{0xFF, 0xFF, 0x00};
 const QColor paleGreen{0xDC, 0xFF, 0xB9};
-
-QColor backgroundOf(const QWidget *field)
-{
-    return field->palette().color(QPalette::Base);
-}
-
-QColor textColourOf(const QWidget *widget)
-{
-    return widget->palette().color(QPalette::Active, QPalette::Text);
-}
-
-QString textOf(const QWidget *field)
-{
-    return qobject_cast<const QLineEdit *>(field)->text();
-}
 
 // Calls back when the watched widget is shown, before anything else happens.
 class OnShow : public QObject
@@ -62,12 +53,7 @@ private:
 };
 
 // What the pupil sees after each right answer of the walk.
-struct Expected {
-    Step step;
-    QList<const char *> shown;
-    QList<const char *> hidden;
-    const char *focused; // nullptr: the focus is not the step's concern
-};
+using Expected = driver::AfterStep<Step>;
 
 const QList<Expected> walk = {
         {Step::Q1, {"Label4", "Edit2", "Button2"}, {"Button1", "Label5"}, "Edit2"},
@@ -141,19 +127,15 @@ void ConceptTest::wholeLesson()
     QVERIFY(form2->isVisible());
     QCOMPARE(form2->windowTitle(), u"Понятие о прилагательном"_s);
     QCOMPARE(QApplication::focusWidget(), pupil.control("Edit1"));
-    for (const char *name : {"Label1", "Label2", "Label12", "Label3", "Edit1", "Button1"})
-        QVERIFY2(pupil.control(name)->isVisible(), name);
-    for (const char *name : {"Label4", "Edit2", "Button2", "Label11", "Label32", "Panel2"})
-        QVERIFY2(!pupil.control(name)->isVisible(), name);
+    STEP(driver::expectShown(form2, {"Label1", "Label2", "Label12", "Label3", "Edit1", "Button1"},
+                             {"Label4", "Edit2", "Button2", "Label11", "Label32", "Panel2"},
+                             "at the start"));
 
     driver::BoxCatcher boxes;
     for (const Expected &expected : walk) {
         pupil.pass(expected.step);
         const QByteArray where = "after step " + QByteArray::number(expected.step);
-        for (const char *name : expected.shown)
-            QVERIFY2(pupil.control(name)->isVisible(), where + ": " + name + " is shown");
-        for (const char *name : expected.hidden)
-            QVERIFY2(!pupil.control(name)->isVisible(), where + ": " + name + " is hidden");
+        STEP(driver::expectShown(pupil.form2(), expected.shown, expected.hidden, where));
         if (expected.focused)
             QVERIFY2(QApplication::focusWidget() == pupil.control(expected.focused),
                      where + ": the focus is in " + expected.focused);
@@ -163,10 +145,10 @@ void ConceptTest::wholeLesson()
             // Recited: the answers are unreadable and the list is written anew.
             for (int row = 0; row < 8; ++row) {
                 QWidget *field = pupil.control(("Edit" + QByteArray::number(row + 1)).constData());
-                QCOMPARE(backgroundOf(field), QColor(Qt::black));
-                QCOMPARE(textOf(field), ConceptPupil::question(row));
+                QCOMPARE(driver::fieldBackground(field), QColor(Qt::black));
+                QCOMPARE(driver::textOf(field), ConceptPupil::question(row));
             }
-            QCOMPARE(textOf(pupil.control("Edit9")), QString());
+            QCOMPARE(driver::textOf(pupil.control("Edit9")), QString());
             QCOMPARE(qobject_cast<QLabel *>(pupil.control("Label11"))->text(),
                      u"Выпиши вопросы в обратном порядке."_s);
             QCOMPARE(pupil.control("Label11")->palette().color(QPalette::WindowText),
@@ -175,16 +157,16 @@ void ConceptTest::wholeLesson()
         case Step::L2:
             for (int row = 0; row < 8; ++row) {
                 QWidget *field = pupil.control(("Edit" + QByteArray::number(row + 1)).constData());
-                QCOMPARE(backgroundOf(field), row < 4 ? yellow : paleGreen);
+                QCOMPARE(driver::fieldBackground(field), row < 4 ? yellow : paleGreen);
             }
             break;
         case Step::F:
             for (const char *name : {"Edit14", "Edit15"}) {
-                QCOMPARE(backgroundOf(pupil.control(name)), lesson::look::infoTip);
-                QCOMPARE(textColourOf(pupil.control(name)), QColor(Qt::black));
+                QCOMPARE(driver::fieldBackground(pupil.control(name)), lesson::look::infoTip);
+                QCOMPARE(driver::textColour(pupil.control(name)), QColor(Qt::black));
             }
-            QCOMPARE(textOf(pupil.control("Edit14")), ConceptPupil::firstHalf);
-            QCOMPARE(textOf(pupil.control("Edit15")), ConceptPupil::secondHalf);
+            QCOMPARE(driver::textOf(pupil.control("Edit14")), ConceptPupil::firstHalf);
+            QCOMPARE(driver::textOf(pupil.control("Edit15")), ConceptPupil::secondHalf);
             break;
         default:
             break;
@@ -304,16 +286,11 @@ void ConceptTest::wrongAnswer()
     driver::BoxCatcher boxes({wrongPicture});
     driver::click(pupil.control(button));
 
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, attention);
-    QCOMPARE(boxes.last().text, message);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
-    QCOMPARE(boxes.last().watchedVisible, QList<bool>{picture});
+    driver::expectWarning(boxes, {message, attention, {picture}});
     QVERIFY(!wrongPicture->isVisible());
 
     for (qsizetype i = 0; i < fields.size(); ++i)
-        QCOMPARE(textOf(pupil.control(fields[i])), cleared ? QString() : texts[i]);
+        QCOMPARE(driver::textOf(pupil.control(fields[i])), cleared ? QString() : texts[i]);
     // Where the window's focus is (the box's closing leaves no window active
     // on a headless screen).
     QCOMPARE(pupil.form2()->focusWidget(), pupil.control(focused));
@@ -357,8 +334,8 @@ void ConceptTest::memoryStepHandlesInputGivenMeanwhile()
         pressedDuringTheStep = !memoryStepOver;
         listAtTheClick = edit9->text();
         for (int row = 1; row <= 8; ++row)
-            answersAtTheClick.append(
-                    backgroundOf(pupil.control(("Edit" + QByteArray::number(row)).constData())));
+            answersAtTheClick.append(driver::fieldBackground(
+                    pupil.control(("Edit" + QByteArray::number(row)).constData())));
     });
 
     driver::BoxCatcher boxes;
@@ -444,7 +421,7 @@ void ConceptTest::autoAdvance()
             QTest::keyClick(first, Qt::Key_Backspace);
         }
     }
-    QCOMPARE(textOf(first), how == PastedThenErased ? text.chopped(1) : text);
+    QCOMPARE(driver::textOf(first), how == PastedThenErased ? text.chopped(1) : text);
     QCOMPARE(QApplication::focusWidget(), moves ? pupil.control(target) : first);
 }
 
@@ -455,7 +432,7 @@ void ConceptTest::firstHalfTakesAtMost75Characters()
     const QString tooLong = ConceptPupil::firstHalf + u" какой?, чей? и"_s;
     QVERIFY(tooLong.size() > 75);
     driver::paste(pupil.control("Edit14"), tooLong);
-    QCOMPARE(textOf(pupil.control("Edit14")), tooLong.left(75));
+    QCOMPARE(driver::textOf(pupil.control("Edit14")), tooLong.left(75));
 }
 
 void ConceptTest::giveUpAndComeBack()
@@ -472,18 +449,16 @@ void ConceptTest::giveUpAndComeBack()
     // Everything reached so far is there to reread, "Да" included.
     for (const char *name : {"Label24", "Edit12", "Label25", "Edit13", "Label26", "Button23"})
         QVERIFY2(pupil.control(name)->isVisible(), name);
-    QCOMPARE(textOf(pupil.control("Edit13")), ConceptPupil::definitionEnd);
+    QCOMPARE(driver::textOf(pupil.control("Edit13")), ConceptPupil::definitionEnd);
 
     driver::click(pupil.control("Button23"));
     QVERIFY(pupil.control("Panel2")->isVisible());
     QVERIFY(!pupil.control("Panel1")->isVisible());
-    QCOMPARE(textOf(pupil.control("Edit14")), QString());
-    QCOMPARE(textOf(pupil.control("Edit15")), QString());
+    QCOMPARE(driver::textOf(pupil.control("Edit14")), QString());
+    QCOMPARE(driver::textOf(pupil.control("Edit15")), QString());
     QCOMPARE(QApplication::focusWidget(), pupil.control("Edit14"));
-    for (const char *name : {"Label30", "Button24", "Button25"})
-        QVERIFY2(pupil.control(name)->isVisible(), name);
-    for (const char *name : {"Panel3", "Label31", "BitBtn1", "Image1"})
-        QVERIFY2(!pupil.control(name)->isVisible(), name);
+    STEP(driver::expectShown(pupil.form2(), {"Label30", "Button24", "Button25"},
+                             {"Panel3", "Label31", "BitBtn1", "Image1"}, "back at the definition"));
     QCOMPARE(boxes.count(), 0);
 
     // And the definition can still be written.
@@ -537,7 +512,7 @@ void ConceptTest::closedHalfWayReopensAsLeft()
     MainMenu *menu = pupil.windows().mainMenu();
     driver::click(driver::findControl(menu, "sButton1"));
     QVERIFY(pupil.form2()->isVisible());
-    QCOMPARE(textOf(pupil.control("Edit10")), u"7"_s);
+    QCOMPARE(driver::textOf(pupil.control("Edit10")), u"7"_s);
     for (const char *name : {"Label20", "Edit10", "Button20", "Label15", "Label32"})
         QVERIFY2(pupil.control(name)->isVisible(), name);
     QVERIFY(!driver::findControl(menu, "Image1")->isVisible());

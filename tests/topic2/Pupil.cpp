@@ -1,12 +1,5 @@
 #include "Pupil.h"
 
-#include "LessonWindow.h"
-#include "MainMenu.h"
-#include "SkinButton.h"
-#include "WindowSet.h"
-
-#include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 #include <optional>
@@ -17,27 +10,26 @@ namespace topic2 {
 
 namespace {
 
-// Laid out as a table, one row a line.
-
+// Laid out as a table, one sub-lesson a row.
 // clang-format off
 const Frame frames[3] = {
-    {"Label2", u"Притяжательные прилагательные"_s, "Panel2", "Image1", "Button1", "Button2",
-     "Edit1", "Edit2", "Button3", "Button4", "Button5", "Panel3", "Button17", "Panel4", "Edit14",
-     "Edit15", "Button18", "Button19", "Image10", "BitBtn1",
+    {{"Label2", "Panel2", u"Притяжательные прилагательные"_s, "BitBtn1"}, "Image1", "Button1",
+     "Button2", "Edit1", "Edit2", "Button3", "Button4", "Button5", "Panel3", "Button17", "Panel4",
+     "Edit14", "Edit15", "Button18", "Button19", "Image10",
      u"Притяжательными называются прилагательные, которые отвечают на вопрос"_s,
      u"чей? и обозначают принадлежность человеку или животному."_s},
-    {"Label3", u"Качественные прилагательные"_s, "Panel6", "Image2", "Button21", "Button22",
-     "Edit13", "Edit16", "Button23", "Button24", "Button25", "Panel7", "Button50", "Panel14",
-     "Edit20", "Edit21", "Button51", "Button52", "Image16", "BitBtn2",
+    {{"Label3", "Panel6", u"Качественные прилагательные"_s, "BitBtn2"}, "Image2", "Button21",
+     "Button22", "Edit13", "Edit16", "Button23", "Button24", "Button25", "Panel7", "Button50",
+     "Panel14", "Edit20", "Edit21", "Button51", "Button52", "Image16",
      u"Качественными называются прилагательные, которые отвечают на вопрос какой?"_s,
      u"и обозначают признак предмета, который может быть в предмете в сравнительной степени."_s},
-    {"Label4", u"Относительные прилагательные"_s, "Panel16", "Image3", "Button53", "Button54",
-     "Edit22", "Edit23", "Button55", "Button56", "Button57", "Panel17", "Button77", "Panel19",
-     "Edit26", "Edit27", "Button78", "Button79", "Image21", "BitBtn3",
+    {{"Label4", "Panel16", u"Относительные прилагательные"_s, "BitBtn3"}, "Image3", "Button53",
+     "Button54", "Edit22", "Edit23", "Button55", "Button56", "Button57", "Panel17", "Button77",
+     "Panel19", "Edit26", "Edit27", "Button78", "Button79", "Image21",
      u"Относительными называются прилагательные, которые отвечают на вопрос какой?"_s,
      u"и обозначают признак предмета, который не может быть в предмете в сравнительной степени."_s},
-        // clang-format on
 };
+// clang-format on
 
 } // namespace
 
@@ -46,83 +38,8 @@ const Frame &frame(SubLesson s)
     return frames[int(s)];
 }
 
-Pupil::Pupil()
-    : m_set(std::make_unique<WindowSet>()), m_boxes(std::make_unique<driver::BoxCatcher>())
-{
-    m_set->start();
-}
-
-Pupil::~Pupil() = default;
-
-lesson::LessonWindow *Pupil::form3() const
-{
-    return m_set->form(3);
-}
-
-driver::BoxCatcher &Pupil::catchBoxes(const QList<QWidget *> &watched)
-{
-    m_boxes = std::make_unique<driver::BoxCatcher>(watched);
-    return *m_boxes;
-}
-
-QWidget *Pupil::control(const char *name) const
-{
-    return driver::findControl(form3(), name);
-}
-
-QString Pupil::text(const char *name) const
-{
-    QWidget *w = control(name);
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    return {};
-}
-
-bool Pupil::visible(const char *name) const
-{
-    QWidget *w = control(name);
-    return w && w->isVisible();
-}
-
-QWidget *Pupil::focused() const
-{
-    return form3()->focusWidget();
-}
-
-void Pupil::openTopic()
-{
-    driver::click(m_set->mainMenu()->topicButton(2));
-    QVERIFY(QTest::qWaitForWindowExposed(form3()));
-}
-
-void Pupil::click(const char *name)
-{
-    QWidget *w = control(name);
-    QVERIFY2(w && w->isVisible(), name);
-    driver::click(w);
-}
-
-void Pupil::type(const char *field, const QString &text)
-{
-    QWidget *w = control(field);
-    QVERIFY2(w && w->isVisible(), field);
-    driver::type(w, text);
-}
-
-void Pupil::erase(const char *field)
-{
-    QWidget *w = control(field);
-    QVERIFY2(w && w->isVisible(), field);
-    driver::erase(w);
-}
-
-void Pupil::write(const char *field, const QString &text)
-{
-    STEP(erase(field));
-    STEP(type(field, text));
-}
+// Topic 2 is the main menu's second button; its hub is drawn on Panel1.
+Pupil::Pupil() : HubPupil(2, "Panel1") {}
 
 namespace {
 
@@ -263,15 +180,14 @@ void Pupil::passFrame(SubLesson s, FrameStep step)
     const Frame &f = frame(s);
     switch (step) {
     case FrameStep::Open:
-        STEP(click(f.link));
+        STEP(openFromHub(f));
         break;
     case FrameStep::RecapYes:
         STEP(click(f.recapYes));
         break;
     case FrameStep::Recap:
         STEP(write(f.recapFirst, recapFirstText));
-        STEP(write(f.recapSecond, recapSecondText));
-        STEP(click(f.recapCheck));
+        STEP(answer(f.recapSecond, recapSecondText, f.recapCheck));
         break;
     case FrameStep::RecapNext:
         STEP(click(f.recapNext));
@@ -281,11 +197,10 @@ void Pupil::passFrame(SubLesson s, FrameStep step)
         break;
     case FrameStep::Definition:
         STEP(write(f.definitionFirst, f.definitionFirstText));
-        STEP(write(f.definitionSecond, f.definitionSecondText));
-        STEP(click(f.definitionCheck));
+        STEP(answer(f.definitionSecond, f.definitionSecondText, f.definitionCheck));
         break;
     case FrameStep::Ok:
-        STEP(click(f.ok));
+        STEP(closeToHub(f));
         break;
     case FrameStep::Done:
         break;
@@ -480,7 +395,7 @@ void Pupil::finish(SubLesson s)
 
 void Pupil::reachExercise()
 {
-    STEP(openTopic());
+    STEP(openFromMenu());
     for (SubLesson s : {SubLesson::Possessive, SubLesson::Qualitative, SubLesson::Relative})
         STEP(finish(s));
     STEP(pass(ExerciseStep::Open));

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "Driver.h"
+#include "HubPupil.h"
+#include "TestStep.h"
 
 #include <QList>
 #include <QString>
-
-#include <memory>
-
-class QLabel;
-class WindowSet;
-
-namespace lesson {
-class LessonWindow;
-}
 
 // Topic 2 as a pupil works through it: the window opened from the main menu,
 // its controls found by name, clicked and typed into; every message box
@@ -22,11 +14,9 @@ namespace topic2 {
 
 enum class SubLesson { Possessive, Qualitative, Relative };
 
-// What the three sub-lessons share, named per sub-lesson.
-struct Frame {
-    const char *link;
-    QString caption;
-    const char *page;
+// What the three sub-lessons share, named per sub-lesson: the hub's part
+// (link, page, caption, OK), the recap and the definition.
+struct Frame : driver::HubLesson {
     const char *tick;
     const char *recapYes, *recapNo, *recapFirst, *recapSecond, *recapCheck, *recapGiveUp;
     const char *recapNext;
@@ -35,7 +25,6 @@ struct Frame {
     const char *definition;
     const char *definitionFirst, *definitionSecond, *definitionCheck, *definitionGiveUp;
     const char *definitionPicture;
-    const char *ok;
     QString definitionFirstText, definitionSecondText;
 };
 
@@ -109,34 +98,12 @@ inline const QString recapFirstText =
 inline const QString recapSecondText =
         QStringLiteral("какой?, чей? и обозначает признак предмета или принадлежность.");
 
-class Pupil
+class Pupil : public driver::HubPupil
 {
 public:
     Pupil();
-    ~Pupil();
 
-    WindowSet &windows() const { return *m_set; }
-    lesson::LessonWindow *form3() const;
-    driver::BoxCatcher &boxes() { return *m_boxes; }
-    // From now on the boxes are caught noting whether these widgets were shown.
-    driver::BoxCatcher &catchBoxes(const QList<QWidget *> &watched);
-
-    QWidget *control(const char *name) const;
-    template <typename T>
-    T *control(const char *name) const
-    {
-        return qobject_cast<T *>(control(name));
-    }
-    QString text(const char *name) const; // a label's or a field's text
-    bool visible(const char *name) const;
-    // Where Form3's keyboard focus is, also while a message box has just
-    // taken the activation away.
-    QWidget *focused() const;
-
-    void openTopic();             // the main menu's button 2
-    void click(const char *name); // the control must be shown
-    void type(const char *field, const QString &text);
-    void erase(const char *field);
+    lesson::LessonWindow *form3() const { return window(); }
 
     // Works through every step before `step` with the lesson's own answers.
     // The topic must be open; a sub-lesson's walk starts at the hub.
@@ -166,14 +133,10 @@ public:
     void reachExercise();             // the topic opened, the three sub-lessons, the hub's offer
 
 private:
-    // Clears the field and types the text.
-    void write(const char *field, const QString &text);
     void passFrame(SubLesson s, FrameStep step);
     template <typename Step>
     void passStep(SubLesson s, Step step);
 
-    std::unique_ptr<WindowSet> m_set;
-    std::unique_ptr<driver::BoxCatcher> m_boxes;
     PossessiveStep m_possessive = PossessiveStep::Open;
     QualitativeStep m_qualitative = QualitativeStep::Open;
     RelativeStep m_relative = RelativeStep::Open;
@@ -181,11 +144,3 @@ private:
 };
 
 } // namespace topic2
-
-// Runs a pupil's step and stops the test if it failed.
-#define STEP(step)                                                                                 \
-    do {                                                                                           \
-        step;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)

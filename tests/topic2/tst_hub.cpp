@@ -4,21 +4,23 @@
 
 #include "Pupil.h"
 
+#include "Colours.h"
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
 #include "Picture.h"
+#include "ScreenGeometry.h"
 #include "SkinButton.h"
 #include "WindowSet.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace topic2;
+using driver::background;
+using driver::centredPosition;
 
 Q_DECLARE_METATYPE(topic2::SubLesson)
 
@@ -26,18 +28,6 @@ namespace {
 
 constexpr QSize hubSize{577, 273};
 constexpr QSize lessonSize{907, 605};
-
-QPoint centredPosition(const QWidget *w)
-{
-    const QRect screen = w->screen()->geometry();
-    return {qMax(0, (screen.width() - w->frameGeometry().width()) / 2),
-            qMax(0, (screen.height() - w->frameGeometry().height()) / 2)};
-}
-
-QColor background(const QWidget *w)
-{
-    return w->palette().color(QPalette::Window);
-}
 
 const SubLesson inLessonOrder[] = {SubLesson::Possessive, SubLesson::Qualitative,
                                    SubLesson::Relative};
@@ -64,7 +54,6 @@ private Q_SLOTS:
 
 private:
     void expectHub(int finished);
-    void moveMenuAside();
 
     std::unique_ptr<Pupil> pupil;
 };
@@ -80,16 +69,9 @@ void HubTest::expectHub(int finished)
     QCOMPARE(pupil->visible("Label118"), finished == 3);
 }
 
-void HubTest::moveMenuAside()
-{
-    // The pupil drags the menu off the screen, so that the pointer reaches Form3.
-    pupil->windows().mainMenu()->move(4000, 0);
-    QApplication::processEvents();
-}
-
 void HubTest::wholeTopicInLessonOrder()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     lesson::LessonWindow *w = pupil->form3();
     QCOMPARE(w->windowTitle(), u"Разряды прилагательных по значению "_s);
     STEP(expectHub(0));
@@ -181,7 +163,7 @@ void HubTest::exerciseOfferedExactlyAfterTheThird_data()
 void HubTest::exerciseOfferedExactlyAfterTheThird()
 {
     QFETCH(QList<SubLesson>, order);
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     for (int i = 0; i < 3; ++i) {
         STEP(pupil->finish(order[i]));
         STEP(expectHub(i + 1));
@@ -196,8 +178,8 @@ void HubTest::exerciseOfferedExactlyAfterTheThird()
 
 void HubTest::hoverColoursUntilTheFreeAreaIsCrossed()
 {
-    STEP(pupil->openTopic());
-    moveMenuAside();
+    STEP(pupil->openFromMenu());
+    pupil->moveMenuAside();
     QWidget *possessive = pupil->control("Label2");
     QWidget *qualitative = pupil->control("Label3");
     QWidget *relative = pupil->control("Label4");
@@ -231,8 +213,8 @@ void HubTest::hoverColoursUntilTheFreeAreaIsCrossed()
 
 void HubTest::finishedLinkIsGreyedAndDeaf()
 {
-    STEP(pupil->openTopic());
-    moveMenuAside();
+    STEP(pupil->openFromMenu());
+    pupil->moveMenuAside();
     STEP(pupil->finish(SubLesson::Possessive));
     STEP(expectHub(1));
     lesson::LessonWindow *w = pupil->form3();
@@ -286,7 +268,7 @@ void HubTest::recapLooksBackAtTopicOne()
     }
     QVERIFY(!topicOne->isVisible());
 
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->openSubLesson(subLesson));
     if (givingUp) {
         STEP(pupil->click(f.recapYes));
@@ -313,14 +295,14 @@ void HubTest::recapLooksBackAtTopicOne()
 
 void HubTest::closingTheWindowKeepsTheLesson()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->walkTo(QualitativeStep::Examples)); // the recap passed, and its "Дальше"
     lesson::LessonWindow *w = pupil->form3();
     const QPoint place = w->frameGeometry().topLeft();
 
     w->close(); // the title bar's close box
     QVERIFY(!w->isVisible());
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     QCOMPARE(w->windowTitle(), frame(SubLesson::Qualitative).caption);
     QCOMPARE(w->frameGeometry().size(), lessonSize);
     QCOMPARE(w->frameGeometry().topLeft(), place);

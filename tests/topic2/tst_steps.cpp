@@ -5,6 +5,7 @@
 
 #include "Pupil.h"
 
+#include "BoxExpectation.h"
 #include "LessonWindow.h"
 #include "Look.h"
 
@@ -25,17 +26,6 @@ Q_DECLARE_METATYPE(topic2::ExerciseStep)
 namespace {
 
 const QString somethingWrong = u"Что-то не так!   "_s;
-
-// The warning as the pupil saw it, and whether the watched picture was shown.
-void expectWarning(const driver::BoxCatcher &boxes, const QString &text, bool pictureShown)
-{
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, u"Внимание"_s);
-    QCOMPARE(boxes.last().text, text);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
-    QCOMPARE(boxes.last().watchedVisible, QList<bool>{pictureShown});
-}
 
 bool isDone(const QLineEdit *field, const QColor &colour)
 {
@@ -94,7 +84,7 @@ private:
 
 void StepsTest::startSubLesson(SubLesson s)
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->openSubLesson(s));
     STEP(pupil->passRecap(s));
 }
@@ -115,7 +105,7 @@ void StepsTest::subLessonDifferences()
     QFETCH(bool, wrongRecapClears);
     QFETCH(bool, definitionGiveUpClears);
     const Frame &f = frame(subLesson);
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->openSubLesson(subLesson));
     auto *recapFirst = pupil->control<QLineEdit>(f.recapFirst);
     auto *recapSecond = pupil->control<QLineEdit>(f.recapSecond);
@@ -129,7 +119,7 @@ void StepsTest::subLessonDifferences()
     QWidget *recapPicture = pupil->control(f.wrongPicture);
     driver::BoxCatcher &boxes = pupil->catchBoxes({recapPicture});
     STEP(pupil->click(f.recapCheck));
-    STEP(expectWarning(boxes, somethingWrong, true));
+    STEP(driver::expectWarning(boxes, {.text = somethingWrong, .watchedVisible = {true}}));
     QVERIFY(!recapPicture->isVisible());
     QCOMPARE(recapFirst->text(), wrongRecapClears ? QString() : recapFirstText);
     QCOMPARE(recapSecond->text(), wrongRecapClears ? QString() : unlikeTopicOne);
@@ -158,7 +148,8 @@ void StepsTest::subLessonDifferences()
     STEP(pupil->type(f.definitionSecond, almost));
     driver::BoxCatcher &definitionBoxes = pupil->catchBoxes({definitionPicture});
     STEP(pupil->click(f.definitionCheck));
-    STEP(expectWarning(definitionBoxes, somethingWrong, true));
+    STEP(driver::expectWarning(definitionBoxes,
+                               {.text = somethingWrong, .watchedVisible = {true}}));
     QVERIFY(!definitionPicture->isVisible());
     QCOMPARE(first->text(), f.definitionFirstText);
     QCOMPARE(second->text(), almost);
@@ -230,7 +221,7 @@ void StepsTest::tailAnswers()
             QCOMPARE(pupil->focused(), pupil->control(tailSteps[index + 1].field));
         }
     } else {
-        STEP(expectWarning(boxes, warning, true));
+        STEP(driver::expectWarning(boxes, {.text = warning, .watchedVisible = {true}}));
         QCOMPARE(field->text(), QString());
         QCOMPARE(pupil->focused(), field);
         QVERIFY(!field->isReadOnly());
@@ -288,7 +279,7 @@ void StepsTest::comparatives()
         else
             QVERIFY(pupil->visible("Panel12"));
     } else {
-        STEP(expectWarning(boxes, somethingWrong, true));
+        STEP(driver::expectWarning(boxes, {.text = somethingWrong, .watchedVisible = {true}}));
         QCOMPARE(field->text(), QString());
         QCOMPARE(pupil->focused(), field);
         QVERIFY(pupil->visible(checks[row]));
@@ -419,7 +410,8 @@ void StepsTest::meaninglessComparative()
         QVERIFY(pupil->visible("Button72"));
         QVERIFY(!pupil->visible("Button71"));
     } else {
-        STEP(expectWarning(boxes, u"Есть вариант получше!   "_s, true));
+        STEP(driver::expectWarning(
+                boxes, {.text = u"Есть вариант получше!   "_s, .watchedVisible = {true}}));
         QCOMPARE(field->text(), QString());
         QCOMPARE(pupil->focused(), field);
         QVERIFY(pupil->visible("Button71"));
@@ -449,7 +441,8 @@ void StepsTest::noComparativeAtAll()
         QCOMPARE(boxes.count(), 0);
         QVERIFY(!pupil->visible("Button73")); // only "Сдаюсь" is left
     } else {
-        STEP(expectWarning(boxes, u"Это что за ужас?!   "_s, false));
+        STEP(driver::expectWarning(boxes,
+                                   {.text = u"Это что за ужас?!   "_s, .watchedVisible = {false}}));
         QCOMPARE(field->text(), QString());
         QCOMPARE(pupil->focused(), field);
         QVERIFY(pupil->visible("Button73"));
@@ -567,7 +560,7 @@ void StepsTest::exerciseLists()
         // The first list stays editable.
         QCOMPARE(field->isReadOnly(), step != ExerciseStep::QualitativeList);
     } else {
-        STEP(expectWarning(boxes, somethingWrong, true));
+        STEP(driver::expectWarning(boxes, {.text = somethingWrong, .watchedVisible = {true}}));
         QCOMPARE(field->text(), typed); // kept for correcting
         QCOMPARE(pupil->focused(), field);
         QVERIFY(!pupil->visible("Image25"));
@@ -623,7 +616,7 @@ void StepsTest::exerciseTicks()
             QCOMPARE(pupil->focused(), pupil->control(next));
         }
     } else {
-        STEP(expectWarning(boxes, somethingWrong, true));
+        STEP(driver::expectWarning(boxes, {.text = somethingWrong, .watchedVisible = {true}}));
         QVERIFY(pupil->visible(check));
         for (const QByteArray &box : ticked) // the boxes stay as the pupil set them
             QVERIFY(pupil->control<QCheckBox>(box.constData())->isChecked());

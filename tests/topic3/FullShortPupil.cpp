@@ -1,10 +1,5 @@
 #include "FullShortPupil.h"
 
-#include "LessonWindow.h"
-#include "MainMenu.h"
-#include "SkinButton.h"
-#include "WindowSet.h"
-
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,58 +25,9 @@ const Typed typedSteps[] = {
 
 } // namespace
 
-FullShortPupil::FullShortPupil(Answers answers)
-    : m_windows(std::make_unique<WindowSet>()), m_answers(answers)
+FullShortPupil::FullShortPupil(Answers answers) : TopicPupil(3), m_answers(answers)
 {
-    m_windows->start();
     openFromMenu();
-}
-
-FullShortPupil::~FullShortPupil() = default;
-
-lesson::LessonWindow *FullShortPupil::form4() const
-{
-    return m_windows->form(4);
-}
-
-void FullShortPupil::openFromMenu()
-{
-    driver::click(m_windows->mainMenu()->topicButton(3));
-    QVERIFY(QTest::qWaitForWindowExposed(form4()));
-}
-
-QWidget *FullShortPupil::control(const char *name) const
-{
-    QWidget *found = driver::findControl(form4(), name);
-    if (!found)
-        QTest::qFail(QByteArray("no control ") + name + " in Form4", __FILE__, __LINE__);
-    return found;
-}
-
-bool FullShortPupil::visible(const char *name) const
-{
-    QWidget *w = driver::findControl(form4(), name);
-    return w && w->isVisible();
-}
-
-QWidget *FullShortPupil::focused() const
-{
-    return form4()->focusWidget();
-}
-
-void FullShortPupil::click(const char *name)
-{
-    QWidget *w = control(name);
-    QVERIFY2(w && w->isVisible(), name);
-    driver::click(w);
-}
-
-void FullShortPupil::write(const char *field, const QString &text)
-{
-    QWidget *w = control(field);
-    QVERIFY2(w && w->isVisible(), field);
-    driver::erase(w);
-    driver::type(w, text);
 }
 
 void FullShortPupil::pick(const char *list, const QString &item)
@@ -126,11 +72,6 @@ void FullShortPupil::walkTo(Step step)
 void FullShortPupil::pass(Step step)
 {
     const bool capitalised = m_answers == Answers::Capitalised;
-    const auto answer = [this](const char *field, const QString &text, const char *check) {
-        STEP(write(field, text));
-        click(check);
-    };
-
     switch (step) {
     case A1:
     case A2:

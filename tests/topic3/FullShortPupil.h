@@ -1,21 +1,14 @@
 #pragma once
 
-#include "Driver.h"
+#include "TestStep.h"
+#include "TopicPupil.h"
 
 #include <QString>
 
-#include <memory>
-
-class WindowSet;
-
-namespace lesson {
-class LessonWindow;
-}
-
 // A pupil at work in topic 3: the program started, the topic opened from the
 // main menu, and the lesson worked through with the right answers up to a
-// chosen step. Every message box is caught.
-class FullShortPupil
+// chosen step. The tests catch the message boxes themselves.
+class FullShortPupil : public driver::TopicPupil
 {
 public:
     // The steps in lesson order; each is pending until the one before succeeds.
@@ -76,45 +69,18 @@ public:
     enum class Answers { Own, Capitalised };
 
     explicit FullShortPupil(Answers answers = Answers::Own);
-    ~FullShortPupil();
 
     // Works through every step before `step` with the right answers.
     void walkTo(Step step);
     // Gives the right answer to `step` (the steps before it being passed).
     void pass(Step step);
 
-    WindowSet &windows() const { return *m_windows; }
-    lesson::LessonWindow *form4() const;
-    void openFromMenu();
+    lesson::LessonWindow *form4() const { return window(); }
 
-    // A control of Form4 by name; the test fails if it is missing.
-    QWidget *control(const char *name) const;
-    template <typename T>
-    T *control(const char *name) const
-    {
-        return qobject_cast<T *>(control(name));
-    }
-    bool visible(const char *name) const;
-    // Where Form4's keyboard focus is, also while a message box has just
-    // taken the activation away.
-    QWidget *focused() const;
-
-    // As the pupil does it: the control must be on screen.
-    void click(const char *name);
-    void write(const char *field, const QString &text); // replaces what the field holds
-    void pick(const char *list, const QString &item);   // chooses an item of a drop-down list
+    void pick(const char *list, const QString &item); // chooses an item of a drop-down list
     void tick(std::initializer_list<const char *> boxes, bool ticked = true);
 
 private:
-    std::unique_ptr<WindowSet> m_windows;
     Answers m_answers;
     Step m_next = A1;
 };
-
-// Runs a pupil's step and stops the test if it failed.
-#define STEP(step)                                                                                 \
-    do {                                                                                           \
-        step;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)

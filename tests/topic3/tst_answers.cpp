@@ -5,6 +5,8 @@
 
 #include "FullShortPupil.h"
 
+#include "BoxExpectation.h"
+#include "ControlText.h"
 #include "LessonWindow.h"
 #include "Look.h"
 
@@ -26,23 +28,6 @@ const QString somethingWrongShort = u"Что-то не так!  "_s;
 const QString questionMark = u"Что-то не так! Вопросительный знак ставишь?  "_s;
 const QString onFingers = u"Что-то не так! А ну-ка, на пальцах!  "_s;
 const QString isThatAnAdjective = u"Это прилагательное?!   "_s;
-
-QString fieldText(QWidget *field)
-{
-    if (auto *list = qobject_cast<QComboBox *>(field))
-        return list->currentText();
-    return qobject_cast<QLineEdit *>(field)->text();
-}
-
-void expectWarning(const driver::BoxCatcher &boxes, const QString &text, bool teasingShown = true)
-{
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, u"Внимание"_s);
-    QCOMPARE(boxes.last().text, text);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
-    QCOMPARE(boxes.last().watchedVisible, QList<bool>{teasingShown});
-}
 
 // The teasing boy of the page the step is on.
 const char *teasingOf(Step step)
@@ -161,11 +146,11 @@ void AnswersTest::wrongTyped()
 
     driver::BoxCatcher boxes({teasing});
     STEP(pupil.click(check));
-    STEP(expectWarning(boxes, message));
+    STEP(driver::expectWarning(boxes, {.text = message, .watchedVisible = {true}}));
     QVERIFY(!teasing->isVisible());
 
     for (qsizetype i = 0; i < fields.size(); ++i)
-        QCOMPARE(fieldText(pupil.control(fields[i])), cleared ? QString() : texts[i]);
+        QCOMPARE(driver::textOf(pupil.control(fields[i])), cleared ? QString() : texts[i]);
     QCOMPARE(pupil.focused(), pupil.control(focused.isEmpty() ? check : focused));
     // The step stays pending, to be tried again.
     QVERIFY(pupil.visible(check));
@@ -226,7 +211,7 @@ void AnswersTest::wrongTicks()
 
     driver::BoxCatcher caught({teasing});
     STEP(pupil.click(check));
-    STEP(expectWarning(caught, message));
+    STEP(driver::expectWarning(caught, {.text = message, .watchedVisible = {true}}));
     QVERIFY(!teasing->isVisible());
     // The boxes stay exactly as ticked, the words as they were shown.
     for (qsizetype i = 0; i < boxes.size(); ++i) {
@@ -247,7 +232,7 @@ void AnswersTest::listItemPickedThenEdited()
     // The empty seventh item is as wrong as any other but the noun.
     STEP(pupil.pick("ComboBox2", QString()));
     STEP(pupil.click("Button52"));
-    STEP(expectWarning(boxes, somethingWrong));
+    STEP(driver::expectWarning(boxes, {.text = somethingWrong, .watchedVisible = {true}}));
 
     // The right item picked, then a letter taken off it.
     STEP(pupil.pick("ComboBox2", u"существительное"_s));
@@ -255,7 +240,7 @@ void AnswersTest::listItemPickedThenEdited()
     STEP(pupil.click("Button52"));
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(boxes.last().text, somethingWrong);
-    QCOMPARE(fieldText(pupil.control("ComboBox2")), u"существительно"_s);
+    QCOMPARE(driver::textOf(pupil.control("ComboBox2")), u"существительно"_s);
 
     // Typed by hand, the item's text is right.
     STEP(pupil.write("ComboBox2", u"существительное"_s));
@@ -288,9 +273,9 @@ void AnswersTest::emptyAnswerStep()
     // Any short form is wrong: the field is emptied for the pupil to think again.
     STEP(pupil.write("Edit28", u"междуреченск"_s));
     STEP(pupil.click("Button37"));
-    STEP(expectWarning(boxes, isThatAnAdjective));
+    STEP(driver::expectWarning(boxes, {.text = isThatAnAdjective, .watchedVisible = {true}}));
     QVERIFY(!teasing->isVisible());
-    QCOMPARE(fieldText(pupil.control("Edit28")), QString());
+    QCOMPARE(driver::textOf(pupil.control("Edit28")), QString());
     QCOMPARE(pupil.focused(), pupil.control("Edit28"));
     QVERIFY(pupil.visible("Button37"));
 
@@ -300,11 +285,11 @@ void AnswersTest::emptyAnswerStep()
     QVERIFY(!pupil.visible("Button37"));
     QVERIFY(pupil.visible("Button38"));
     QVERIFY(!pupil.visible("Label48"));
-    QCOMPARE(fieldText(pupil.control("Edit28")), QString());
+    QCOMPARE(driver::textOf(pupil.control("Edit28")), QString());
 
     // Giving up is the way on, and answers for the pupil.
     STEP(pupil.pass(Step::GiveUp));
-    QCOMPARE(fieldText(pupil.control("Edit28")), u"?!!"_s);
+    QCOMPARE(driver::textOf(pupil.control("Edit28")), u"?!!"_s);
     QVERIFY(pupil.visible("Label48"));
     QVERIFY(pupil.visible("Button39"));
     QVERIFY(!pupil.visible("Button38"));

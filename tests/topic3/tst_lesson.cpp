@@ -5,16 +5,18 @@
 
 #include "FullShortPupil.h"
 
+#include "Colours.h"
+#include "ControlText.h"
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
 #include "Picture.h"
+#include "ShownControls.h"
 #include "SkinButton.h"
 #include "WindowSet.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -28,12 +30,7 @@ Q_DECLARE_METATYPE(FullShortPupil::Answers)
 namespace {
 
 // What the pupil sees after each right answer of the walk.
-struct Expected {
-    Step step;
-    QList<const char *> shown;
-    QList<const char *> hidden;
-    const char *focused;
-};
+using Expected = driver::AfterStep<Step>;
 
 const QList<Expected> walk = {
         {Step::A1, {"Label3", "Edit2", "Button2"}, {"Button1", "Label4", "Label14"}, "Edit2"},
@@ -114,19 +111,9 @@ const QList<Expected> walk = {
         {Step::PartOfSpeech, {"Label97", "BitBtn1"}, {"Button52"}, "BitBtn1"},
 };
 
-QColor backgroundOf(const QWidget *field)
-{
-    return field->palette().color(QPalette::Base);
-}
-
 bool isLocked(const QWidget *field)
 {
     return qobject_cast<const QLineEdit *>(field)->isReadOnly();
-}
-
-QString labelText(FullShortPupil &pupil, const char *name)
-{
-    return pupil.control<QLabel>(name)->text();
 }
 
 // The soft sign words as the pupil sees them after the right ticks.
@@ -198,20 +185,17 @@ void LessonTest::wholeLesson()
     MainMenu *menu = pupil.windows().mainMenu();
     QCOMPARE(form4->windowTitle(), u"Полные и краткие прилагательные"_s);
     QCOMPARE(pupil.focused(), pupil.control("Edit1"));
-    for (const char *name : {"Panel1", "Label1", "Label2", "Edit1", "Button1"})
-        QVERIFY2(pupil.visible(name), name);
-    for (const char *name : {"Label3", "Edit2", "Button2", "Edit5", "Label14", "Label10", "Panel2"})
-        QVERIFY2(!pupil.visible(name), name);
-    const QColor white = backgroundOf(pupil.control("Edit1"));
+    STEP(driver::expectShown(
+            form4, {"Panel1", "Label1", "Label2", "Edit1", "Button1"},
+            {"Label3", "Edit2", "Button2", "Edit5", "Label14", "Label10", "Panel2"},
+            "at the start"));
+    const QColor white = driver::fieldBackground(pupil.control("Edit1"));
 
     driver::BoxCatcher boxes;
     for (const Expected &expected : walk) {
         STEP(pupil.pass(expected.step));
         const QByteArray where = "after step " + QByteArray::number(expected.step);
-        for (const char *name : expected.shown)
-            QVERIFY2(pupil.visible(name), where + ": " + name + " is shown");
-        for (const char *name : expected.hidden)
-            QVERIFY2(!pupil.visible(name), where + ": " + name + " is hidden");
+        STEP(driver::expectShown(pupil.form4(), expected.shown, expected.hidden, where));
         QVERIFY2(pupil.focused() == pupil.control(expected.focused),
                  where + ": the focus is in " + expected.focused);
 
@@ -220,58 +204,61 @@ void LessonTest::wholeLesson()
             // The full forms are locked as they come, coloured only all at once.
             for (const char *name : {"Edit1", "Edit2", "Edit3"}) {
                 QVERIFY2(isLocked(pupil.control(name)), name);
-                QCOMPARE(backgroundOf(pupil.control(name)), white);
+                QCOMPARE(driver::fieldBackground(pupil.control(name)), white);
             }
             break;
         case Step::A4:
             for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
                 QVERIFY2(isLocked(pupil.control(name)), name);
-                QCOMPARE(backgroundOf(pupil.control(name)), lesson::look::lightGreen);
+                QCOMPARE(driver::fieldBackground(pupil.control(name)), lesson::look::lightGreen);
             }
             break;
         case Step::B3:
-            QCOMPARE(backgroundOf(pupil.control("Edit7")), white);
+            QCOMPARE(driver::fieldBackground(pupil.control("Edit7")), white);
             break;
         case Step::B4:
             for (const char *name : {"Edit5", "Edit6", "Edit7", "Edit8"}) {
                 QVERIFY2(isLocked(pupil.control(name)), name);
-                QCOMPARE(backgroundOf(pupil.control(name)), lesson::look::lightPink);
+                QCOMPARE(driver::fieldBackground(pupil.control(name)), lesson::look::lightPink);
             }
-            QCOMPARE(labelText(pupil, "Label14"), u"    Это полные прилагательные."_s);
-            QCOMPARE(labelText(pupil, "Label15"), u"    Это краткие прилагательные."_s);
-            QCOMPARE(labelText(pupil, "Label10"), u"Поговорим об окончаниях прилагательных?"_s);
+            QCOMPARE(driver::textOf(pupil.control("Label14")), u"    Это полные прилагательные."_s);
+            QCOMPARE(driver::textOf(pupil.control("Label15")),
+                     u"    Это краткие прилагательные."_s);
+            QCOMPARE(driver::textOf(pupil.control("Label10")),
+                     u"Поговорим об окончаниях прилагательных?"_s);
             break;
         case Step::C1:
-            QCOMPARE(labelText(pupil, "Label10"), u"Поговорим об окончаниях прилагательных."_s);
+            QCOMPARE(driver::textOf(pupil.control("Label10")),
+                     u"Поговорим об окончаниях прилагательных."_s);
             break;
         case Step::D6:
             for (const char *name : {"Edit9", "Edit11", "Edit12"})
-                QCOMPARE(backgroundOf(pupil.control(name)), lesson::look::lightGreen);
+                QCOMPARE(driver::fieldBackground(pupil.control(name)), lesson::look::lightGreen);
             for (const char *name : {"Edit10", "Edit13", "Edit14", "Edit15", "Edit16"}) {
                 QVERIFY2(isLocked(pupil.control(name)), name);
-                QCOMPARE(backgroundOf(pupil.control(name)), lesson::look::lightPink);
+                QCOMPARE(driver::fieldBackground(pupil.control(name)), lesson::look::lightPink);
             }
             break;
         case Step::D8:
             // Pink from the start, and open for typing.
-            QCOMPARE(backgroundOf(pupil.control("Edit17")), lesson::look::lightPink);
+            QCOMPARE(driver::fieldBackground(pupil.control("Edit17")), lesson::look::lightPink);
             QVERIFY(!isLocked(pupil.control("Edit17")));
             break;
         case Step::M: {
             auto *edit23 = pupil.control<QLineEdit>("Edit23");
             QCOMPARE(edit23->text(), u"1"_s);
             QVERIFY(edit23->isReadOnly());
-            QCOMPARE(backgroundOf(pupil.control("Edit22")), lesson::look::lightPink);
-            QCOMPARE(labelText(pupil, "Label37"), u"вопрос пишем, а      в уме!"_s);
+            QCOMPARE(driver::fieldBackground(pupil.control("Edit22")), lesson::look::lightPink);
+            QCOMPARE(driver::textOf(pupil.control("Label37")), u"вопрос пишем, а      в уме!"_s);
             break;
         }
         case Step::N:
             // Locked, but not coloured.
             QVERIFY(isLocked(pupil.control("Edit24")));
-            QCOMPARE(backgroundOf(pupil.control("Edit24")), white);
+            QCOMPARE(driver::fieldBackground(pupil.control("Edit24")), white);
             break;
         case Step::Examples:
-            QCOMPARE(labelText(pupil, "Label40"), u"Обратимся к примерам."_s);
+            QCOMPARE(driver::textOf(pupil.control("Label40")), u"Обратимся к примерам."_s);
             break;
         case Step::Relative:
             QVERIFY(isLocked(pupil.control("Edit27")));
@@ -293,7 +280,7 @@ void LessonTest::wholeLesson()
         case Step::PartOfSpeech:
             // The blanks at either end and inside are part of the texts.
             for (const auto &[name, text] : blankedTexts)
-                QCOMPARE(labelText(pupil, name), text);
+                QCOMPARE(driver::textOf(pupil.control(name)), text);
             break;
         default:
             break;

@@ -1,8 +1,6 @@
 #include "ComparisonPupil.h"
 
 #include "Driver.h"
-#include "LessonWindow.h"
-#include "MainMenu.h"
 #include "RealDrag.h"
 
 #include <QCheckBox>
@@ -65,44 +63,9 @@ const QList<ComparisonPupil::Drop> ComparisonPupil::rightDrops = {
         {"Label74", "Image7"}, {"Label75", "Image6"},
 };
 
-ComparisonPupil::ComparisonPupil()
+ComparisonPupil::ComparisonPupil() : TopicPupil(4)
 {
-    m_windows.start();
-    driver::click(driver::findControl(m_windows.mainMenu(), "sButton4"));
-    QVERIFY(QTest::qWaitForWindowExposed(form6()));
-}
-
-lesson::LessonWindow *ComparisonPupil::form6() const
-{
-    return m_windows.topicWindow(4);
-}
-
-QWidget *ComparisonPupil::control(const char *name) const
-{
-    QWidget *found = driver::findControl(form6(), name);
-    if (!found)
-        QTest::qFail(qPrintable(u"Form6 has no control "_s + QLatin1StringView(name)), __FILE__,
-                     __LINE__);
-    return found;
-}
-
-void ComparisonPupil::click(const char *name)
-{
-    QWidget *c = control(name);
-    if (!c)
-        return;
-    QVERIFY2(c->isVisible(), name);
-    driver::click(c);
-}
-
-void ComparisonPupil::write(const char *field, const QString &text)
-{
-    QWidget *c = control(field);
-    if (!c)
-        return;
-    QVERIFY2(c->isVisible(), field);
-    driver::erase(c);
-    driver::type(c, text);
+    openFromMenu();
 }
 
 void ComparisonPupil::pick(const char *list, const QString &item)
@@ -179,8 +142,8 @@ void ComparisonPupil::pass(Step step)
     case Simple7:
     case Simple8: {
         const int row = step - Simple1;
-        write(simpleForms[row].name, simpleForms[row].text);
-        click(("Button" + QByteArray::number(4 + row)).constData());
+        answer(simpleForms[row].name, simpleForms[row].text,
+               ("Button" + QByteArray::number(4 + row)).constData());
         break;
     }
     case SimpleClass:
@@ -233,8 +196,7 @@ void ComparisonPupil::pass(Step step)
         click("Button25");
         break;
     case WrittenOut:
-        write("Edit23", writtenOut);
-        click("Button26");
+        answer("Edit23", writtenOut, "Button26");
         break;
     case ToSorting:
         click("Button27");

@@ -1,20 +1,15 @@
 #pragma once
 
+#include "TopicPupil.h"
 #include "WindowSet.h"
 
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
-namespace lesson {
-class LessonWindow;
-}
-
 // A pupil at work in topic 4: the program started, the topic opened from the
 // main menu, and the lesson worked through with the right answers up to a
 // chosen step. Every step is pending until the one before it is passed.
-class ComparisonPupil
+class ComparisonPupil : public driver::TopicPupil
 {
 public:
     enum Step {
@@ -59,20 +54,10 @@ public:
     void walkTo(Step step);
     void pass(Step step);
 
-    WindowSet &windows() { return m_windows; }
-    lesson::LessonWindow *form6() const;
-    // A control of Form6 by name; fails the test if there is none.
-    QWidget *control(const char *name) const;
-    template <typename T>
-    T *control(const char *name) const
-    {
-        return qobject_cast<T *>(control(name));
-    }
+    lesson::LessonWindow *form6() const { return window(); }
 
     // What a pupil does: every control must be shown to be used.
-    void click(const char *name);
-    void write(const char *field, const QString &text); // replaces what is there
-    void pick(const char *list, const QString &item);   // from the opened list
+    void pick(const char *list, const QString &item); // from the opened list
     // Clicks the boxes of `set` until exactly those of `ticked` are ticked.
     void tick(const QStringList &set, const QStringList &ticked);
     void dropOnto(const char *word, const char *picture);
@@ -96,6 +81,5 @@ public:
     static const QList<Drop> rightDrops;
 
 private:
-    WindowSet m_windows;
     Step m_next = SimpleExamples;
 };

@@ -2,17 +2,19 @@
 // does: every step with the lesson's own answers, the accepted variants, the
 // wrong answers that matter and where the focus is left.
 
+#include "BoxExpectation.h"
 #include "ComparisonPupil.h"
+#include "ControlText.h"
 #include "Driver.h"
 #include "LessonWindow.h"
 #include "Look.h"
 #include "PageLayout.h"
+#include "ShownControls.h"
+#include "TestStep.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -29,19 +31,6 @@ namespace {
 const QString somethingWrong = u"Что-то не так!   "_s;
 const QString nobodySaysSo = u"Так не говорят!   "_s;
 const QString thinkAgain = u"А если подумать?!   "_s;
-
-QString textOf(const QWidget *control)
-{
-    if (auto *l = qobject_cast<const QLabel *>(control))
-        return l->text();
-    if (auto *e = qobject_cast<const QLineEdit *>(control))
-        return e->text();
-    if (auto *c = qobject_cast<const QComboBox *>(control))
-        return c->currentText();
-    if (auto *b = qobject_cast<const QAbstractButton *>(control))
-        return b->text();
-    return {};
-}
 
 // What the pupil sees after each right answer of the walk.
 struct Expected {
@@ -143,20 +132,16 @@ void PagesTest::walkThePages()
 {
     ComparisonPupil pupil;
     QCOMPARE(pupil.form6()->windowTitle(), u"Степени сравнения прилагательных"_s);
-    for (const char *name : {"Panel1", "Label1", "Label2", "Label3", "Button1"})
-        QVERIFY2(pupil.control(name)->isVisible(), name);
-    for (const char *name : {"Panel2", "Label4", "Label5", "Button2", "CheckBox1"})
-        QVERIFY2(!pupil.control(name)->isVisible(), name);
+    STEP(driver::expectShown(pupil.form6(), {"Panel1", "Label1", "Label2", "Label3", "Button1"},
+                             {"Panel2", "Label4", "Label5", "Button2", "CheckBox1"},
+                             "at the start"));
 
     const QSize size = pupil.form6()->size();
     driver::BoxCatcher boxes;
     for (const Expected &expected : walk) {
         pupil.pass(expected.step);
         const QByteArray where = "after step " + QByteArray::number(expected.step);
-        for (const char *name : expected.shown)
-            QVERIFY2(pupil.control(name)->isVisible(), where + ": " + name + " is shown");
-        for (const char *name : expected.hidden)
-            QVERIFY2(!pupil.control(name)->isVisible(), where + ": " + name + " is hidden");
+        STEP(driver::expectShown(pupil.form6(), expected.shown, expected.hidden, where));
         // The focus does not follow a right answer into the newly shown field:
         // the button that held it is gone and nothing else takes it.
         QVERIFY2(!pupil.form6()->focusWidget(), where + ": the focus stays nowhere");
@@ -244,7 +229,7 @@ void PagesTest::texts()
 
     ComparisonPupil pupil;
     pupil.walkTo(step);
-    QCOMPARE(textOf(pupil.control(control)), text);
+    QCOMPARE(driver::textOf(pupil.control(control)), text);
 }
 
 void PagesTest::acceptedVariant_data()
@@ -444,23 +429,18 @@ void PagesTest::wrongAnswer()
         pupil.tick(boxSet, ticked);
     QWidget *wrongPicture = pupil.control(picture);
     QVERIFY(!wrongPicture->isVisible());
-    const QString keptText = kept.isEmpty() ? QString() : textOf(pupil.control(kept));
+    const QString keptText = kept.isEmpty() ? QString() : driver::textOf(pupil.control(kept));
 
     driver::BoxCatcher boxes({wrongPicture});
     pupil.click(button);
 
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, u"Внимание"_s);
-    QCOMPARE(boxes.last().text, message);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
-    QCOMPARE(boxes.last().watchedVisible, QList<bool>{true});
+    driver::expectWarning(boxes, {.text = message, .watchedVisible = {true}});
     QVERIFY(!wrongPicture->isVisible());
 
     for (qsizetype i = 0; i < fields.size(); ++i)
-        QCOMPARE(textOf(pupil.control(fields[i])), cleared ? QString() : texts[i]);
+        QCOMPARE(driver::textOf(pupil.control(fields[i])), cleared ? QString() : texts[i]);
     if (!kept.isEmpty())
-        QCOMPARE(textOf(pupil.control(kept)), keptText);
+        QCOMPARE(driver::textOf(pupil.control(kept)), keptText);
     for (const QString &name : std::as_const(boxSet)) {
         auto *box = pupil.control<QCheckBox>(name.toLatin1().constData());
         QCOMPARE(box->isChecked(), ticked.contains(name));

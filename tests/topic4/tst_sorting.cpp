@@ -3,6 +3,7 @@
 // the page after a pass, and the whole topic from its first page to the tick
 // on the main menu.
 
+#include "BoxExpectation.h"
 #include "ComparisonPupil.h"
 #include "Driver.h"
 #include "RealDrag.h"
@@ -121,13 +122,10 @@ void SortingTest::check(bool passes)
         QCOMPARE(boxes.count(), 0);
         return;
     }
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, u"Внимание"_s);
-    QCOMPARE(boxes.last().text, u"Были ошибки. Повтори работу!   "_s);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
     // The sorting has no teasing cartoon of its own, and borrows none.
-    QCOMPARE(boxes.last().watchedVisible, QList<bool>(3, false));
+    driver::expectWarning(boxes,
+                          {.text = u"Были ошибки. Повтори работу!   "_s,
+                           .watchedVisible = QList<bool>(3, false)});
 }
 
 void SortingTest::verifySortingState()

@@ -1,8 +1,7 @@
 #include "RestPupil.h"
 
-#include "LessonWindow.h"
+#include "BoxExpectation.h"
 #include "MainMenu.h"
-#include "SkinButton.h"
 
 #include <QLabel>
 #include <QTest>
@@ -28,18 +27,10 @@ Drops eachOnItsPicture()
     return drops;
 }
 
-RestPupil::RestPupil() : m_set(std::make_unique<WindowSet>())
+RestPupil::RestPupil() : TopicPupil(5)
 {
-    m_set->start();
-    QVERIFY(QTest::qWaitForWindowExposed(m_set->mainMenu()));
+    QVERIFY(QTest::qWaitForWindowExposed(windows().mainMenu()));
     openFromMenu();
-}
-
-RestPupil::~RestPupil() = default;
-
-lesson::LessonWindow *RestPupil::form5() const
-{
-    return m_set->topicWindow(5);
 }
 
 QList<QLabel *> RestPupil::words() const
@@ -48,13 +39,6 @@ QList<QLabel *> RestPupil::words() const
     for (const Adjective &a : adjectives)
         result.append(control<QLabel>(a.label));
     return result;
-}
-
-void RestPupil::openFromMenu()
-{
-    driver::click(m_set->mainMenu()->topicButton(5));
-    QVERIFY(form5()->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(form5()));
 }
 
 // For the page itself: its top right corner, right of the heading.
@@ -85,16 +69,12 @@ void RestPupil::dropAll(const Drops &drops)
 void RestPupil::check(bool passes)
 {
     driver::BoxCatcher boxes;
-    driver::click(control("Button1"));
+    click("Button1");
     if (passes) {
         QCOMPARE(boxes.count(), 0);
         return;
     }
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, u"Внимание"_s);
-    QCOMPARE(boxes.last().text, u"Были ошибки. Повтори работу!   "_s);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
+    driver::expectWarning(boxes, {u"Были ошибки. Повтори работу!   "_s});
 }
 
 void RestPupil::walkTo(Step step)
@@ -113,17 +93,17 @@ void RestPupil::pass(Step step)
             check(true);
         break;
     case Review:
-        driver::click(control("Button2"));
+        click("Button2");
         break;
     case ClassByClass:
         for (const char *name : {"sButton1", "sButton2", "sButton3"})
-            driver::click(control(name));
+            click(name);
         break;
     case Colours:
-        driver::click(control("Button3"));
+        click("Button3");
         break;
     case Finish:
-        driver::click(control("BitBtn1"));
+        click("BitBtn1");
         break;
     case Done:
         break;

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "Driver.h"
 #include "RealDrag.h"
+#include "TopicPupil.h"
 #include "WindowSet.h"
 
 #include <QList>
 #include <QString>
 
-#include <memory>
-
 class QLabel;
-
-namespace lesson {
-class LessonWindow;
-}
 
 // Topic 5 as a pupil works through it: the program started, the rest page
 // opened from the main menu, words dragged onto the pictures with real mouse
@@ -38,7 +32,7 @@ using Drops = QList<Drop>;
 // Every word once, each on the picture of its class.
 Drops eachOnItsPicture();
 
-class RestPupil
+class RestPupil : public driver::TopicPupil
 {
 public:
     // The steps in lesson order; each is pending until the one before is passed.
@@ -52,35 +46,23 @@ public:
     };
 
     RestPupil();
-    ~RestPupil();
 
     // Works through every step before `step` with the right moves.
     void walkTo(Step step);
     // Takes `step` the right way (the steps before it being passed).
     void pass(Step step);
 
-    WindowSet &windows() const { return *m_set; }
-    lesson::LessonWindow *form5() const;
-    template <typename T = QWidget>
-    T *control(const char *name) const
-    {
-        auto *c = driver::find<T>(form5(), name);
-        if (!c)
-            qFatal("Form5 has no control %s", name);
-        return c;
-    }
+    lesson::LessonWindow *form5() const { return window(); }
     QList<QLabel *> words() const;
     // The middle of a control, or for the page itself a free spot of it.
     driver::Spot spot(const char *name) const;
 
-    void openFromMenu(); // the main menu's button 5
     void drop(const Drop &d);
     void dropAll(const Drops &drops);
     // "Проверить", and the box a failed check gives.
     void check(bool passes);
 
 private:
-    std::unique_ptr<WindowSet> m_set;
     Step m_next = Sorting;
 };
 

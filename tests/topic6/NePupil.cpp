@@ -2,7 +2,6 @@
 
 #include "Driver.h"
 #include "LessonWindow.h"
-#include "MainMenu.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -46,28 +45,9 @@ const char *const revealButtons[] = {"Button6",  "Button7",  "Button8", "Button9
 
 } // namespace
 
-NePupil::NePupil()
+NePupil::NePupil() : TopicPupil(6)
 {
-    m_windows.start();
     openFromMenu();
-    QVERIFY(QTest::qWaitForWindowExposed(form9()));
-}
-
-lesson::LessonWindow *NePupil::form9() const
-{
-    return m_windows.form(9);
-}
-
-QWidget *NePupil::control(const char *name) const
-{
-    QWidget *found = driver::findControl(form9(), name);
-    Q_ASSERT_X(found, name, "a control of Form9");
-    return found;
-}
-
-void NePupil::openFromMenu()
-{
-    driver::click(driver::findControl(m_windows.mainMenu(), "sButton9"));
 }
 
 bool NePupil::hasFocus(const char *name) const
@@ -109,15 +89,9 @@ void NePupil::walkTo(Step step)
 
 void NePupil::pass(Step step)
 {
-    const auto answer = [this](const char *field, const QString &text, const char *button) {
-        driver::erase(control(field));
-        driver::type(control(field), text);
-        driver::click(control(button));
-    };
-
     switch (step) {
     case Examples:
-        driver::click(control("Button1"));
+        click("Button1");
         break;
     case Synonym1:
     case Synonym2:
@@ -133,7 +107,7 @@ void NePupil::pass(Step step)
     case WordsRule:
     case WordsExamples:
     case Practice:
-        driver::click(control(revealButtons[step - SecondRule]));
+        click(revealButtons[step - SecondRule]);
         break;
     case Row1:
     case Row2:
@@ -154,10 +128,10 @@ void NePupil::pass(Step step)
     }
     case Sentences:
         tick(sentenceSet, sentenceSet.ticked);
-        driver::click(control(sentenceSet.button));
+        click(sentenceSet.button);
         break;
     case Test:
-        driver::click(control("Button13"));
+        click("Button13");
         break;
     case Set1:
     case Set2:
@@ -165,11 +139,11 @@ void NePupil::pass(Step step)
     case Set4: {
         const Set &set = testSets[step - Set1];
         tick(set, set.ticked);
-        driver::click(control(set.button));
+        click(set.button);
         break;
     }
     case Finish:
-        driver::click(control("BitBtn1"));
+        click("BitBtn1");
         break;
     case Done:
         break;

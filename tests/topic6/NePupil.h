@@ -1,20 +1,15 @@
 #pragma once
 
+#include "TopicPupil.h"
 #include "WindowSet.h"
 
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
-namespace lesson {
-class LessonWindow;
-}
-
 // A pupil at work in topic 6: the program started, the topic opened from the
 // main menu, and the lesson worked through with the right answers up to a
 // chosen step.
-class NePupil
+class NePupil : public driver::TopicPupil
 {
 public:
     // The steps in lesson order; each is pending until the one before succeeds.
@@ -60,15 +55,7 @@ public:
     // Gives the right answer to `step` (the steps before it being passed).
     void pass(Step step);
 
-    WindowSet &windows() { return m_windows; }
-    lesson::LessonWindow *form9() const;
-    QWidget *control(const char *name) const;
-    template <typename T>
-    T *control(const char *name) const
-    {
-        return qobject_cast<T *>(control(name));
-    }
-    void openFromMenu();
+    lesson::LessonWindow *form9() const { return window(); }
     // Whether Form9's focus is on the control (a drop-down's lies in its text
     // box), also while a message box has just taken the activation away.
     bool hasFocus(const char *name) const;
@@ -91,6 +78,5 @@ public:
     void tick(const Set &set, const QList<bool> &states);
 
 private:
-    WindowSet m_windows;
     Step m_next = Examples;
 };

@@ -3,6 +3,7 @@
 // message, what a drop-down takes as an answer, and the check-box sets one
 // box off either way.
 
+#include "BoxExpectation.h"
 #include "Driver.h"
 #include "LessonWindow.h"
 #include "Look.h"
@@ -44,15 +45,6 @@ QByteArray rowButton(int row)
 Step rowStep(int row)
 {
     return Step(Step::Row1 + row - 1);
-}
-
-void compareBox(const driver::BoxCatcher &boxes, const QString &message)
-{
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, attention);
-    QCOMPARE(boxes.last().text, message);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
 }
 
 QList<bool> statesOf(NePupil &pupil, const NePupil::Set &set)
@@ -248,7 +240,7 @@ void ExercisesTest::choiceRow()
     pupil.pick(list, wrong);
     driver::BoxCatcher boxes;
     driver::click(pupil.control(check));
-    compareBox(boxes, message);
+    driver::expectWarning(boxes, {message, attention});
     QCOMPARE(pupil.control<QComboBox>(list)->currentText(), wrong);
     QVERIFY(pupil.hasFocus(check));
     QVERIFY(pupil.control(check)->isVisible());
@@ -311,7 +303,9 @@ void ExercisesTest::whatAListTakes()
     driver::click(pupil.control(rowButton(row)));
     QCOMPARE(boxes.count(), right ? 0 : 1);
     if (!right) {
-        compareBox(boxes, row == 7 ? u"Вспомние правило!   "_s : u"Вспомни правило!   "_s);
+        driver::expectWarning(
+                boxes,
+                {row == 7 ? u"Вспомние правило!   "_s : u"Вспомни правило!   "_s, attention});
         QCOMPARE(box->currentText(), text);
         QVERIFY(pupil.control(rowButton(row))->isVisible());
     }
@@ -343,7 +337,7 @@ void ExercisesTest::sentenceSet()
     if (right) {
         QCOMPARE(boxes.count(), 0);
     } else {
-        compareBox(boxes, somethingWrong);
+        driver::expectWarning(boxes, {somethingWrong, attention});
         QCOMPARE(statesOf(pupil, NePupil::sentenceSet), states);
     }
     QCOMPARE(pupil.control("Button26")->isVisible(), !right);
@@ -390,7 +384,7 @@ void ExercisesTest::testSet()
     if (right) {
         QCOMPARE(caught.count(), 0);
     } else {
-        compareBox(caught, somethingWrong);
+        driver::expectWarning(caught, {somethingWrong, attention});
         QCOMPARE(statesOf(pupil, boxes), states);
         QCOMPARE(group->height(), height);
         QVERIFY(pupil.hasFocus(boxes.button));

@@ -3,16 +3,19 @@
 // second block, the pages laid over it, and what the main menu's button does
 // when the window is opened again at each stage.
 
+#include "BoxExpectation.h"
+#include "ControlText.h"
 #include "Driver.h"
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
 #include "NePupil.h"
+#include "ScreenGeometry.h"
+#include "ShownControls.h"
+#include "TestStep.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,27 +31,8 @@ const QString answered = u"Обратимся к примерам."_s;
 constexpr QSize smallWindow{736, 287};
 constexpr QSize fullWindow{736, 578};
 
-QString textOf(const QWidget *w)
-{
-    if (auto *label = qobject_cast<const QLabel *>(w))
-        return label->text();
-    return qobject_cast<const QLineEdit *>(w)->text();
-}
-
-QPoint centredPosition(const QWidget *w, QSize outer)
-{
-    const QRect screen = w->screen()->geometry();
-    return {qMax(0, (screen.width() - outer.width()) / 2),
-            qMax(0, (screen.height() - outer.height()) / 2)};
-}
-
 // What the pupil sees after each step of the rules page.
-struct Expected {
-    Step step;
-    QList<const char *> shown;
-    QList<const char *> hidden;
-    const char *focused;
-};
+using Expected = driver::AfterStep<Step>;
 
 const QList<Expected> walk = {
         {Step::Examples, {"Label6", "Edit1", "Button2"}, {"Button1", "Label7", "Edit2"}, "Edit1"},
@@ -132,7 +116,7 @@ void RulesTest::rulesPage()
             {"Label32", question},
     };
     for (const auto &[name, text] : texts)
-        QCOMPARE(textOf(pupil.control(name)), text);
+        QCOMPARE(driver::textOf(pupil.control(name)), text);
     QCOMPARE(pupil.control("Label1")->palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(pupil.control("Label4")->palette().color(QPalette::WindowText), lesson::look::fuchsia);
     QCOMPARE(pupil.control("Panel1")->palette().color(QPalette::Window), lesson::look::maroon);
@@ -141,16 +125,13 @@ void RulesTest::rulesPage()
     for (const Expected &expected : walk) {
         pupil.pass(expected.step);
         const QByteArray where = "after step " + QByteArray::number(expected.step);
-        for (const char *name : expected.shown)
-            QVERIFY2(pupil.control(name)->isVisible(), where + ": " + name + " is shown");
-        for (const char *name : expected.hidden)
-            QVERIFY2(!pupil.control(name)->isVisible(), where + ": " + name + " is hidden");
+        STEP(driver::expectShown(pupil.form9(), expected.shown, expected.hidden, where));
         QVERIFY2(pupil.hasFocus(expected.focused), where + ": the focus is on " + expected.focused);
     }
     QCOMPARE(boxes.count(), 0);
     // Each question has had its answer.
     for (const char *name : {"Label5", "Label31", "Label32"})
-        QCOMPARE(textOf(pupil.control(name)), answered);
+        QCOMPARE(driver::textOf(pupil.control(name)), answered);
     // Answered fields stay as the pupil wrote them, and editable.
     for (int i = 0; i < 4; ++i) {
         auto *field = pupil.control<QLineEdit>(("Edit" + QByteArray::number(i + 1)).constData());
@@ -158,11 +139,11 @@ void RulesTest::rulesPage()
         QVERIFY(!field->isReadOnly());
     }
     // The coloured phrases lie over their sentences.
-    QCOMPARE(textOf(pupil.control("Label21")), u"не лёгким"_s);
+    QCOMPARE(driver::textOf(pupil.control("Label21")), u"не лёгким"_s);
     QCOMPARE(pupil.control("Label21")->palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(pupil.control("Label22")->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QCOMPARE(pupil.control("Label14")->palette().color(QPalette::WindowText), lesson::look::green);
-    QCOMPARE(textOf(pupil.control("Label42")), u"нисколько не сильный"_s);
+    QCOMPARE(driver::textOf(pupil.control("Label42")), u"нисколько не сильный"_s);
 }
 
 void RulesTest::synonymWrongAnswer_data()
@@ -203,14 +184,10 @@ void RulesTest::synonymWrongAnswer()
 
     driver::BoxCatcher boxes;
     driver::click(pupil.control(button));
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, u"Внимание"_s);
-    QCOMPARE(boxes.last().text, u"Что-то не так!   "_s);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
+    driver::expectWarning(boxes, {u"Что-то не так!   "_s});
 
     // The text stays for correcting, with the cursor back in it.
-    QCOMPARE(textOf(pupil.control(field)), text);
+    QCOMPARE(driver::textOf(pupil.control(field)), text);
     QCOMPARE(pupil.form9()->focusWidget(), pupil.control(field));
     QVERIFY(pupil.control(button)->isVisible());
     QVERIFY(!pupil.control(notYet)->isVisible());
@@ -241,8 +218,9 @@ void RulesTest::growsOnlyForTheSecondBlock()
         QTRY_VERIFY2(form9->frameGeometry().size() == (grown ? fullWindow : smallWindow), where);
         QVERIFY2(panel1->height() == (grown ? 519 : 234), where);
         QVERIFY2(panel1->width() == 699, where);
-        const QPoint expectedPlace =
-                step == Step::SecondBlock ? centredPosition(form9, fullWindow) : QPoint(3, 4);
+        const QPoint expectedPlace = step == Step::SecondBlock
+                ? driver::centredPosition(form9, fullWindow)
+                : QPoint(3, 4);
         QTRY_VERIFY2(form9->frameGeometry().topLeft() == expectedPlace, where);
     }
 }
@@ -334,7 +312,8 @@ void RulesTest::reopenedFromTheMenu()
         // Once grown, the window keeps its full size; before, it starts small.
         const QSize outerSize = grown ? fullWindow : smallWindow;
         QTRY_VERIFY2(form9->frameGeometry().size() == outerSize, where);
-        QTRY_VERIFY2(form9->frameGeometry().topLeft() == centredPosition(form9, outerSize), where);
+        QTRY_VERIFY2(form9->frameGeometry().topLeft() == driver::centredPosition(form9, outerSize),
+                     where);
         QVERIFY2(panel1->height() == (grown ? 519 : 234), where);
         QVERIFY2(pupil.control(pending.constData())->isVisible(), where);
     }

@@ -1,12 +1,9 @@
 #include "NnPupil.h"
 
-#include "MainMenu.h"
-#include "SkinButton.h"
 #include "topic7_n_nn/NnWindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -72,58 +69,15 @@ const QList<const char *> NnPupil::testBoxesTicked = {
         "CheckBox20", "CheckBox21", "CheckBox25", "CheckBox27",
 };
 
-NnPupil::NnPupil()
+NnPupil::NnPupil() : TopicPupil(7)
 {
-    m_boxes = std::make_unique<driver::BoxCatcher>();
-    m_windows.start();
+    catchBoxes();
     openFromMenu();
-    QVERIFY(QTest::qWaitForWindowExposed(form8()));
 }
 
 NnWindow *NnPupil::form8() const
 {
-    return static_cast<NnWindow *>(m_windows.topicWindow(7));
-}
-
-QWidget *NnPupil::control(const char *name) const
-{
-    QWidget *found = driver::findControl(form8(), name);
-    if (!found)
-        QTest::qFail(qPrintable(u"%1 is a control of Form8 by now"_s.arg(QLatin1StringView(name))),
-                     __FILE__, __LINE__);
-    return found;
-}
-
-QString NnPupil::text(const char *name) const
-{
-    QWidget *w = control(name);
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    return {};
-}
-
-void NnPupil::openFromMenu()
-{
-    driver::click(m_windows.mainMenu()->topicButton(7));
-}
-
-void NnPupil::click(const char *name)
-{
-    QWidget *w = control(name);
-    QVERIFY2(w && w->isVisible(), name);
-    driver::click(w);
-}
-
-void NnPupil::write(const char *field, const QString &text)
-{
-    QWidget *w = control(field);
-    QVERIFY2(w && w->isVisible(), field);
-    driver::erase(w);
-    driver::type(w, text);
+    return static_cast<NnWindow *>(window());
 }
 
 void NnPupil::choose(const char *list, const QString &item)
@@ -146,13 +100,6 @@ void NnPupil::choose(const char *list, const QString &item)
     QCOMPARE(box->currentText(), item);
 }
 
-driver::BoxCatcher &NnPupil::catchBoxes(const QList<QWidget *> &watched)
-{
-    m_boxes.reset();
-    m_boxes = std::make_unique<driver::BoxCatcher>(watched);
-    return *m_boxes;
-}
-
 void NnPupil::walkTo(Step step)
 {
     while (m_next < step && !QTest::currentTestFailed())
@@ -164,8 +111,7 @@ void NnPupil::pass(Step step)
     m_next = Step(step + 1);
     for (const Answer &a : typedAnswers) {
         if (a.step == step) {
-            write(a.field, a.text);
-            click(a.button);
+            answer(a.field, a.text, a.button);
             return;
         }
     }

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "Driver.h"
-#include "WindowSet.h"
+#include "TopicPupil.h"
 
 #include <QString>
-
-#include <memory>
 
 class NnWindow;
 
 // A pupil at work in topic 7: the program started, the topic opened from the
 // main menu, and the lesson worked through with its own answers up to a
 // chosen step. Every message box is caught and dismissed.
-class NnPupil
+class NnPupil : public driver::TopicPupil
 {
 public:
     // The steps in lesson order; each is pending until the one before is passed.
@@ -59,27 +56,10 @@ public:
     void walkTo(Step step);
     void pass(Step step);
 
-    WindowSet &windows() { return m_windows; }
     NnWindow *form8() const;
-    // A control of Form8 that must exist by now.
-    QWidget *control(const char *name) const;
-    template <typename T>
-    T *control(const char *name) const
-    {
-        return qobject_cast<T *>(control(name));
-    }
-    QString text(const char *name) const; // a label's, field's or list's text
 
-    void openFromMenu();
-    void click(const char *name);
-    // Replaces what the field holds by `text`, typed.
-    void write(const char *field, const QString &text);
     // Picks `item` from the drop-down list with the arrow keys.
     void choose(const char *list, const QString &item);
-
-    // From now on the boxes are caught noting whether these widgets were shown.
-    driver::BoxCatcher &catchBoxes(const QList<QWidget *> &watched = {});
-    driver::BoxCatcher &boxes() { return *m_boxes; }
 
     struct FieldAnswer {
         const char *field;
@@ -91,7 +71,5 @@ public:
     static const QList<const char *> testBoxesTicked;
 
 private:
-    WindowSet m_windows;
-    std::unique_ptr<driver::BoxCatcher> m_boxes;
     Step m_next = RuleOne;
 };

@@ -4,10 +4,16 @@
 
 #include "NnPupil.h"
 
+#include "BoxExpectation.h"
+#include "Colours.h"
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
+#include "ScreenGeometry.h"
+#include "ShownControls.h"
 #include "SkinButton.h"
+#include "TestStep.h"
+#include "WindowSet.h"
 #include "topic7_n_nn/NnWindow.h"
 
 #include <QApplication>
@@ -16,7 +22,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -29,26 +34,8 @@ namespace {
 const QString somethingWrong = u"Что-то не так!   "_s;
 const QString somewhere = u"Что-то, где-то не так!   "_s;
 
-QColor textColourOf(const QWidget *w)
-{
-    const bool isField = qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w);
-    return w->palette().color(QPalette::Active, isField ? QPalette::Text : QPalette::WindowText);
-}
-
-QPoint centredPosition(const QWidget *w, QSize outer)
-{
-    const QRect screen = w->screen()->geometry();
-    return {qMax(0, (screen.width() - outer.width()) / 2),
-            qMax(0, (screen.height() - outer.height()) / 2)};
-}
-
 // What the pupil sees after each step of the walk.
-struct Expected {
-    Step step;
-    QList<const char *> shown;
-    QList<const char *> hidden;
-    const char *focused; // nullptr: the focus is not the step's concern
-};
+using Expected = driver::AfterStep<Step>;
 
 const QList<Expected> walk = {
         {Step::RuleOne,
@@ -164,20 +151,16 @@ void NnTest::wholeLesson()
     NnWindow *form8 = pupil.form8();
     MainMenu *menu = pupil.windows().mainMenu();
     QCOMPARE(form8->windowTitle(), u"Правописание Н и НН в суффиксах прилагательных "_s);
-    for (const char *name : {"Panel1", "Panel5", "Label37", "Label38", "Label1", "Button20"})
-        QVERIFY2(pupil.control(name)->isVisible(), name);
-    for (const char *name : {"Label2", "Edit1", "Panel2", "Panel6", "Panel8"})
-        QVERIFY2(!pupil.control(name)->isVisible(), name);
+    STEP(driver::expectShown(form8,
+                             {"Panel1", "Panel5", "Label37", "Label38", "Label1", "Button20"},
+                             {"Label2", "Edit1", "Panel2", "Panel6", "Panel8"}, "at the start"));
     QCOMPARE(pupil.text("Label1"),
              u"прилагательное образовано с помощью суффиксов -ин-, -ан-, -ян-.  "_s);
 
     for (const Expected &expected : walk) {
         pupil.pass(expected.step);
         const QByteArray where = "after step " + QByteArray::number(expected.step);
-        for (const char *name : expected.shown)
-            QVERIFY2(pupil.control(name)->isVisible(), where + ": " + name + " is shown");
-        for (const char *name : expected.hidden)
-            QVERIFY2(!pupil.control(name)->isVisible(), where + ": " + name + " is hidden");
+        STEP(driver::expectShown(form8, expected.shown, expected.hidden, where));
         if (expected.focused)
             QVERIFY2(form8->focusWidget() == pupil.control(expected.focused),
                      where + ": the focus is in " + expected.focused);
@@ -188,18 +171,18 @@ void NnTest::wholeLesson()
             break;
         case Step::TwoNRule:
             QCOMPARE(pupil.text("Label41"), u"Обратимся к примерам."_s);
-            QCOMPARE(textColourOf(pupil.control("Edit5")), lesson::look::maroon);
+            QCOMPARE(driver::textColour(pupil.control("Edit5")), lesson::look::maroon);
             break;
         case Step::Short3:
-            QCOMPARE(textColourOf(pupil.control("Label47")), QColor(Qt::blue));
-            QCOMPARE(textColourOf(pupil.control("Label48")), lesson::look::fuchsia);
-            QCOMPARE(textColourOf(pupil.control("Label49")), lesson::look::fuchsia);
+            QCOMPARE(driver::textColour(pupil.control("Label47")), QColor(Qt::blue));
+            QCOMPARE(driver::textColour(pupil.control("Label48")), lesson::look::fuchsia);
+            QCOMPARE(driver::textColour(pupil.control("Label49")), lesson::look::fuchsia);
             for (const char *field : {"Edit14", "Edit15", "Edit16"})
                 QVERIFY2(!pupil.text(field).isEmpty(), field);
             break;
         case Step::Nouns:
             for (const NnPupil::FieldAnswer &a : NnPupil::nounAnswers)
-                QCOMPARE(textColourOf(pupil.control(a.field)), QColor(0x94, 0x09, 0xFB));
+                QCOMPARE(driver::textColour(pupil.control(a.field)), QColor(0x94, 0x09, 0xFB));
             break;
         case Step::Test:
             for (int i = 1; i <= 28; ++i) {
@@ -255,7 +238,7 @@ void NnTest::firstBlockFitsTheShortWindow()
     QVERIFY(form8->hasGrown());
     QTRY_COMPARE(form8->frameGeometry().size(), QSize(779, 666));
     QCOMPARE(backdrop->height(), 618);
-    QTRY_COMPARE(form8->frameGeometry().topLeft(), centredPosition(form8, {779, 666}));
+    QTRY_COMPARE(form8->frameGeometry().topLeft(), driver::centredPosition(form8, {779, 666}));
     QVERIFY(pupil.control("Panel6")->geometry().bottom() < backdrop->height());
 }
 
@@ -267,13 +250,9 @@ void NnTest::riddleIsPraisedBeforeRuleTwo()
             pupil.catchBoxes({pupil.control("Label12"), pupil.control("Button5")});
     pupil.pass(Step::Riddle);
 
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, u"Внимание"_s);
-    QCOMPARE(boxes.last().text, u"Ух, ты!  Верно!   "_s);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
     // While the box is open, rule 2 is still hidden and the button still there.
-    QCOMPARE(boxes.last().watchedVisible, (QList<bool>{false, true}));
+    driver::expectWarning(boxes,
+                          {.text = u"Ух, ты!  Верно!   "_s, .watchedVisible = {false, true}});
     QVERIFY(pupil.control("Label12")->isVisible());
     QVERIFY(!pupil.control("Button5")->isVisible());
     QCOMPARE(pupil.text("Edit4"), u"окно"_s);
@@ -362,12 +341,7 @@ void NnTest::wrongAnswer()
     driver::BoxCatcher &boxes = pupil.catchBoxes({teasing});
     pupil.click(button);
 
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, u"Внимание"_s);
-    QCOMPARE(boxes.last().text, message);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
-    QCOMPARE(boxes.last().watchedVisible, QList<bool>{picture});
+    driver::expectWarning(boxes, {.text = message, .watchedVisible = {picture}});
     QVERIFY(!teasing->isVisible());
 
     for (qsizetype i = 0; i < fields.size(); ++i)
@@ -446,11 +420,7 @@ void NnTest::testOneBoxOff()
     QWidget *teasing = pupil.control("Panel19");
     driver::BoxCatcher &boxes = pupil.catchBoxes({teasing});
     pupil.click("Button33");
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, u"Внимание"_s);
-    QCOMPARE(boxes.last().text, u"Вызывали?       "_s);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().watchedVisible, QList<bool>{true});
+    driver::expectWarning(boxes, {.text = u"Вызывали?       "_s, .watchedVisible = {true}});
     QVERIFY(!teasing->isVisible());
     for (int i = 1; i <= 28; ++i) {
         const QByteArray name = "CheckBox" + QByteArray::number(i);
@@ -501,7 +471,7 @@ void NnTest::reopenFromMenu()
     // lesson needs its full height, and the menu only centres it.
     const QSize outer = grown ? handMade : QSize(779, 323);
     QTRY_COMPARE(form8->frameGeometry().size(), outer);
-    QTRY_COMPARE(form8->frameGeometry().topLeft(), centredPosition(form8, outer));
+    QTRY_COMPARE(form8->frameGeometry().topLeft(), driver::centredPosition(form8, outer));
     QCOMPARE(backdrop->height(), grown ? 618 : 274);
     // Nothing of the lesson is lost.
     QCOMPARE(pupil.text(grown ? "Edit5" : "Edit3"), u"к"_s);

@@ -1,13 +1,9 @@
 #include "CompoundsPupil.h"
 
 #include "Driver.h"
-#include "LessonWindow.h"
-#include "MainMenu.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -37,43 +33,9 @@ const QList<std::pair<const char *, QString>> CompoundsPupil::testAnswers = {
         {"ComboBox9", u"слитно"_s},      {"ComboBox10", u"через дефис"_s},
 };
 
-CompoundsPupil::CompoundsPupil()
+CompoundsPupil::CompoundsPupil() : TopicPupil(8)
 {
-    m_windows.start();
-    driver::click(driver::findControl(m_windows.mainMenu(), "sButton8"));
-    QVERIFY(QTest::qWaitForWindowExposed(form10()));
-}
-
-lesson::LessonWindow *CompoundsPupil::form10() const
-{
-    return m_windows.form(10);
-}
-
-QWidget *CompoundsPupil::control(const char *name) const
-{
-    QWidget *found = driver::findControl(form10(), name);
-    Q_ASSERT_X(found, name, "a control of Form10");
-    return found;
-}
-
-QString CompoundsPupil::textOf(const char *name) const
-{
-    QWidget *w = control(name);
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    if (auto *g = qobject_cast<QGroupBox *>(w))
-        return g->title();
-    return {};
-}
-
-void CompoundsPupil::write(const char *field, const QString &text)
-{
-    driver::erase(control(field));
-    driver::type(control(field), text);
+    openFromMenu();
 }
 
 void CompoundsPupil::pick(const char *listName, const QString &item)
@@ -103,51 +65,46 @@ void CompoundsPupil::walkTo(Step step)
 
 void CompoundsPupil::pass(Step step)
 {
-    const auto clickOn = [this](const char *name) {
-        QVERIFY2(control(name)->isVisible(), name);
-        driver::click(control(name));
-    };
 
     switch (step) {
     case Rule1Read:
-        clickOn("Button9");
+        click("Button9");
         break;
     case Examples1:
-        clickOn("Button1");
+        click("Button1");
         break;
     case FirstLine:
-        clickOn("Button10");
+        click("Button10");
         break;
     case SecondMethod:
-        clickOn("Button11");
+        click("Button11");
         break;
     case Rule2Read:
-        clickOn("Button12");
+        click("Button12");
         break;
     case Examples2:
-        clickOn("Button13");
+        click("Button13");
         break;
     case FirstPrompt:
-        clickOn("Button21");
+        click("Button21");
         break;
     case Test:
-        clickOn("Button20");
+        click("Button20");
         break;
     case Check:
         for (const auto &[list, item] : testAnswers)
             pick(list, item);
-        clickOn("Button22");
+        click("Button22");
         break;
     case Finish:
-        clickOn("BitBtn1");
+        click("BitBtn1");
         break;
     case Done:
         break;
     default:
         for (const Typed &t : typed) {
             if (t.step == step) {
-                write(t.field, t.answer);
-                clickOn(t.button);
+                answer(t.field, t.answer, t.button);
             }
         }
         break;

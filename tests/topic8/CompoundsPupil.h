@@ -1,21 +1,15 @@
 #pragma once
 
+#include "TopicPupil.h"
 #include "WindowSet.h"
 
 #include <QString>
 #include <QStringList>
 
-class QComboBox;
-class QWidget;
-
-namespace lesson {
-class LessonWindow;
-}
-
 // A pupil at work in topic 8: the program started, the topic opened from the
 // main menu, and the lesson worked through with the right answers up to a
 // chosen step.
-class CompoundsPupil
+class CompoundsPupil : public driver::TopicPupil
 {
 public:
     // The steps in lesson order; each is pending until the one before is passed.
@@ -45,13 +39,8 @@ public:
     // Gives the right answer to `step` (the steps before it being passed).
     void pass(Step step);
 
-    WindowSet &windows() { return m_windows; }
-    lesson::LessonWindow *form10() const;
-    QWidget *control(const char *name) const;
-    QString textOf(const char *name) const; // a label's, a field's, a list's or a box's text
+    lesson::LessonWindow *form10() const { return window(); }
 
-    // Replaces a field's or a list's text by typing.
-    void write(const char *field, const QString &text);
     // Opens a drop-down list and clicks one of its items.
     void pick(const char *list, const QString &item);
 
@@ -67,6 +56,5 @@ public:
     static const QList<std::pair<const char *, QString>> testAnswers;
 
 private:
-    WindowSet m_windows;
     Step m_next = Rule1Read;
 };

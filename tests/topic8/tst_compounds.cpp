@@ -3,10 +3,14 @@
 // matter, where the focus goes, and the window closed half-way.
 
 #include "CompoundsPupil.h"
+
+#include "BoxExpectation.h"
 #include "Driver.h"
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
+#include "ShownControls.h"
+#include "TestStep.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,12 +29,7 @@ const QString somethingWrong = u"Что-то не так!   "_s;
 const QString toTheExamples = u"Обратимся к примерам."_s;
 
 // What the pupil sees after each step of the walk.
-struct Expected {
-    Step step;
-    QList<const char *> shown;
-    QList<const char *> hidden;
-    const char *focused; // nullptr: the focus is not the step's concern
-};
+using Expected = driver::AfterStep<Step>;
 
 const QList<Expected> walk = {
         {Step::Rule1Read, {"Label6", "Button1"}, {"Button9", "ExampleLine1"}, nullptr},
@@ -108,27 +107,22 @@ void CompoundsTest::wholeLesson()
     lesson::LessonWindow *form10 = pupil.form10();
     MainMenu *menu = pupil.windows().mainMenu();
     QCOMPARE(form10->windowTitle(), u"Словообразование прилагательных с помощью сложения основ"_s);
-    for (const char *name :
-         {"Panel1", "Label1", "Panel3", "Label9", "Label10", "Label11", "Button9"})
-        QVERIFY2(pupil.control(name)->isVisible(), name);
-    for (const char *name : {"Label6", "ExampleLine1", "Panel2", "Panel4", "Panel8"})
-        QVERIFY2(!pupil.control(name)->isVisible(), name);
+    STEP(driver::expectShown(
+            form10, {"Panel1", "Label1", "Panel3", "Label9", "Label10", "Label11", "Button9"},
+            {"Label6", "ExampleLine1", "Panel2", "Panel4", "Panel8"}, "at the start"));
 
     driver::BoxCatcher boxes;
     for (const Expected &expected : walk) {
         pupil.pass(expected.step);
         const QByteArray where = "after step " + QByteArray::number(expected.step);
-        for (const char *name : expected.shown)
-            QVERIFY2(pupil.control(name)->isVisible(), where + ": " + name + " is shown");
-        for (const char *name : expected.hidden)
-            QVERIFY2(!pupil.control(name)->isVisible(), where + ": " + name + " is hidden");
+        STEP(driver::expectShown(form10, expected.shown, expected.hidden, where));
         if (expected.focused)
             QVERIFY2(form10->focusWidget() == pupil.control(expected.focused),
                      where + ": the focus is in " + expected.focused);
     }
-    QCOMPARE(pupil.textOf("Label6"), toTheExamples);
-    QCOMPARE(pupil.textOf("Label32"), toTheExamples);
-    QCOMPARE(pupil.textOf("Label48"), u" Всё правильно!  Жми -> "_s);
+    QCOMPARE(pupil.text("Label6"), toTheExamples);
+    QCOMPARE(pupil.text("Label32"), toTheExamples);
+    QCOMPARE(pupil.text("Label48"), u" Всё правильно!  Жми -> "_s);
     QCOMPARE(boxes.count(), 0);
     QVERIFY(!driver::findControl(menu, "Image7")->isVisible());
     QVERIFY(driver::findControl(menu, "sButton8")->isEnabled());
@@ -175,7 +169,7 @@ void CompoundsTest::textsWithTheirBlanks()
     CompoundsPupil pupil;
     pupil.walkTo(step);
     QVERIFY(pupil.control(name)->isVisible());
-    QCOMPARE(pupil.textOf(name), text);
+    QCOMPARE(pupil.text(name), text);
 }
 
 void CompoundsTest::wrongCompound_data()
@@ -219,14 +213,9 @@ void CompoundsTest::wrongCompound()
     driver::BoxCatcher boxes({pupil.control("Panel8")});
     driver::click(check);
 
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, attention);
-    QCOMPARE(boxes.last().text, somethingWrong);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
-    QCOMPARE(boxes.last().watchedVisible, QList<bool>{false});
+    driver::expectWarning(boxes, {somethingWrong, attention, {false}});
     // The text stays for correcting, with the pupil back in the field.
-    QCOMPARE(pupil.textOf(t->field), text);
+    QCOMPARE(pupil.text(t->field), text);
     QCOMPARE(pupil.form10()->focusWidget(), field);
     QVERIFY(check->isVisible());
     if (nextField)
@@ -258,7 +247,7 @@ void CompoundsTest::focusAfterTheRevealingButtons()
     // Typing before clicking into the field writes nothing into it.
     if (focused)
         QTest::keyClicks(focused, u"abc"_s);
-    QCOMPARE(pupil.textOf("Edit1"), QString());
+    QCOMPARE(pupil.text("Edit1"), QString());
     driver::type(edit1, u"железнодорожный"_s);
     driver::click(pupil.control("Button14"));
     QCOMPARE(pupil.form10()->focusWidget(), pupil.control("Edit2"));
@@ -330,19 +319,16 @@ void CompoundsTest::dropDownTest()
         pupil.pick(list, text);
     QStringList chosen;
     for (const auto &[name, item] : CompoundsPupil::testAnswers)
-        chosen.append(pupil.textOf(name));
+        chosen.append(pupil.text(name));
 
     QWidget *teasing = pupil.control("Panel8");
     driver::BoxCatcher boxes({teasing});
     driver::click(pupil.control("Button22"));
 
-    QCOMPARE(boxes.count(), right ? 0 : 1);
-    if (!right) {
-        QCOMPARE(boxes.last().caption, attention);
-        QCOMPARE(boxes.last().text, somethingWrong);
-        QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-        QCOMPARE(boxes.last().watchedVisible, QList<bool>{true});
-    }
+    if (right)
+        QCOMPARE(boxes.count(), 0);
+    else
+        driver::expectWarning(boxes, {somethingWrong, attention, {true}});
     QVERIFY(!teasing->isVisible());
     QCOMPARE(pupil.control("Button22")->isVisible(), !right);
     QCOMPARE(pupil.control("Label48")->isVisible(), right);
@@ -350,7 +336,7 @@ void CompoundsTest::dropDownTest()
     // The lists keep what the pupil chose; nothing typed becomes an item.
     QStringList after;
     for (const auto &[name, item] : CompoundsPupil::testAnswers) {
-        after.append(pupil.textOf(name));
+        after.append(pupil.text(name));
         QCOMPARE(qobject_cast<QComboBox *>(pupil.control(name))->count(), 3);
     }
     QCOMPARE(after, chosen);
@@ -380,8 +366,8 @@ void CompoundsTest::closedHalfWayReopensAsLeft()
     driver::click(driver::findControl(menu, "sButton8"));
     QVERIFY(pupil.form10()->isVisible());
     QCOMPARE(pupil.form10()->pos(), place);
-    QCOMPARE(pupil.textOf("Edit2"), u"громко"_s);
-    QCOMPARE(pupil.textOf("Edit1"), u"железнодорожный"_s);
+    QCOMPARE(pupil.text("Edit2"), u"громко"_s);
+    QCOMPARE(pupil.text("Edit1"), u"железнодорожный"_s);
     for (const char *name : {"Panel2", "Label4", "Edit2", "Button15"})
         QVERIFY2(pupil.control(name)->isVisible(), name);
     QVERIFY(!pupil.control("Panel4")->isVisible());

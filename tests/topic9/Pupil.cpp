@@ -1,14 +1,6 @@
 #include "Pupil.h"
 
-#include "LessonWindow.h"
-#include "MainMenu.h"
-#include "SkinButton.h"
-#include "WindowSet.h"
-
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -21,7 +13,7 @@ const QString qualitative = u"Склонение качественных и о�
 
 // clang-format off
 const KindWalk walks[3] = {
-    {"Label97", qualitative + u". Мягкая разновидность."_s, "Panel1", nullptr,
+    {{"Label97", "Panel1", qualitative + u". Мягкая разновидность."_s, "BitBtn1"}, nullptr,
      {{
          {"ComboBox1", u"мужской"_s, "Button2",
           {{
@@ -60,8 +52,8 @@ const KindWalk walks[3] = {
           }},
           "Button104"}
      }},
-     "Label110", "BitBtn1"},
-    {"Label99", qualitative + u". Твёрдая разновидность."_s, "Panel8", "Button44",
+     "Label110"},
+    {{"Label99", "Panel8", qualitative + u". Твёрдая разновидность."_s, "BitBtn3"}, "Button44",
      {{
          {"ComboBox5", u"мужской"_s, "Button45",
           {{
@@ -100,8 +92,8 @@ const KindWalk walks[3] = {
           }},
           "Button100"}
      }},
-     "Label147", "BitBtn3"},
-    {"Label77", qualitative + u" с основой на шипящую и г, к, х."_s, "Panel9", nullptr,
+     "Label147"},
+    {{"Label77", "Panel9", qualitative + u" с основой на шипящую и г, к, х."_s, "BitBtn4"}, nullptr,
      {{
          {"ComboBox9", u"мужской"_s, "Button89",
           {{
@@ -140,7 +132,7 @@ const KindWalk walks[3] = {
           }},
           "Button96"}
      }},
-     "Label185", "BitBtn4"},
+     "Label185"},
 };
 // clang-format on
 
@@ -150,6 +142,12 @@ const KindWalk &kind(Kind k)
 {
     Q_ASSERT(k != Kind::Possessive);
     return walks[int(k)];
+}
+
+const driver::HubLesson &hubLesson(Kind k)
+{
+    static const driver::HubLesson possessive{"Label98", "Panel5", possessiveCaption, "BitBtn2"};
+    return k == Kind::Possessive ? possessive : kind(k);
 }
 
 // clang-format off
@@ -184,74 +182,8 @@ const std::array<QString, 11> task1Answers{u"величавой"_s,   u"водя
                                            u"темно-синей"_s, u"гладкой"_s};
 const std::array<QString, 5> task2Answers{u"ой"_s, u"ой"_s, u"ый"_s, u"ом"_s, u"ым"_s};
 
-Pupil::Pupil()
-    : m_set(std::make_unique<WindowSet>()), m_boxes(std::make_unique<driver::BoxCatcher>())
-{
-    m_set->start();
-}
-
-Pupil::~Pupil() = default;
-
-lesson::LessonWindow *Pupil::form7() const
-{
-    return m_set->form(7);
-}
-
-driver::BoxCatcher &Pupil::catchBoxes(const QList<QWidget *> &watched)
-{
-    m_boxes = std::make_unique<driver::BoxCatcher>(watched);
-    return *m_boxes;
-}
-
-QWidget *Pupil::control(const char *name) const
-{
-    return driver::findControl(form7(), name);
-}
-
-QString Pupil::text(const char *name) const
-{
-    QWidget *w = control(name);
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    return {};
-}
-
-bool Pupil::visible(const char *name) const
-{
-    QWidget *w = control(name);
-    return w && w->isVisible();
-}
-
-void Pupil::openTopic()
-{
-    driver::click(m_set->mainMenu()->topicButton(9));
-    QVERIFY(QTest::qWaitForWindowExposed(form7()));
-}
-
-void Pupil::click(const char *name)
-{
-    QWidget *w = control(name);
-    QVERIFY2(w && w->isVisible(), name);
-    driver::click(w);
-}
-
-void Pupil::type(const char *field, const QString &text)
-{
-    QWidget *w = control(field);
-    QVERIFY2(w && w->isVisible(), field);
-    driver::type(w, text);
-}
-
-void Pupil::erase(const char *field)
-{
-    QWidget *w = control(field);
-    QVERIFY2(w && w->isVisible(), field);
-    driver::erase(w);
-}
+// Topic 9 is the main menu's ninth button; its hub is drawn on Panel3.
+Pupil::Pupil() : HubPupil(9, "Panel3") {}
 
 void Pupil::fill(const Row &row)
 {
@@ -261,7 +193,7 @@ void Pupil::fill(const Row &row)
 
 void Pupil::open(Kind k)
 {
-    click(k == Kind::Possessive ? "Label98" : kind(k).link);
+    openFromHub(hubLesson(k));
 }
 
 void Pupil::passTable(Kind k, int table)
@@ -347,9 +279,7 @@ void Pupil::walkTo(Place place)
 
 void Pupil::finish(Kind k)
 {
-    STEP(open(k));
-    STEP(workThrough(k));
-    STEP(click(k == Kind::Possessive ? "BitBtn2" : kind(k).ok));
+    walkThrough(hubLesson(k), [&] { workThrough(k); });
 }
 
 void Pupil::reachOffer()

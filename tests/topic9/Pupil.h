@@ -1,18 +1,12 @@
 #pragma once
 
-#include "Driver.h"
+#include "HubPupil.h"
+#include "TestStep.h"
 
 #include <QList>
 #include <QString>
 
 #include <array>
-#include <memory>
-
-class WindowSet;
-
-namespace lesson {
-class LessonWindow;
-}
 
 // Topic 9 as a pupil works through it: the window opened from the main menu,
 // its controls found by name, clicked and typed into; every message box
@@ -41,17 +35,16 @@ struct KindTable {
     const char *next;
 };
 
-struct KindWalk {
-    const char *link;
-    QString caption;
-    const char *page;
+// A qualitative kind: the hub's part (link, page, caption, OK) and its tables.
+struct KindWalk : driver::HubLesson {
     const char *yes; // the question before the first table, if any
     std::array<KindTable, 4> tables;
     const char *closingLine;
-    const char *ok;
 };
 
 const KindWalk &kind(Kind k); // Soft, Hard or Sibilant
+// Any kind as the hub offers it.
+const driver::HubLesson &hubLesson(Kind k);
 
 // The possessive sub-lesson's tables A, B and C.
 extern const std::array<Row, 5> tableA;
@@ -78,31 +71,13 @@ inline const QString exerciseCaption = QStringLiteral("Склонение при
 extern const std::array<QString, 11> task1Answers; // Edit151 ... Edit161
 extern const std::array<QString, 5> task2Answers;  // Edit162 ... Edit166
 
-class Pupil
+class Pupil : public driver::HubPupil
 {
 public:
     Pupil();
-    ~Pupil();
 
-    WindowSet &windows() const { return *m_set; }
-    lesson::LessonWindow *form7() const;
-    driver::BoxCatcher &boxes() { return *m_boxes; }
-    // From now on the boxes are caught noting whether these widgets were shown.
-    driver::BoxCatcher &catchBoxes(const QList<QWidget *> &watched);
+    lesson::LessonWindow *form7() const { return window(); }
 
-    QWidget *control(const char *name) const;
-    template <typename T>
-    T *control(const char *name) const
-    {
-        return qobject_cast<T *>(control(name));
-    }
-    QString text(const char *name) const; // a label's, a field's or a list's text
-    bool visible(const char *name) const;
-
-    void openTopic();             // the main menu's button 9
-    void click(const char *name); // the control must be shown
-    void type(const char *field, const QString &text);
-    void erase(const char *field);
     void fill(const Row &row); // both fields, not the button
 
     void open(Kind k); // its hub link
@@ -114,18 +89,6 @@ public:
     void finish(Kind k);      // opened, worked through, OK clicked
     void reachOffer();        // all four kinds, soft to possessive
     void openExercise();
-
-private:
-    std::unique_ptr<WindowSet> m_set;
-    std::unique_ptr<driver::BoxCatcher> m_boxes;
 };
 
 } // namespace topic9
-
-// Runs a pupil's step and stops the test if it failed.
-#define STEP(step)                                                                                 \
-    do {                                                                                           \
-        step;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)

@@ -6,6 +6,7 @@
 
 #include "Pupil.h"
 
+#include "BoxExpectation.h"
 #include "LessonWindow.h"
 #include "Look.h"
 
@@ -28,18 +29,6 @@ const QString somethingWrong = u"Что-то не так!   "_s;
 const QString askTheNoun = u"Задай вопрос к существительному!   "_s;
 const QString attention = u"Внимание"_s;
 const QString error = u"Ошибка"_s;
-
-// The warning as the pupil saw it, and whether the watched picture was shown.
-void expectWarning(const driver::BoxCatcher &boxes, const QString &text, const QString &caption,
-                   const QList<bool> &pictureShown)
-{
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().text, text);
-    QCOMPARE(boxes.last().caption, caption);
-    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.last().buttons, 1);
-    QCOMPARE(boxes.last().watchedVisible, pictureShown);
-}
 
 } // namespace
 
@@ -73,7 +62,7 @@ private:
 
 void ChecksTest::reachTable(Kind k, int table, bool choicePassed, int rowsPassed)
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->open(k));
     if (k == Kind::Possessive) {
         const Place places[3] = {Place::PossessiveTableA, Place::PossessiveTableB,
@@ -200,7 +189,8 @@ void ChecksTest::caseTables()
             pupil->catchBoxes(watched ? QList<QWidget *>{watched} : QList<QWidget *>{});
     STEP(pupil->click(button.constData()));
 
-    STEP(expectWarning(boxes, message, caption, watched ? QList<bool>{true} : QList<bool>{}));
+    STEP(driver::expectWarning(boxes,
+                               {message, caption, watched ? QList<bool>{true} : QList<bool>{}}));
     if (watched)
         QVERIFY(!watched->isVisible());
     // Nothing cleared, nothing revealed: the check stays to be tried again.
@@ -224,7 +214,7 @@ void ChecksTest::shortFormCases()
 {
     QFETCH(bool, mums);
     QFETCH(QList<int>, ticked);
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->open(Kind::Possessive));
     STEP(pupil->walkTo(mums ? Place::PossessiveBoxesB : Place::PossessiveBoxesA));
     const int first = mums ? 7 : 1;
@@ -240,7 +230,7 @@ void ChecksTest::shortFormCases()
     driver::BoxCatcher &caught = pupil->catchBoxes({pupil->control("Panel6")});
     const char *check = mums ? "Button43" : "Button34";
     STEP(pupil->click(check));
-    STEP(expectWarning(caught, somethingWrong, attention, {false}));
+    STEP(driver::expectWarning(caught, {somethingWrong, attention, {false}}));
     for (int i = 0; i < 6; ++i)
         QCOMPARE(boxes[i]->isChecked(), ticked.contains(i));
     QVERIFY(pupil->visible(check));
@@ -249,7 +239,7 @@ void ChecksTest::shortFormCases()
 
 void ChecksTest::reachExercise()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->reachOffer());
     STEP(pupil->openExercise());
     QVERIFY(pupil->visible("GroupBox1"));
@@ -281,7 +271,7 @@ void ChecksTest::swanAllOrNothing()
     }
     driver::BoxCatcher &boxes = pupil->catchBoxes({pupil->control("Panel11")});
     STEP(pupil->click("Button106"));
-    STEP(expectWarning(boxes, somethingWrong, attention, {true}));
+    STEP(driver::expectWarning(boxes, {somethingWrong, attention, {true}}));
     QVERIFY(!pupil->visible("Panel11"));
     QVERIFY(!pupil->visible("GroupBox2"));
     QVERIFY(pupil->visible("Button106"));
@@ -329,7 +319,7 @@ void ChecksTest::ramsAllOrNothing()
     }
     driver::BoxCatcher &boxes = pupil->catchBoxes({pupil->control("Panel12")});
     STEP(pupil->click("Button107"));
-    STEP(expectWarning(boxes, somethingWrong, attention, {true}));
+    STEP(driver::expectWarning(boxes, {somethingWrong, attention, {true}}));
     QVERIFY(!pupil->visible("Panel12"));
     QVERIFY(!pupil->visible("Label197"));
     QVERIFY(!pupil->visible("BitBtn5"));

@@ -6,11 +6,13 @@
 #include "Pupil.h"
 
 #include "Accessibility.h"
+#include "Colours.h"
 #include "Hub.h"
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
 #include "Picture.h"
+#include "ScreenGeometry.h"
 #include "SkinButton.h"
 #include "WindowSet.h"
 
@@ -19,11 +21,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace topic9;
+using driver::background;
+using driver::centredPosition;
 
 Q_DECLARE_METATYPE(topic9::Kind)
 
@@ -31,33 +34,6 @@ namespace {
 
 constexpr QSize hubSize{586, 350};
 constexpr QSize lessonSize{783, 600};
-
-QPoint centredPosition(const QWidget *w)
-{
-    const QRect screen = w->screen()->geometry();
-    return {qMax(0, (screen.width() - w->frameGeometry().width()) / 2),
-            qMax(0, (screen.height() - w->frameGeometry().height()) / 2)};
-}
-
-QColor background(const QWidget *w)
-{
-    return w->palette().color(QPalette::Window);
-}
-
-const char *pageOf(Kind k)
-{
-    return k == Kind::Possessive ? "Panel5" : kind(k).page;
-}
-
-QString captionOf(Kind k)
-{
-    return k == Kind::Possessive ? possessiveCaption : kind(k).caption;
-}
-
-const char *okOf(Kind k)
-{
-    return k == Kind::Possessive ? "BitBtn2" : kind(k).ok;
-}
 
 } // namespace
 
@@ -89,7 +65,6 @@ private Q_SLOTS:
 private:
     // The hub after closes that brought the counters to `kinds` and `possessive`.
     void expectHub(int kinds, int possessive);
-    void moveMenuAside();
     lesson::Hub *hub() const { return pupil->form7()->findChild<lesson::Hub *>(); }
 
     std::unique_ptr<Pupil> pupil;
@@ -113,16 +88,9 @@ void HubTest::expectHub(int kinds, int possessive)
     QVERIFY(!pupil->visible("Button21"));
 }
 
-void HubTest::moveMenuAside()
-{
-    // The pupil drags the menu off the screen, so that the pointer reaches Form7.
-    pupil->windows().mainMenu()->move(4000, 0);
-    QApplication::processEvents();
-}
-
 void HubTest::hubAtFirstOpening()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(expectHub(0, 0));
     for (const char *link : {"Label75", "Label97", "Label98", "Label99", "Label77"}) {
         QVERIFY2(pupil->visible(link), link);
@@ -166,7 +134,7 @@ void HubTest::kindsOpenLargeAndCloseToTheHub()
     QFETCH(QString, closingText);
     const KindWalk &walk = topic9::kind(kind);
     lesson::LessonWindow *w = pupil->form7();
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->open(kind));
     QTRY_COMPARE(w->frameGeometry().size(), lessonSize);
     QTRY_COMPARE(w->frameGeometry().topLeft(), centredPosition(w));
@@ -203,14 +171,14 @@ void HubTest::kindsOpenLargeAndCloseToTheHub()
 
 void HubTest::wholeTopic()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     lesson::LessonWindow *w = pupil->form7();
     int kinds = 0;
     for (Kind k : {Kind::Soft, Kind::Hard, Kind::Sibilant, Kind::Possessive}) {
         STEP(pupil->open(k));
         QTRY_COMPARE(w->frameGeometry().size(), lessonSize);
-        QCOMPARE(w->windowTitle(), captionOf(k));
-        QVERIFY(pupil->visible(pageOf(k)));
+        QCOMPARE(w->windowTitle(), hubLesson(k).caption);
+        QVERIFY(pupil->visible(hubLesson(k).page));
         if (k == Kind::Possessive) {
             // Its second page comes in the same window, size and caption.
             STEP(pupil->walkTo(Place::PossessiveOldForms));
@@ -229,9 +197,9 @@ void HubTest::wholeTopic()
             STEP(pupil->workThrough(k));
             ++kinds;
         }
-        STEP(pupil->click(okOf(k)));
+        STEP(pupil->click(hubLesson(k).ok));
         STEP(expectHub(kinds, k == Kind::Possessive ? 1 : 0));
-        QVERIFY(!pupil->visible(pageOf(k)));
+        QVERIFY(!pupil->visible(hubLesson(k).page));
         QVERIFY(!pupil->visible("Panel2"));
     }
 
@@ -291,22 +259,22 @@ void HubTest::countersInAnyOrder_data()
 void HubTest::countersInAnyOrder()
 {
     QFETCH(QList<Kind>, order);
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     int kinds = 0;
     int possessive = 0;
     for (Kind k : order) {
         STEP(pupil->finish(k));
         (k == Kind::Possessive ? possessive : kinds) += 1;
         STEP(expectHub(kinds, possessive));
-        QVERIFY(!pupil->control(k == Kind::Possessive ? "Label98" : kind(k).link)->isEnabled());
+        QVERIFY(!pupil->control(hubLesson(k).link)->isEnabled());
     }
     QCOMPARE(pupil->boxes().count(), 0);
 }
 
 void HubTest::softHeadingLinkIsGreyedWithTheSoftKind()
 {
-    STEP(pupil->openTopic());
-    moveMenuAside();
+    STEP(pupil->openFromMenu());
+    pupil->moveMenuAside();
     lesson::LessonWindow *w = pupil->form7();
     QWidget *heading = pupil->control("Label75");
     QWidget *soft = pupil->control("Label97");
@@ -346,8 +314,8 @@ void HubTest::softHeadingLinkIsGreyedWithTheSoftKind()
 
 void HubTest::hoverColoursUntilBarePanelIsCrossed()
 {
-    STEP(pupil->openTopic());
-    moveMenuAside();
+    STEP(pupil->openFromMenu());
+    pupil->moveMenuAside();
     QWidget *hard = pupil->control("Label99");
     QWidget *soft = pupil->control("Label97");
     QWidget *sibilant = pupil->control("Label77");
@@ -380,7 +348,7 @@ void HubTest::hoverColoursUntilBarePanelIsCrossed()
 
 void HubTest::enterPressesOnlyTheOkOnScreen()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     // Enter in a field of the soft kind's last table presses its OK.
     STEP(pupil->open(Kind::Soft));
     STEP(pupil->workThrough(Kind::Soft));
@@ -424,7 +392,7 @@ void HubTest::enterPressesOnlyTheOkOnScreen()
 // at the first one still open.
 void HubTest::hubByKeyboard()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     lesson::LessonWindow *w = pupil->form7();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -440,7 +408,7 @@ void HubTest::hubByKeyboard()
 
 void HubTest::closingTheWindowKeepsTheLesson()
 {
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     STEP(pupil->open(Kind::Hard));
     STEP(pupil->click("Button44"));
     STEP(pupil->passTable(Kind::Hard, 0));
@@ -450,7 +418,7 @@ void HubTest::closingTheWindowKeepsTheLesson()
 
     w->close(); // the title bar's close box
     QVERIFY(!w->isVisible());
-    STEP(pupil->openTopic());
+    STEP(pupil->openFromMenu());
     QCOMPARE(w->windowTitle(), kind(Kind::Hard).caption);
     QCOMPARE(w->frameGeometry().size(), lessonSize);
     QCOMPARE(w->frameGeometry().topLeft(), place);

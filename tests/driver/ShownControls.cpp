@@ -1,0 +1,34 @@
+#include "ShownControls.h"
+
+#include "Driver.h"
+
+#include <QByteArrayList>
+#include <QTest>
+#include <QWidget>
+
+namespace driver {
+
+void expectShown(const QWidget *window, const QList<const char *> &shown,
+                 const QList<const char *> &hidden, const QByteArray &where,
+                 std::source_location caller)
+{
+    QByteArrayList wrong;
+    for (const char *name : shown) {
+        const QWidget *control = findControl(window, name);
+        if (!control)
+            wrong.append(QByteArray(name) + " is missing");
+        else if (!control->isVisible())
+            wrong.append(QByteArray(name) + " is not shown");
+    }
+    for (const char *name : hidden) {
+        const QWidget *control = findControl(window, name);
+        if (control && control->isVisible())
+            wrong.append(QByteArray(name) + " is shown");
+    }
+    if (!wrong.isEmpty()) {
+        const QByteArray message = where + ": " + wrong.join(", ");
+        QTest::qFail(message.constData(), caller.file_name(), int(caller.line()));
+    }
+}
+
+} // namespace driver
