@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QApplication>
 #include <QCompleter>
 #include <QTextLayout>
 
@@ -24,6 +25,13 @@ void setFieldMaxLength(QWidget *field, int n)
         e->setMaxLength(n);
     else if (auto *c = qobject_cast<QComboBox *>(field); c && c->lineEdit())
         c->lineEdit()->setMaxLength(n);
+}
+
+void setBoldCaption(QAbstractButton *button)
+{
+    QFont bold = QApplication::font("QPushButton");
+    bold.setBold(true);
+    button->setFont(bold);
 }
 
 Made<QLabel> label(QWidget *parent, const char *name, const QString &text)
