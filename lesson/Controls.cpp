@@ -56,6 +56,9 @@ Made<QLineEdit> edit(QWidget *parent, const char *name, int width)
 Made<QPushButton> button(QWidget *parent, const char *name, const QString &caption)
 {
     auto *b = named(new QPushButton(caption, parent), name);
+    // Push buttons keep the system's font wherever they lie: inside a group
+    // box they would take its lesson font.
+    b->setFont(QApplication::font(b));
     b->resize(75, 25);
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(true); // Enter on a focused button presses it

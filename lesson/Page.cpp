@@ -2,6 +2,7 @@
 
 #include "Effects.h"
 #include "LessonWindow.h"
+#include "OkButton.h"
 
 namespace lesson {
 
@@ -16,12 +17,13 @@ void focusOnOpening(QWidget *control)
 }
 
 // The first control of `page`, in the window's tab chain, that can take the
-// focus now.
+// focus now. The page's OK button is its way out, not a start; Enter presses
+// it anyway while no other button has the focus.
 QWidget *firstFocusable(const QWidget *page)
 {
     for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
         if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-            w->isVisibleTo(page))
+            w->isVisibleTo(page) && !qobject_cast<OkButton *>(w))
             return w;
     }
     return nullptr;

@@ -7,7 +7,9 @@
 namespace declension {
 
 // Where every lesson page of the enlarged window lies.
-inline constexpr QRect pageGeometry{14, 12, 738, 545};
+inline constexpr QRect pageGeometry{14, 12, 737, 545};
+// The frames of the teasing boy on the pages.
+inline constexpr QSize teasingFrameSize{169, 167};
 
 // A lesson page of the enlarged window, at its place; the window opens on its
 // hub at once and each page makes its controls when first shown.
