@@ -3,7 +3,7 @@
 // are shown at start; each right answer locks its field and reveals the next
 // part.
 
-#include "EndingsPanel.h"
+#include "EndingsPage.h"
 
 #include "CheckStep.h"
 #include "Layout.h"
@@ -87,8 +87,8 @@ void colour(std::initializer_list<QLineEdit *> fields, const QColor &done)
 
 // Every typed answer of this page alike: the boy teases and the field is
 // emptied for a new try; a right one locks the field.
-void pageCheck(const Page &page, QPushButton *button, QLineEdit *field, const QStringList &accepted,
-               Effect effects)
+void pageCheck(const PageParts &page, QPushButton *button, QLineEdit *field,
+               const QStringList &accepted, Effect effects)
 {
     lockedCheck(button, field, accepted,
                 warning(page, Message::SomethingWrong, Reaction::PictureBoxClearRefocus),
@@ -97,7 +97,7 @@ void pageCheck(const Page &page, QPushButton *button, QLineEdit *field, const QS
 
 // The four sentences with their full forms (A1 to A4) and their short
 // forms (B1 to B4); the last short form opens the talk about the endings.
-void buildSentences(const Page &on, const Opener &openEndings)
+void buildSentences(const PageParts &on, const Opener &openEndings)
 {
     QWidget *page = on.panel;
     // The four sentences, each with its full form and its short form beside
@@ -183,7 +183,7 @@ void buildSentences(const Page &on, const Opener &openEndings)
 // C1 to C6: the endings of the full forms, counted on the lesson's own
 // adjectives and then on an example with a longer ending. "Запомню" opens the
 // endings of the short forms.
-Opener buildFullEndings(const Page &on, const Opener &openShortEndings)
+Opener buildFullEndings(const PageParts &on, const Opener &openShortEndings)
 {
     QWidget *page = on.panel;
     QLabel *label10 = label(page, "Label10", u"Поговорим об окончаниях прилагательных?"_s)
@@ -283,7 +283,7 @@ Opener buildFullEndings(const Page &on, const Opener &openShortEndings)
 // D1 to D8: the endings of the short forms, counted on the lesson's own
 // adjectives, then on short adjectives that agree with their nouns. The last
 // "Да" leaves the page.
-Opener buildShortEndings(const Page &on, Effect onContinue)
+Opener buildShortEndings(const PageParts &on, Effect onContinue)
 {
     QWidget *page = on.panel;
     const Question shortCount =
@@ -388,10 +388,7 @@ Opener buildShortEndings(const Page &on, Effect onContinue)
         show({label28});
         handOn(button21, button22);
     });
-    reveal(button22, [page, onContinue = std::move(onContinue)] {
-        page->hide();
-        onContinue();
-    });
+    reveal(button22, std::move(onContinue));
 
     return [=](QWidget *pressed) {
         show({shortCount.prompt});
@@ -402,19 +399,21 @@ Opener buildShortEndings(const Page &on, Effect onContinue)
 
 } // namespace
 
-QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
+EndingsPage::EndingsPage(QWidget *window) : Page(window, "Panel1")
 {
-    LessonPanel *panel = lessonPage(window, "Panel1", {17, 17, 738, 537});
-    panel->show();
-    const Page page{panel, teasingFrame(panel, "Panel2", "Image1", {528, 24})};
+    setGeometry(17, 17, 738, 537);
+}
+
+void EndingsPage::build()
+{
+    const PageParts page{this, teasingFrame(this, "Panel2", "Image1", {528, 24})};
     // Built in reading order, which is the keyboard's order too; each section
     // opens the next once that is built.
     const auto openFullEndings = std::make_shared<Opener>();
     const auto openShortEndings = std::make_shared<Opener>();
     buildSentences(page, later(openFullEndings));
     *openFullEndings = buildFullEndings(page, later(openShortEndings));
-    *openShortEndings = buildShortEndings(page, std::move(onContinue));
-    return panel;
+    *openShortEndings = buildShortEndings(page, [this] { Q_EMIT continued(); });
 }
 
 } // namespace fullshort

@@ -2,7 +2,7 @@
 // about, the count of the questions and the one written, the class of these
 // adjectives, the rule with the underlined example, and the fable lines.
 
-#include "QuestionsPanel.h"
+#include "QuestionsPage.h"
 
 #include "CheckBoxSet.h"
 #include "CheckStep.h"
@@ -60,7 +60,7 @@ QString sentenceOf(const QuestionRow &row)
 
 // K1 to K4, L, M, N: the question of each short adjective, how many there
 // are, the one written and the three kept in mind. The last opens the class.
-QWidget *buildQuestions(const Page &on, const Opener &openClass)
+QWidget *buildQuestions(const PageParts &on, const Opener &openClass)
 {
     QWidget *page = on.panel;
     const WrongAnswer questionMark =
@@ -165,7 +165,7 @@ QWidget *buildQuestions(const Page &on, const Opener &openClass)
 // O: the class of these adjectives, picked from the list or typed; P: the
 // rule, believed or not, and the underlined example; Q: "Дальше" opens the
 // fable lines.
-Opener buildClass(const Page &on, const Opener &openFable)
+Opener buildClass(const PageParts &on, const Opener &openFable)
 {
     QWidget *page = on.panel;
     const QStringList classes = {u"притяжательные"_s, u"качественные"_s, u"относительные"_s};
@@ -232,7 +232,7 @@ Opener buildClass(const Page &on, const Opener &openFable)
 
 // R: the fable lines whose predicate is a short adjective; S: "Да" runs
 // `onContinue`.
-Opener buildFable(const Page &on, Effect onContinue)
+Opener buildFable(const PageParts &on, Effect onContinue)
 {
     QWidget *page = on.panel;
     QLabel *label42 = label(page, "Label42",
@@ -278,16 +278,19 @@ Opener buildFable(const Page &on, Effect onContinue)
 
 } // namespace
 
-QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
+QuestionsPage::QuestionsPage(QWidget *window) : Page(window, "Panel3")
 {
-    LessonPanel *panel = lessonPage(window, "Panel3", {17, 13, 738, 544});
-    const Page page{panel, teasingFrame(panel, "Panel4", "Image2", {547, 16})};
+    setGeometry(17, 13, 738, 544);
+}
+
+void QuestionsPage::build()
+{
+    const PageParts page{this, teasingFrame(this, "Panel4", "Image2", {547, 16})};
     const auto openClass = std::make_shared<Opener>();
     const auto openFable = std::make_shared<Opener>();
-    QWidget *firstField = buildQuestions(page, later(openClass));
+    m_firstField = buildQuestions(page, later(openClass));
     *openClass = buildClass(page, later(openFable));
-    *openFable = buildFable(page, std::move(onContinue));
-    return {panel, firstField};
+    *openFable = buildFable(page, [this] { Q_EMIT continued(); });
 }
 
 } // namespace fullshort

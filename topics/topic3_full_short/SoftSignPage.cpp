@@ -2,7 +2,7 @@
 // question of its short form, the possessive adjectives, the soft sign rule
 // with its ten words, the two nouns among them, and the end of the topic.
 
-#include "SoftSignPanel.h"
+#include "SoftSignPage.h"
 
 #include "CheckBoxSet.h"
 #include "CheckStep.h"
@@ -60,7 +60,7 @@ QLabel *softSignIn(QLabel *line, const char *name)
 // 1 to 4: the example of a relative adjective, its class, and the trick
 // question of its short form, which does not exist; "Дальше" opens the
 // possessive adjectives.
-QWidget *buildRelative(const Page &on, const Opener &openPossessive)
+QWidget *buildRelative(const PageParts &on, const Opener &openPossessive)
 {
     QWidget *page = on.panel;
     label(page, "Label39",
@@ -144,7 +144,7 @@ QWidget *buildRelative(const Page &on, const Opener &openPossessive)
 
 // 5 to 7: possessive adjectives have short forms; "Дальше" opens the soft
 // sign rule.
-Opener buildPossessive(const Page &on, const Opener &openSoftSign)
+Opener buildPossessive(const PageParts &on, const Opener &openSoftSign)
 {
     QWidget *page = on.panel;
     QLabel *label49 = label(page, "Label49", u" К притяжательным прилагательным перейдём? "_s)
@@ -180,7 +180,7 @@ struct SoftSignSection {
     QAbstractButton *finalButton;
 };
 
-SoftSignSection buildSoftSign(const Page &on)
+SoftSignSection buildSoftSign(const PageParts &on)
 {
     QWidget *page = on.panel;
     // The soft sign rule and the words to tick.
@@ -302,17 +302,21 @@ SoftSignSection buildSoftSign(const Page &on)
 
 } // namespace
 
-SoftSignPanel buildSoftSignPanel(QWidget *window)
+SoftSignPage::SoftSignPage(QWidget *window) : Page(window, "Panel7")
 {
-    LessonPanel *panel = lessonPage(window, "Panel7", {17, 13, 737, 544});
-    const Page page{panel, teasingFrame(panel, "Panel8", "Image3", {555, 16})};
+    setGeometry(17, 13, 737, 544);
+}
+
+void SoftSignPage::build()
+{
+    const PageParts page{this, teasingFrame(this, "Panel8", "Image3", {555, 16})};
     const auto openPossessive = std::make_shared<Opener>();
     const auto openSoftSign = std::make_shared<Opener>();
-    QWidget *firstButton = buildRelative(page, later(openPossessive));
+    m_firstButton = buildRelative(page, later(openPossessive));
     *openPossessive = buildPossessive(page, later(openSoftSign));
     const SoftSignSection softSign = buildSoftSign(page);
     *openSoftSign = softSign.open;
-    return {panel, firstButton, softSign.finalButton};
+    connect(softSign.finalButton, &QAbstractButton::clicked, this, &SoftSignPage::finished);
 }
 
 } // namespace fullshort
