@@ -61,9 +61,8 @@ QList<Answer> answers(const QList<FormRow> &rows, const QString &word)
 
 } // namespace
 
-Page buildCompoundComparativePage(QWidget *window)
+QAbstractButton *buildCompoundComparative(QWidget *page)
 {
-    LessonPanel *page = lessonPage(window, "Panel3");
     QWidget *teasing = wrongAnswerPicture(page, "Panel4", "Image2");
     const WrongAnswer wrong{.message = Message::SomethingWrong,
                             .reaction = Reaction::PictureBox,
@@ -192,7 +191,7 @@ Page buildCompoundComparativePage(QWidget *window)
               hideWithoutPassingFocus({button20});
               lesson::show({label42, button21});
           });
-    return {page, button21};
+    return button21;
 }
 
 } // namespace comparison

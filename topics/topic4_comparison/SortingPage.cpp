@@ -148,9 +148,8 @@ QColor resultBackgroundOf(QStringView code)
 
 } // namespace
 
-Page buildSortingPage(QWidget *window)
+QAbstractButton *buildSorting(QWidget *page)
 {
-    LessonPanel *page = lessonPage(window, "Panel7");
     QLabel *heading = label(page, "Label64",
                             u"Найди в предложениях из сказки «Кот в сапогах» прилагательные, у "
                             u"которых есть степени сравнения, и растащи их по формам."_s)
@@ -196,7 +195,7 @@ Page buildSortingPage(QWidget *window)
                         bitBtn1->show();
                     },
                     {});
-    return {page, bitBtn1};
+    return bitBtn1;
 }
 
 } // namespace comparison

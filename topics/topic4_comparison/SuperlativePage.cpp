@@ -70,9 +70,8 @@ QList<QWidget *> examples(QWidget *page, QPoint at)
 
 } // namespace
 
-Page buildSuperlativePage(QWidget *compoundPage)
+QAbstractButton *buildSuperlative(QWidget *page)
 {
-    LessonPanel *page = lessonPage(compoundPage, "Panel5");
     QWidget *teasing = wrongAnswerPicture(page, "Panel6", "Image3");
     const WrongAnswer wrong{.message = Message::SomethingWrong,
                             .reaction = Reaction::PictureBox,
@@ -178,7 +177,7 @@ Page buildSuperlativePage(QWidget *compoundPage)
               hideWithoutPassingFocus({button26});
               lesson::show({label63, button27});
           });
-    return {page, button27};
+    return button27;
 }
 
 } // namespace comparison
