@@ -3,7 +3,6 @@
 #include "CheckStep.h"
 #include "Controls.h"
 #include "Layout.h"
-#include "LessonWindow.h"
 #include "Reveal.h"
 
 using namespace Qt::StringLiterals;
@@ -81,9 +80,11 @@ constexpr int ownerTop = 422;
 
 } // namespace
 
-PossessiveLesson::PossessiveLesson(LessonWindow *window) : SubLesson(window, frameRow)
+PossessiveLesson::PossessiveLesson(QWidget *window) : SubLesson(window, frameRow) {}
+
+void PossessiveLesson::buildLesson()
 {
-    QWidget *page = this->page();
+    QWidget *page = this;
 
     // The definition, read as one sentence.
     QLabel *label10 =
@@ -159,7 +160,7 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window) : SubLesson(window, fra
         for (QWidget *w : first.shown)
             w->show();
         focus(first.field);
-        hide({button16});
+        lesson::hide({button16});
     });
     for (qsizetype i = 0; i < stages.size(); ++i) {
         const Stage &stage = stages.at(i);
@@ -174,7 +175,7 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window) : SubLesson(window, fra
               [stage, revealed, nextField] {
                   stage.field->setReadOnly(true);
                   look::setBackground(stage.field, look::window);
-                  hide({stage.check});
+                  lesson::hide({stage.check});
                   for (QWidget *w : revealed)
                       w->show();
                   if (nextField)

@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "DefinitionSentence.h"
 #include "Layout.h"
-#include "LessonWindow.h"
 #include "Reveal.h"
 #include "RevealChain.h"
 
@@ -44,7 +43,9 @@ constexpr QRect comparativePlace{16, 210, 633, 193};
 
 } // namespace
 
-QualitativeLesson::QualitativeLesson(LessonWindow *window) : SubLesson(window, frameRow)
+QualitativeLesson::QualitativeLesson(QWidget *window) : SubLesson(window, frameRow) {}
+
+void QualitativeLesson::buildLesson()
 {
     buildOpening();
     buildFeatures();
@@ -56,7 +57,7 @@ QualitativeLesson::QualitativeLesson(LessonWindow *window) : SubLesson(window, f
 
 void QualitativeLesson::buildOpening()
 {
-    QWidget *page = this->page();
+    QWidget *page = this;
     const DefinitionSentence d = addDefinitionSentence(page, u"Качественными "_s,
                                                        {.subject = "Label33",
                                                         .body = "Label34",
@@ -90,7 +91,7 @@ void QualitativeLesson::buildOpening()
 
 void QualitativeLesson::buildFeatures()
 {
-    QWidget *page = this->page();
+    QWidget *page = this;
     m_panel8 = addExamplePanel(page, "Panel8", examplePlace);
     picture(m_panel8, "Image13", u"two_boys.png"_s).at(8, 4).size(190, 160);
     m_boys = addExampleLines(m_panel8, {"Label38", "Label39", "Label40", "Label41"}, 210);
@@ -150,49 +151,49 @@ void QualitativeLesson::connectFeatureSteps()
             {m_button26,
              [this] {
                  m_label37->setText(examplesFollow);
-                 show({m_panel8});
+                 lesson::show({m_panel8});
                  m_boys.set(u"У правого волосы (какие?)"_s, u"рыжие."_s,
                             u"У левого волосы (какие?)"_s, u"жёлтые."_s);
              }},
             {b[0],
              [=, this] {
-                 show({m_panel9, m_features.heading, f[0]});
+                 lesson::show({m_panel9, m_features.heading, f[0]});
              }},
             {b[1],
              [this] {
                  m_boys.set(u"У правого лицо (какое?)"_s, u"сердитое."_s,
                             u"У левого лицо (какое?)"_s, u"весёлое."_s);
              }},
-            {b[2], [=] { show({f[1]}); }},
+            {b[2], [=] { lesson::show({f[1]}); }},
             {b[3],
              [this] {
-                 hide({m_panel8});
-                 show({m_panel10});
+                 lesson::hide({m_panel8});
+                 lesson::show({m_panel10});
                  m_football.set(u"Дедушка (какой?)"_s, u"пожилой."_s, u"Внук (какой?)"_s,
                                 u"юный."_s);
              }},
-            {b[4], [=] { show({f[2]}); }},
+            {b[4], [=] { lesson::show({f[2]}); }},
             {b[5],
              [this] {
                  m_football.set(u"Дорога (какая?)"_s, u"бугристая."_s, u"Трость (какая?)"_s,
                                 u"кривая."_s);
              }},
-            {b[6], [=] { show({f[3]}); }},
+            {b[6], [=] { lesson::show({f[3]}); }},
             {b[7],
              [this] {
                  m_football.set(u"Мяч (какой?)"_s, u"упругий."_s, u"Трость (какая?)"_s,
                                 u"прочная."_s);
              }},
-            {b[8], [=] { show({f[4]}); }},
+            {b[8], [=] { lesson::show({f[4]}); }},
             {b[9],
              [this] {
                  m_football.set(u"Дедушка (какой?)"_s, u"тяжёлый."_s, u"Внук (какой?)"_s,
                                 u"лёгкий."_s);
              }},
-            {b[10], [=] { show({f[5]}); }},
+            {b[10], [=] { lesson::show({f[5]}); }},
             {b[11],
              [=] {
-                 show({f[6], f[7], f[8], f[9]});
+                 lesson::show({f[6], f[7], f[8], f[9]});
              }},
             {b[12]},
     };
@@ -203,27 +204,27 @@ void QualitativeLesson::connectFeatureSteps()
 
 void QualitativeLesson::button41Click()
 {
-    hide({m_button40, m_button41});
-    show({m_button26});
+    lesson::hide({m_button40, m_button41});
+    lesson::show({m_button26});
     m_label37->setText(toTheExamples);
-    hide({m_label60, m_label61});
+    lesson::hide({m_label60, m_label61});
     m_features.hide();
-    hide({m_panel8, m_panel9, m_panel10});
+    lesson::hide({m_panel8, m_panel9, m_panel10});
 }
 
 void QualitativeLesson::button40Click()
 {
-    show({m_label65});
-    hide({m_label64, m_label61, m_label60, m_panel8, m_panel9, m_panel10});
+    lesson::show({m_label65});
+    lesson::hide({m_label64, m_label61, m_label60, m_panel8, m_panel9, m_panel10});
     look::setTextColour(m_label37, look::fuchsia);
     m_label37->setText(toTheExamples);
-    show({m_button42});
-    hide({m_button40, m_button41, m_button26});
+    lesson::show({m_button42});
+    lesson::hide({m_button40, m_button41, m_button26});
 }
 
 void QualitativeLesson::buildComparative()
 {
-    QWidget *page = this->page();
+    QWidget *page = this;
     m_panel11 = panel(page, "Panel11", look::window).hidden();
     m_panel11->setGeometry(comparativePlace);
     picture(m_panel11, "Image15", u"vasilisa_babayaga.png"_s).at(8, 8).size(150, 177);
@@ -290,7 +291,7 @@ void QualitativeLesson::connectComparativeSteps()
 {
     connect(m_button42, &QAbstractButton::clicked, this, &QualitativeLesson::button42Click);
     reveal(m_button43, [this] {
-        hide({m_button43});
+        lesson::hide({m_button43});
         openRow(0);
     });
     for (int i = 0; i < int(m_rows.size()); ++i) {
@@ -300,11 +301,11 @@ void QualitativeLesson::connectComparativeSteps()
                .reaction = Reaction::PictureBoxClearRefocus,
                .picture = wrongPicture()},
               [this, i, button = row.check] {
-                  hide({button});
+                  lesson::hide({button});
                   if (i + 1 < int(m_rows.size()))
                       openRow(i + 1);
                   else
-                      show({m_panel12});
+                      lesson::show({m_panel12});
               });
     }
 }
@@ -312,7 +313,7 @@ void QualitativeLesson::connectComparativeSteps()
 void QualitativeLesson::openRow(int i)
 {
     const Row &row = m_rows[i];
-    show({row.check});
+    lesson::show({row.check});
     for (QWidget *w : row.widgets)
         w->show();
     focus(row.field);
@@ -320,7 +321,7 @@ void QualitativeLesson::openRow(int i)
 
 void QualitativeLesson::buildClosingQuestions()
 {
-    QWidget *page = this->page();
+    QWidget *page = this;
     m_panel12 = panel(page, "Panel12", look::infoTip).hidden();
     m_panel12->setGeometry(16, pageGeometry.height() - 12 - 81, 573, 81);
     QLabel *label82 = label(m_panel12, "Label82",
@@ -350,20 +351,20 @@ void QualitativeLesson::buildClosingQuestions()
 
     connect(button48, &QAbstractButton::clicked, this, &QualitativeLesson::button48Click);
     reveal(button47, [=] {
-        hide({button47, button48, label82});
-        show({label81, button49});
+        lesson::hide({button47, button48, label82});
+        lesson::show({label81, button49});
     });
     reveal(button49, [this] {
-        show({m_panel13});
-        hide({m_panel12});
+        lesson::show({m_panel13});
+        lesson::hide({m_panel12});
     });
     offerDefinition(button50);
 }
 
 void QualitativeLesson::button42Click()
 {
-    hide({m_button42});
-    show({m_panel11, m_button43});
+    lesson::hide({m_button42});
+    lesson::show({m_panel11, m_button43});
     m_label37->setText(examplesFollow);
     for (const Row &row : std::as_const(m_rows)) {
         for (QWidget *w : row.widgets)
@@ -373,9 +374,9 @@ void QualitativeLesson::button42Click()
 
 void QualitativeLesson::button48Click()
 {
-    show({m_button42, m_label37});
+    lesson::show({m_button42, m_label37});
     m_label37->setText(toTheExamples);
-    hide({m_panel11, m_panel12});
+    lesson::hide({m_panel11, m_panel12});
 }
 
 } // namespace classes

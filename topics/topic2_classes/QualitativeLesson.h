@@ -19,7 +19,10 @@ class QualitativeLesson : public SubLesson
     Q_OBJECT
 
 public:
-    explicit QualitativeLesson(lesson::LessonWindow *window);
+    explicit QualitativeLesson(QWidget *window);
+
+protected:
+    void buildLesson() override;
 
 private:
     void buildOpening();

@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "DefinitionSentence.h"
 #include "Layout.h"
-#include "LessonWindow.h"
 #include "Reveal.h"
 #include "RevealChain.h"
 
@@ -39,7 +38,9 @@ constexpr int listLeft = 520;
 
 } // namespace
 
-RelativeLesson::RelativeLesson(LessonWindow *window) : SubLesson(window, frameRow)
+RelativeLesson::RelativeLesson(QWidget *window) : SubLesson(window, frameRow) {}
+
+void RelativeLesson::buildLesson()
 {
     buildOpening();
     buildExamples();
@@ -50,7 +51,7 @@ RelativeLesson::RelativeLesson(LessonWindow *window) : SubLesson(window, frameRo
 
 void RelativeLesson::buildOpening()
 {
-    QWidget *page = this->page();
+    QWidget *page = this;
     const DefinitionSentence d = addDefinitionSentence(page, u"Относительными "_s,
                                                        {.subject = "Label88",
                                                         .body = "Label89",
@@ -74,7 +75,7 @@ void RelativeLesson::buildOpening()
 
 void RelativeLesson::buildExamples()
 {
-    QWidget *page = this->page();
+    QWidget *page = this;
     m_panel18 = addExamplePanel(page, "Panel18", examplePlace);
     // The two pictures stand in one place, one at a time.
     constexpr QRect picturePlace{8, 9, 230, 170};
@@ -106,7 +107,7 @@ void RelativeLesson::buildExamples()
 
 void RelativeLesson::buildComparatives()
 {
-    QWidget *page = this->page();
+    QWidget *page = this;
     m_label109 = label(page, "Label109",
                        u"Я выпишу некоторые прилагательные, которые только что появлялись:"_s)
                          .at(16, examplePlace.bottom() + 6)
@@ -184,42 +185,42 @@ void RelativeLesson::connectExampleSteps()
     const QList<ChainLink> chain = {
             {b[0],
              [=, this] {
-                 show({m_features.heading, f[0]});
+                 lesson::show({m_features.heading, f[0]});
              }},
             {b[1],
              [this] {
                  m_example.set(u"Зарядка (какая?)"_s, u"утренняя."_s, u"Рисунок (какой?)"_s,
                                u"вчерашний."_s);
              }},
-            {b[2], [=] { show({f[1]}); }},
+            {b[2], [=] { lesson::show({f[1]}); }},
             {b[3],
              [this] {
                  m_example.set(u"Внук (какой?)"_s, u"семилетний."_s, u"Дедушка (какой?)"_s,
                                u"семидесятилетний."_s);
              }},
-            {b[4], [=] { show({f[2]}); }},
+            {b[4], [=] { lesson::show({f[2]}); }},
             {b[5],
              [this] {
                  m_example.set(u"Мяч (какой?)"_s, u"круглый."_s, u"Клеточки (какие?)"_s,
                                u"квадратные."_s);
              }},
-            {b[6], [=] { show({f[3]}); }},
+            {b[6], [=] { lesson::show({f[3]}); }},
             {b[7],
              [this] {
                  m_example.set(u"Мяч (какой?)"_s, u"футбольный."_s, u"Обувь (какая?)"_s,
                                u"спортивная."_s);
              }},
-            {b[8], [=] { show({f[4]}); }},
+            {b[8], [=] { lesson::show({f[4]}); }},
             {b[9],
              [this] {
-                 hide({m_image19});
-                 show({m_image20});
+                 lesson::hide({m_image19});
+                 lesson::show({m_image20});
                  m_example.set(u"Башня (какая?)"_s, u"пизанская."_s, {}, {});
              }},
-            {b[10], [=] { show({f[5]}); }},
+            {b[10], [=] { lesson::show({f[5]}); }},
             {b[11],
              [this] {
-                 show({m_label109, m_label96, m_label97, m_label110, m_edit24});
+                 lesson::show({m_label109, m_label96, m_label97, m_label110, m_edit24});
                  focus(m_edit24);
              }},
     };
@@ -229,12 +230,12 @@ void RelativeLesson::connectExampleSteps()
 void RelativeLesson::button58Click()
 {
     m_label95->setText(u"Обратимся к примерам."_s);
-    show({m_features.heading});
-    hide({m_button58});
-    show({m_exampleButtons.first(), m_panel18});
+    lesson::show({m_features.heading});
+    lesson::hide({m_button58});
+    lesson::show({m_exampleButtons.first(), m_panel18});
     m_example.set(u"Мяч (какой?)"_s, u"кожаный."_s, u"Трость (какая?)"_s, u"деревянная."_s);
-    hide({m_image20});
-    show({m_image19});
+    lesson::hide({m_image20});
+    lesson::show({m_image19});
 }
 
 void RelativeLesson::connectComparativeSteps()
@@ -247,31 +248,31 @@ void RelativeLesson::connectComparativeSteps()
            .picture = wrongPicture()},
           [this] {
               m_edit24->setReadOnly(true);
-              show({m_label111});
-              hide({m_button71});
-              show({m_button72});
+              lesson::show({m_label111});
+              lesson::hide({m_button71});
+              lesson::show({m_button72});
           });
     reveal(m_button72, [this] {
-        show({m_label112, m_label113});
-        hide({m_button72});
-        show({m_edit25});
+        lesson::show({m_label112, m_label113});
+        lesson::hide({m_button72});
+        lesson::show({m_edit25});
         clearField(m_edit25);
         focus(m_edit25);
-        show({m_button73, m_button74});
+        lesson::show({m_button73, m_button74});
     });
     // There is no comparative to write: "Сдаюсь" is the way on.
     new EmptyAnswerStep(m_button73, m_edit25,
                         {.message = Message::WhatAHorror, .reaction = Reaction::BoxClearRefocus},
                         m_button74, [this] {
-                            show({m_label114, m_label115});
-                            hide({m_button73, m_button74});
-                            show({m_button75, m_button76});
+                            lesson::show({m_label114, m_label115});
+                            lesson::hide({m_button73, m_button74});
+                            lesson::show({m_button75, m_button76});
                         });
     reveal(m_button75, [this] {
         m_label115->setText(u"Будешь писать, какие прилагательные называются относительными?"_s);
         m_label115->resize(m_label115->sizeHint());
-        hide({m_button75, m_button76});
-        show({m_button77});
+        lesson::hide({m_button75, m_button76});
+        lesson::show({m_button77});
     });
     connect(m_button76, &QAbstractButton::clicked, this, &RelativeLesson::button76Click);
     offerDefinition(m_button77);
@@ -279,11 +280,11 @@ void RelativeLesson::connectComparativeSteps()
 
 void RelativeLesson::button76Click()
 {
-    hide({m_panel18});
+    lesson::hide({m_panel18});
     m_features.hide();
-    hide({m_label109, m_label96, m_label97, m_label110, m_label111, m_label112, m_label113,
+    lesson::hide({m_label109, m_label96, m_label97, m_label110, m_label111, m_label112, m_label113,
           m_label114, m_label115, m_edit24, m_edit25, m_button75, m_button76});
-    show({m_button58});
+    lesson::show({m_button58});
     m_label95->setText(u"Обратимся к примерам?"_s);
 }
 

@@ -19,7 +19,10 @@ class RelativeLesson : public SubLesson
     Q_OBJECT
 
 public:
-    explicit RelativeLesson(lesson::LessonWindow *window);
+    explicit RelativeLesson(QWidget *window);
+
+protected:
+    void buildLesson() override;
 
 private:
     void buildOpening();
