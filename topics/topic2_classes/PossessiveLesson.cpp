@@ -87,21 +87,22 @@ void PossessiveLesson::buildLesson()
     QWidget *page = this;
 
     // The definition, read as one sentence.
-    QLabel *label10 =
+    QLabel *subject =
             label(page, "Label10", u"Притяжательными"_s).at(16, 90).colour(Qt::red).hidden();
-    QLabel *label8 = label(page, "Label8",
-                           u"называются прилагательные, которые отвечают на вопрос         и"_s)
-                             .hidden();
-    continueLine(label8, label10);
-    QLabel *label9 = label(page, "Label9", u"чей?"_s).colour(look::green).hidden();
-    placeInWidestGap(label8, label9);
-    QLabel *label27 = label(page, "Label27", u"обозначают принадлежность человеку или животному."_s)
-                              .at(label8->x(), 106)
+    QLabel *body = label(page, "Label8",
+                         u"называются прилагательные, которые отвечают на вопрос         и"_s)
+                           .hidden();
+    continueLine(body, subject);
+    QLabel *question = label(page, "Label9", u"чей?"_s).colour(look::green).hidden();
+    placeInWidestGap(body, question);
+    QLabel *meaning = label(page, "Label27", u"обозначают принадлежность человеку или животному."_s)
+                              .at(body->x(), 106)
                               .colour(Qt::blue)
                               .hidden();
-    QLabel *label11 = label(page, "Label11", u"К примерам обратимся?"_s).at(16, 132).hidden();
-    QPushButton *button16 = button(page, "Button16", u"Да"_s).hidden();
-    placeRightOf(button16, label11);
+    QLabel *examplesQuestion =
+            label(page, "Label11", u"К примерам обратимся?"_s).at(16, 132).hidden();
+    QPushButton *examplesYes = button(page, "Button16", u"Да"_s).hidden();
+    placeRightOf(examplesYes, examplesQuestion);
 
     // Five columns, one per animal: the question, the tail, the adjective,
     // and under it to whom the tail belongs.
@@ -145,28 +146,28 @@ void PossessiveLesson::buildLesson()
                             Message::SomethingWrong});
     }
 
-    QLabel *label28 =
+    QLabel *definitionQuestion =
             label(page, "Label28",
                   u"Попробуешь написать, какие прилагательные называются притяжательными?"_s)
                     .at(16, 512)
                     .hidden();
-    QPushButton *button17 =
+    QPushButton *definitionYes =
             button(page, "Button17", u"Да"_s).at(pageGeometry.width() - 75 - 16, 508).hidden();
 
-    openAfterRecap({label8, label9, label10, label27, label11}, button16);
+    openAfterRecap({body, question, subject, meaning, examplesQuestion}, examplesYes);
 
     const QList<Stage> stages = adjectiveStages + ownerStages;
-    reveal(button16, [first = stages.first(), button16] {
+    reveal(examplesYes, [first = stages.first(), examplesYes] {
         for (QWidget *w : first.shown)
             w->show();
         focus(first.field);
-        lesson::hide({button16});
+        lesson::hide({examplesYes});
     });
     for (qsizetype i = 0; i < stages.size(); ++i) {
         const Stage &stage = stages.at(i);
         const bool last = i + 1 == stages.size();
         const QList<QWidget *> revealed =
-                last ? QList<QWidget *>{label28, button17} : stages.at(i + 1).shown;
+                last ? QList<QWidget *>{definitionQuestion, definitionYes} : stages.at(i + 1).shown;
         QWidget *nextField = last ? nullptr : stages.at(i + 1).field;
         check(stage.check, {{stage.field, stage.accepted}},
               {.message = stage.wrong,
@@ -183,7 +184,7 @@ void PossessiveLesson::buildLesson()
               });
     }
 
-    offerDefinition(button17);
+    offerDefinition(definitionYes);
 }
 
 } // namespace classes

@@ -70,76 +70,80 @@ QWidget *buildRelative(const PageParts &on, const Opener &openPossessive)
             .wrap(page->width() - 2 * margin);
     const QString toTheExamples = u"К примерам обратимся?"_s;
     const QString examplesFollow = u"Обратимся к примерам."_s;
-    QLabel *label40 = label(page, "Label40", toTheExamples).at(margin, 44);
-    QPushButton *button31 = button(page, "Button31", u"Да"_s);
+    QLabel *examplesQuestion = label(page, "Label40", toTheExamples).at(margin, 44);
+    QPushButton *examplesYes = button(page, "Button31", u"Да"_s);
     // "Да" clears both texts of the line.
-    placeRightOfText(button31, label40,
+    placeRightOfText(examplesYes, examplesQuestion,
                      textWidth(toTheExamples) > textWidth(examplesFollow) ? toTheExamples
                                                                           : examplesFollow);
 
     // The relative adjective: written out and its class picked.
-    QLabel *label45 =
+    QLabel *example =
             exampleSentence(page, "Label45", u"Междуреченский вокзал."_s).at(margin, 76).hidden();
-    QLabel *label46 = label(page, "Label46",
-                            u"Выпиши прилагательное.                                   Определи "
-                            u"разряд."_s)
-                              .at(margin, 106)
-                              .hidden();
-    QLineEdit *edit27 = edit(page, "Edit27", 123).hidden();
-    fitInGap(label46, u"прилагательное."_s, edit27);
+    QLabel *writePrompt =
+            label(page, "Label46",
+                  u"Выпиши прилагательное.                                   Определи "
+                  u"разряд."_s)
+                    .at(margin, 106)
+                    .hidden();
+    QLineEdit *adjectiveField = edit(page, "Edit27", 123).hidden();
+    fitInGap(writePrompt, u"прилагательное."_s, adjectiveField);
     const QStringList classes = {u"притяжательное"_s, u"качественное"_s, u"относительное"_s};
-    QComboBox *comboBox3 = choice(page, "ComboBox3", classes, {}, listWidthFor(classes)).hidden();
-    placeAfterText(label46, comboBox3, lineGap);
-    QPushButton *button36 = checkButton(page, "Button36").hidden();
-    placeRightOf(button36, comboBox3, lineGap);
+    QComboBox *classList = choice(page, "ComboBox3", classes, {}, listWidthFor(classes)).hidden();
+    placeAfterText(writePrompt, classList, lineGap);
+    QPushButton *checkAdjective = checkButton(page, "Button36").hidden();
+    placeRightOf(checkAdjective, classList, lineGap);
 
     // Its short form, which does not exist.
-    QLabel *label47 = label(page, "Label47", u"Образуй краткую форму. "_s).at(margin, 136).hidden();
-    QLineEdit *edit28 = edit(page, "Edit28", 123).colour(Qt::red).hidden();
-    placeAfterText(label47, edit28, lineGap);
-    QPushButton *button37 = checkButton(page, "Button37").hidden();
-    placeRightOf(button37, edit28, lineGap);
-    QPushButton *button38 = button(page, "Button38", u"Сдаюсь"_s).hidden();
-    placeRightOf(button38, button37, lineGap);
+    QLabel *shortFormPrompt =
+            label(page, "Label47", u"Образуй краткую форму. "_s).at(margin, 136).hidden();
+    QLineEdit *shortFormField = edit(page, "Edit28", 123).colour(Qt::red).hidden();
+    placeAfterText(shortFormPrompt, shortFormField, lineGap);
+    QPushButton *checkShortForm = checkButton(page, "Button37").hidden();
+    placeRightOf(checkShortForm, shortFormField, lineGap);
+    QPushButton *giveUp = button(page, "Button38", u"Сдаюсь"_s).hidden();
+    placeRightOf(giveUp, checkShortForm, lineGap);
 
-    QLabel *label48 = label(page, "Label48", u"Нет краткой формы у относительных прилагательных."_s)
-                              .at(margin, 168)
-                              .colour(Qt::blue)
-                              .hidden();
-    QPushButton *button39 = button(page, "Button39", u"Дальше"_s).hidden();
-    placeAfterText(label48, button39, 12);
+    QLabel *relativeRule =
+            label(page, "Label48", u"Нет краткой формы у относительных прилагательных."_s)
+                    .at(margin, 168)
+                    .colour(Qt::blue)
+                    .hidden();
+    QPushButton *toPossessive = button(page, "Button39", u"Дальше"_s).hidden();
+    placeAfterText(relativeRule, toPossessive, 12);
 
     // 1: to the example.
-    reveal(button31, [=] {
-        label40->setText(examplesFollow);
-        next(edit27);
-        show({comboBox3, label45, label46});
-        replaceButton(button31, button36);
+    reveal(examplesYes, [=] {
+        examplesQuestion->setText(examplesFollow);
+        next(adjectiveField);
+        show({classList, example, writePrompt});
+        replaceButton(examplesYes, checkAdjective);
     });
     // 2: the adjective and its class together; a wrong one keeps the text.
-    check(button36,
-          {{edit27, {u"междуреченский"_s, u"Междуреченский"_s}}, {comboBox3, {u"относительное"_s}}},
+    check(checkAdjective,
+          {{adjectiveField, {u"междуреченский"_s, u"Междуреченский"_s}},
+           {classList, {u"относительное"_s}}},
           {.message = Message::SomethingWrongShort,
            .reaction = Reaction::PictureBoxRefocus,
            .picture = on.teasing,
-           .focused = edit27},
+           .focused = adjectiveField},
           [=] {
-              edit27->setReadOnly(true);
-              next(edit28);
-              show({label47});
-              replaceButton(button36, button37);
-              show({button38});
+              adjectiveField->setReadOnly(true);
+              next(shortFormField);
+              show({shortFormPrompt});
+              replaceButton(checkAdjective, checkShortForm);
+              show({giveUp});
           });
     // 3 and 4: the short form that does not exist; giving up is the way on.
-    new EmptyAnswerStep(button37, edit28,
+    new EmptyAnswerStep(checkShortForm, shortFormField,
                         warning(on, Message::IsThatAnAdjective, Reaction::PictureBoxClearRefocus),
-                        button38, [=] {
-                            show({label48});
-                            handOn(button38, button39);
-                            hide({button37});
+                        giveUp, [=] {
+                            show({relativeRule});
+                            handOn(giveUp, toPossessive);
+                            hide({checkShortForm});
                         });
-    reveal(button39, [=] { openPossessive(button39); });
-    return button31;
+    reveal(toPossessive, [=] { openPossessive(toPossessive); });
+    return examplesYes;
 }
 
 // 5 to 7: possessive adjectives have short forms; "Дальше" opens the soft
@@ -147,29 +151,31 @@ QWidget *buildRelative(const PageParts &on, const Opener &openPossessive)
 Opener buildPossessive(const PageParts &on, const Opener &openSoftSign)
 {
     QWidget *page = on.panel;
-    QLabel *label49 = label(page, "Label49", u" К притяжательным прилагательным перейдём? "_s)
-                              .at(margin, 198)
-                              .hidden();
-    QPushButton *button40 = button(page, "Button40", u"Да"_s).hidden();
-    placeAfterText(label49, button40, 12);
-    QLabel *label89 = label(page, "Label89",
-                            u"Краткую форму имеют притяжательные прилагательные всех родов в "
-                            u"именительном падеже."_s)
-                              .at(margin, 228)
-                              .colour(look::fuchsia)
-                              .hidden();
-    QPushButton *button48 = button(page, "Button48", u"Дальше"_s).hidden();
-    placeAfterText(label89, button48, 12);
+    QLabel *possessiveQuestion =
+            label(page, "Label49", u" К притяжательным прилагательным перейдём? "_s)
+                    .at(margin, 198)
+                    .hidden();
+    QPushButton *possessiveYes = button(page, "Button40", u"Да"_s).hidden();
+    placeAfterText(possessiveQuestion, possessiveYes, 12);
+    QLabel *possessiveRule =
+            label(page, "Label89",
+                  u"Краткую форму имеют притяжательные прилагательные всех родов в "
+                  u"именительном падеже."_s)
+                    .at(margin, 228)
+                    .colour(look::fuchsia)
+                    .hidden();
+    QPushButton *toSoftSign = button(page, "Button48", u"Дальше"_s).hidden();
+    placeAfterText(possessiveRule, toSoftSign, 12);
 
-    reveal(button40, [=] {
-        handOn(button40, button48);
-        show({label89});
+    reveal(possessiveYes, [=] {
+        handOn(possessiveYes, toSoftSign);
+        show({possessiveRule});
     });
-    reveal(button48, [=] { openSoftSign(button48); });
+    reveal(toSoftSign, [=] { openSoftSign(toSoftSign); });
 
     return [=](QWidget *pressed) {
-        show({label49});
-        handOn(pressed, button40);
+        show({possessiveQuestion});
+        handOn(pressed, possessiveYes);
     };
 }
 
@@ -184,14 +190,15 @@ SoftSignSection buildSoftSign(const PageParts &on)
 {
     QWidget *page = on.panel;
     // The soft sign rule and the words to tick.
-    QLabel *label90 = label(page, "Label90", u"У кратких прилагательных на конце   не пишется."_s)
-                              .at(margin, 256)
-                              .hidden();
-    QLabel *label91 = softSignIn(label90, "Label91");
-    QLabel *label92 = label(page, "Label92", u"Отметь слова, в которых не пишется   на конце:"_s)
-                              .at(margin, 276)
-                              .hidden();
-    QLabel *label93 = softSignIn(label92, "Label93");
+    QLabel *softSignRule =
+            label(page, "Label90", u"У кратких прилагательных на конце   не пишется."_s)
+                    .at(margin, 256)
+                    .hidden();
+    QLabel *ruleSoftSign = softSignIn(softSignRule, "Label91");
+    QLabel *tickPrompt = label(page, "Label92", u"Отметь слова, в которых не пишется   на конце:"_s)
+                                 .at(margin, 276)
+                                 .hidden();
+    QLabel *promptSoftSign = softSignIn(tickPrompt, "Label93");
 
     int columnWidth = 0;
     for (const SoftSignWord &w : softSignWords)
@@ -208,96 +215,100 @@ SoftSignSection buildSoftSign(const PageParts &on)
         boxes.append(box);
         withoutSoftSign.append({box, w.withoutSoftSign});
     }
-    QPushButton *button49 = checkButton(page, "Button49")
-                                    .at(margin, wordsTop + wordPitch * wordsPerColumn + 4)
-                                    .hidden();
+    QPushButton *checkWords = checkButton(page, "Button49")
+                                      .at(margin, wordsTop + wordPitch * wordsPerColumn + 4)
+                                      .hidden();
 
     // The extra words: the two nouns among the ticked ones, and their part of speech.
     const int sideLeft = margin + 2 * columnWidth + 24;
     const int sideWidth = 290; // four lines, the question on the last
-    QLabel *label94 = label(page, "Label94",
-                            u"Прочитай отмеченные  слова.  Мне кажется, что среди них есть слова, "
-                            u"которые не имеют отношения к рассматриваемой теме.            И тебе "
-                            u"кажется? "_s)
-                              .at(sideLeft, wordsTop)
-                              .wrap(sideWidth)
-                              .hidden();
-    QPushButton *button50 =
-            button(page, "Button50", u"Да"_s)
-                    .at(sideLeft + sideWidth + 12, label94->geometry().bottom() - 25)
+    QLabel *nounsQuestion =
+            label(page, "Label94",
+                  u"Прочитай отмеченные  слова.  Мне кажется, что среди них есть слова, "
+                  u"которые не имеют отношения к рассматриваемой теме.            И тебе "
+                  u"кажется? "_s)
+                    .at(sideLeft, wordsTop)
+                    .wrap(sideWidth)
                     .hidden();
-    QLabel *label95 = label(page, "Label95",
-                            u"Выпиши по порядку \"лишние\" слова через запятую. Точку в конце "
-                            u"ставить не надо."_s)
-                              .at(sideLeft, label94->geometry().bottom() + 6)
-                              .wrap(sideWidth + 12 + 75)
-                              .hidden();
-    QLineEdit *edit37 = edit(page, "Edit37", 241)
-                                .colour(look::green)
-                                .at(sideLeft, label95->geometry().bottom() + 6)
-                                .hidden();
-    QPushButton *button51 = checkButton(page, "Button51").hidden();
-    placeRightOf(button51, edit37, lineGap);
+    QPushButton *nounsYes =
+            button(page, "Button50", u"Да"_s)
+                    .at(sideLeft + sideWidth + 12, nounsQuestion->geometry().bottom() - 25)
+                    .hidden();
+    QLabel *nounsPrompt = label(page, "Label95",
+                                u"Выпиши по порядку \"лишние\" слова через запятую. Точку в конце "
+                                u"ставить не надо."_s)
+                                  .at(sideLeft, nounsQuestion->geometry().bottom() + 6)
+                                  .wrap(sideWidth + 12 + 75)
+                                  .hidden();
+    QLineEdit *nounsField = edit(page, "Edit37", 241)
+                                    .colour(look::green)
+                                    .at(sideLeft, nounsPrompt->geometry().bottom() + 6)
+                                    .hidden();
+    QPushButton *checkNouns = checkButton(page, "Button51").hidden();
+    placeRightOf(checkNouns, nounsField, lineGap);
 
-    const int endTop = std::max(button49->geometry().bottom(), edit37->geometry().bottom()) + 16;
-    QLabel *label96 = label(page, "Label96", u"К какой части речи они относятся?"_s)
-                              .at(margin, endTop + 2)
-                              .hidden();
+    const int endTop =
+            std::max(checkWords->geometry().bottom(), nounsField->geometry().bottom()) + 16;
+    QLabel *partOfSpeechQuestion = label(page, "Label96", u"К какой части речи они относятся?"_s)
+                                           .at(margin, endTop + 2)
+                                           .hidden();
     // The seventh item is empty, and as wrong as any other but the noun.
     const QStringList partsOfSpeech = {
             u"глагол"_s,  u"прилагательное"_s, u"числительное"_s, u"существительное"_s,
             u"наречие"_s, u"местоимение"_s,    QString()};
-    QComboBox *comboBox2 = choice(page, "ComboBox2", partsOfSpeech, {}, listWidthFor(partsOfSpeech))
-                                   .colour(look::green)
-                                   .hidden();
-    placeAfterText(label96, comboBox2, lineGap);
-    QPushButton *button52 = checkButton(page, "Button52").hidden();
-    placeRightOf(button52, comboBox2, lineGap);
+    QComboBox *partOfSpeechList =
+            choice(page, "ComboBox2", partsOfSpeech, {}, listWidthFor(partsOfSpeech))
+                    .colour(look::green)
+                    .hidden();
+    placeAfterText(partOfSpeechQuestion, partOfSpeechList, lineGap);
+    QPushButton *checkPartOfSpeech = checkButton(page, "Button52").hidden();
+    placeRightOf(checkPartOfSpeech, partOfSpeechList, lineGap);
 
-    QLabel *label97 = label(page, "Label97", u"Эта тема закончена. Славно потрудились.  Жми ->"_s)
-                              .font(13)
-                              .colour(Qt::red)
-                              .at(margin, endTop + 40)
-                              .hidden();
-    QPushButton *bitBtn1 = okButton(page, "BitBtn1").hidden();
-    placeAfterText(label97, bitBtn1, 12);
+    QLabel *closingLine =
+            label(page, "Label97", u"Эта тема закончена. Славно потрудились.  Жми ->"_s)
+                    .font(13)
+                    .colour(Qt::red)
+                    .at(margin, endTop + 40)
+                    .hidden();
+    QPushButton *finalOk = okButton(page, "BitBtn1").hidden();
+    placeAfterText(closingLine, finalOk, 12);
 
     // 8: the words without a soft sign; a right set shows every word whole.
-    checkBoxes(button49, withoutSoftSign,
+    checkBoxes(checkWords, withoutSoftSign,
                warning(on, Message::SomethingWrong, Reaction::PictureBox), [=] {
                    for (int i = 0; i < 10; ++i) {
                        boxes[i]->setText(softSignWords[i].written.toString());
                        if (!softSignWords[i].withoutSoftSign)
                            look::setTextColour(boxes[i], Qt::red);
                    }
-                   handOn(button49, button50);
-                   show({label94});
+                   handOn(checkWords, nounsYes);
+                   show({nounsQuestion});
                });
     // 9 to 11: the two nouns, in order, and their part of speech.
-    reveal(button50, [=] {
-        show({label95});
-        next(edit37);
-        replaceButton(button50, button51);
+    reveal(nounsYes, [=] {
+        show({nounsPrompt});
+        next(nounsField);
+        replaceButton(nounsYes, checkNouns);
     });
-    lockedCheck(button51, edit37, {u"плащ, смерч"_s, u"Плащ, смерч"_s},
+    lockedCheck(checkNouns, nounsField, {u"плащ, смерч"_s, u"Плащ, смерч"_s},
                 warning(on, Message::SomethingWrong, Reaction::PictureBox), [=] {
-                    show({label96});
-                    next(comboBox2);
-                    replaceButton(button51, button52);
+                    show({partOfSpeechQuestion});
+                    next(partOfSpeechList);
+                    replaceButton(checkNouns, checkPartOfSpeech);
                 });
-    check(button52, {{comboBox2, {u"существительное"_s}}},
+    check(checkPartOfSpeech, {{partOfSpeechList, {u"существительное"_s}}},
           warning(on, Message::SomethingWrong, Reaction::PictureBox), [=] {
-              show({label97});
-              handOn(button52, bitBtn1);
+              show({closingLine});
+              handOn(checkPartOfSpeech, finalOk);
           });
 
     const Opener open = [=](QWidget *pressed) {
-        show({label90, label91, label92, label93});
+        show({softSignRule, ruleSoftSign, tickPrompt, promptSoftSign});
         for (QCheckBox *box : boxes)
             box->show();
-        handOn(pressed, button49);
+        handOn(pressed, checkWords);
     };
-    return {open, bitBtn1};
+    return {open, finalOk};
 }
 
 } // namespace

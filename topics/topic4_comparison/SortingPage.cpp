@@ -174,28 +174,28 @@ QAbstractButton *buildSorting(QWidget *page)
 
     const Built built = buildForms(page);
 
-    QAbstractButton *button28 = button(page, "Button28", u"Проверить"_s).at(400, bottomRow);
-    QAbstractButton *bitBtn1 = okButton(page, "BitBtn1").at(404, bottomRow).hidden();
-    QLabel *label85 = label(page, "Label85", u"Нет слов! Одни чувства! Жми -> "_s)
-                              .font(13)
-                              .colour(Qt::blue)
-                              .hidden();
-    label85->move(bitBtn1->x() - 6 - label85->width(),
-                  bottomRow + (bitBtn1->height() - label85->height()) / 2);
+    QAbstractButton *checkSorting = button(page, "Button28", u"Проверить"_s).at(400, bottomRow);
+    QAbstractButton *finalOk = okButton(page, "BitBtn1").at(404, bottomRow).hidden();
+    QLabel *praise = label(page, "Label85", u"Нет слов! Одни чувства! Жми -> "_s)
+                             .font(13)
+                             .colour(Qt::blue)
+                             .hidden();
+    praise->move(finalOk->x() - 6 - praise->width(),
+                 bottomRow + (finalOk->height() - praise->height()) / 2);
 
     // Five coded words, each once on its own picture, and nothing else.
-    new DragSorting(button28, built.pictures, 5,
+    new DragSorting(checkSorting, built.pictures, 5,
                     [=] {
                         for (QLabel *r : built.results)
                             r->show();
                         for (DragWord *word : coded)
                             look::setBackground(word, resultBackgroundOf(word->categoryCode()));
-                        label85->show();
-                        hideWithoutPassingFocus({button28});
-                        bitBtn1->show();
+                        praise->show();
+                        hideWithoutPassingFocus({checkSorting});
+                        finalOk->show();
                     },
                     {});
-    return bitBtn1;
+    return finalOk;
 }
 
 } // namespace comparison
