@@ -178,10 +178,7 @@ void ExercisePage::build()
                 lesson::hide({b.groupCheck});
                 lesson::show({end});
             } else {
-                lesson::show({next.heading, next.field});
-                focus(next.field);
-                lesson::hide({b.groupCheck});
-                lesson::show({next.check});
+                handOn(b.groupCheck, next.field, {next.heading, next.check});
             }
         });
     }

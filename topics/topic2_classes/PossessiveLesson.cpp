@@ -158,10 +158,7 @@ void PossessiveLesson::buildLesson()
 
     const QList<Stage> stages = adjectiveStages + ownerStages;
     reveal(examplesYes, [first = stages.first(), examplesYes] {
-        for (QWidget *w : first.shown)
-            w->show();
-        focus(first.field);
-        lesson::hide({examplesYes});
+        handOn(examplesYes, first.field, first.shown);
     });
     for (qsizetype i = 0; i < stages.size(); ++i) {
         const Stage &stage = stages.at(i);

@@ -49,11 +49,8 @@ RecapStep addRecapStep(QWidget *page, const RecapNames &n, QWidget *wrongPicture
     r.next->move(r.check->x(), secondTopWhenRight - 2);
 
     reveal(r.yes, [r] {
-        show({r.prompt});
-        hide({r.yes, r.no});
-        show({r.first});
-        focus(r.first);
-        show({r.second, r.check, r.giveUp});
+        handOn(r.yes, r.first, {r.prompt, r.second, r.check, r.giveUp});
+        hide({r.no});
     });
     autoAdvance(r.first, int(firstHalf.size()), r.second);
     check(r.check, {{r.first, {firstHalf}}, {r.second, secondHalves}},

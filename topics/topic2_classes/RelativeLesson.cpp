@@ -256,12 +256,9 @@ void RelativeLesson::connectComparativeSteps()
               lesson::show({m_meaninglessYes});
           });
     reveal(m_meaninglessYes, [this] {
-        lesson::show({m_secondTask, m_secondAdjective});
-        lesson::hide({m_meaninglessYes});
-        lesson::show({m_secondComparative});
         clearField(m_secondComparative);
-        focus(m_secondComparative);
-        lesson::show({m_secondDone, m_giveUp});
+        handOn(m_meaninglessYes, m_secondComparative,
+               {m_secondTask, m_secondAdjective, m_secondDone, m_giveUp});
     });
     // There is no comparative to write: "Сдаюсь" is the way on.
     new EmptyAnswerStep(m_secondDone, m_secondComparative,

@@ -150,16 +150,13 @@ void buildSentences(const PageParts &on, const Opener &openEndings)
         const bool last = i == 3;
         pageCheck(on, fullChecks[i], fullFields[i], {sentenceRows[i].fullForm.toString()}, [=] {
             if (!last) {
-                show({sentences[i + 1]});
-                next(fullFields[i + 1]);
-                replaceButton(fullChecks[i], fullChecks[i + 1]);
+                handOn(fullChecks[i], fullFields[i + 1], {sentences[i + 1], fullChecks[i + 1]});
                 return;
             }
             hide({writeOutPrompt});
             show({fullHeadingLabel, removeEndingsPrompt});
             colour({fullFields[0], fullFields[1], fullFields[2], fullFields[3]}, look::lightGreen);
-            next(shortFields[0]);
-            replaceButton(fullChecks[i], shortChecks[0]);
+            handOn(fullChecks[i], shortFields[0], {shortChecks[0]});
         });
     }
 
@@ -168,8 +165,7 @@ void buildSentences(const PageParts &on, const Opener &openEndings)
         const bool last = i == 3;
         pageCheck(on, shortChecks[i], shortFields[i], {sentenceRows[i].shortForm.toString()}, [=] {
             if (!last) {
-                next(shortFields[i + 1]);
-                replaceButton(shortChecks[i], shortChecks[i + 1]);
+                handOn(shortChecks[i], shortFields[i + 1], {shortChecks[i + 1]});
                 return;
             }
             hide({removeEndingsPrompt});
@@ -245,9 +241,7 @@ Opener buildFullEndings(const PageParts &on, const Opener &openShortEndings)
 
     reveal(endingsYes, [=] {
         endingsQuestion->setText(u"Поговорим об окончаниях прилагательных."_s);
-        show({fullCount.prompt});
-        next(fullCount.field);
-        replaceButton(endingsYes, fullCount.check);
+        handOn(endingsYes, fullCount.field, {fullCount.prompt, fullCount.check});
     });
     pageCheck(on, fullCount.check, fullCount.field, {u"2"_s}, [=] {
         colour({fullCount.field}, look::lightGreen);
@@ -255,16 +249,13 @@ Opener buildFullEndings(const PageParts &on, const Opener &openShortEndings)
         handOn(fullCount.check, mustCheckLonger);
     });
     reveal(mustCheckLonger, [=] {
-        next(exampleField);
-        show({examplePrompt, example, exampleWritePrompt});
-        replaceButton(mustCheckLonger, checkExample);
+        handOn(mustCheckLonger, exampleField,
+               {examplePrompt, example, exampleWritePrompt, checkExample});
     });
     // The word opens its sentence, so its capital letter is right too.
     pageCheck(on, checkExample, exampleField, {u"вкусному"_s, u"Вкусному"_s}, [=] {
         colour({exampleField}, look::lightGreen);
-        next(exampleCountField);
-        show({exampleCountPrompt});
-        replaceButton(checkExample, checkExampleCount);
+        handOn(checkExample, exampleCountField, {exampleCountPrompt, checkExampleCount});
     });
     pageCheck(on, checkExampleCount, exampleCountField, {u"3"_s}, [=] {
         colour({exampleCountField}, look::lightGreen);
@@ -364,9 +355,9 @@ Opener buildShortEndings(const PageParts &on, Effect onContinue)
         handOn(shortCount.check, mustCheckNonZero);
     });
     reveal(mustCheckNonZero, [=] {
-        show({agreementSentences[0], exampleAdjective, agreementSentences[1]});
-        next(agreementFields[0]);
-        replaceButton(mustCheckNonZero, agreementChecks[0]);
+        handOn(mustCheckNonZero, agreementFields[0],
+               {agreementSentences[0], exampleAdjective, agreementSentences[1],
+                agreementChecks[0]});
     });
     for (int i = 0; i < 3; ++i) {
         const bool last = i == 2;
@@ -374,14 +365,12 @@ Opener buildShortEndings(const PageParts &on, Effect onContinue)
                   {agreementRows[i + 1].adjective.toString()}, [=] {
                       colour({agreementFields[i]}, look::lightPink);
                       if (!last) {
-                          next(agreementFields[i + 1]);
-                          show({agreementSentences[i + 2]});
-                          replaceButton(agreementChecks[i], agreementChecks[i + 1]);
+                          handOn(agreementChecks[i], agreementFields[i + 1],
+                                 {agreementSentences[i + 2], agreementChecks[i + 1]});
                           return;
                       }
-                      next(agreementCountField);
-                      show({agreementCountPrompt});
-                      replaceButton(agreementChecks[i], checkAgreementCount);
+                      handOn(agreementChecks[i], agreementCountField,
+                             {agreementCountPrompt, checkAgreementCount});
                   });
     }
     pageCheck(on, checkAgreementCount, agreementCountField, {u"1"_s}, [=] {
@@ -397,9 +386,7 @@ Opener buildShortEndings(const PageParts &on, Effect onContinue)
     reveal(continueYes, std::move(onContinue));
 
     return [=](QWidget *pressed) {
-        show({shortCount.prompt});
-        next(shortCount.field);
-        replaceButton(pressed, shortCount.check);
+        handOn(pressed, shortCount.field, {shortCount.prompt, shortCount.check});
     };
 }
 

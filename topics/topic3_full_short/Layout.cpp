@@ -80,16 +80,4 @@ Made<QPushButton> mustCheckButton(QWidget *page, const char *name)
     return button(page, name, u"Надо проверить"_s).size(110, 25);
 }
 
-void next(QWidget *field)
-{
-    field->show();
-    focus(field);
-}
-
-void replaceButton(QWidget *pressed, QWidget *nextButton)
-{
-    nextButton->show();
-    pressed->hide();
-}
-
 } // namespace fullshort

@@ -13,8 +13,8 @@
 class QAbstractButton;
 
 // What the three lesson pages of the full and short adjectives window share:
-// their place, the teasing boy of each page, the example sentences, and the
-// small moves a step makes to hand the pupil on.
+// their place, the teasing boy of each page, the example sentences and the
+// check buttons.
 namespace fullshort {
 
 inline constexpr int margin = 16; // the pages' left margin
@@ -63,12 +63,5 @@ lesson::Made<QLabel> exampleSentence(QWidget *page, const char *name, const QStr
 // "Проверить" and "Надо проверить", the two check captions of the window.
 lesson::Made<QPushButton> checkButton(QWidget *page, const char *name);
 lesson::Made<QPushButton> mustCheckButton(QWidget *page, const char *name);
-
-// A field to answer in: shown and given the focus.
-void next(QWidget *field);
-
-// The pressed button gives way to the next one, in its place or elsewhere,
-// after a field has taken the focus (lesson::handOn where none does).
-void replaceButton(QWidget *pressed, QWidget *nextButton);
 
 } // namespace fullshort

@@ -131,29 +131,20 @@ QWidget *buildQuestions(const PageParts &on, const Opener &openClass)
         lockedCheck(checks[i], fields[i], {questionRows[i].question.toString()}, questionMark, [=] {
             look::setBackground(fields[i], look::lightPink);
             if (!last) {
-                next(fields[i + 1]);
-                show({sentences[i + 1]});
-                replaceButton(checks[i], checks[i + 1]);
+                handOn(checks[i], fields[i + 1], {sentences[i + 1], checks[i + 1]});
                 return;
             }
-            next(countField);
-            show({countPrompt});
-            replaceButton(checks[i], checkCount);
+            handOn(checks[i], countField, {countPrompt, checkCount});
         });
     }
     lockedCheck(checkCount, countField, {u"4"_s},
                 warning(on, Message::CountOnFingers, Reaction::PictureBoxClearRefocus), [=] {
                     look::setBackground(countField, look::lightPink);
-                    next(questionField);
-                    show({agreementLine, writePrompt});
-                    replaceButton(checkCount, checkQuestion);
+                    handOn(checkCount, questionField, {agreementLine, writePrompt, checkQuestion});
                 });
     lockedCheck(checkQuestion, questionField, {u"каков?"_s}, questionMark, [=] {
         look::setBackground(questionField, look::lightPink);
-        show({writtenCount});
-        next(inMindField);
-        show({inMindLine});
-        replaceButton(checkQuestion, checkInMind);
+        handOn(checkQuestion, inMindField, {writtenCount, inMindLine, checkInMind});
     });
     // Locked, but not coloured.
     lockedCheck(checkInMind, inMindField, {u"3"_s},
@@ -228,8 +219,7 @@ Opener buildClass(const PageParts &on, const Opener &openFable)
     return [=](QWidget *pressed) {
         show({classPrompt});
         // The list is the next answer: it takes the focus from the pressed button.
-        next(classList);
-        replaceButton(pressed, checkClass);
+        handOn(pressed, classList, {checkClass});
     };
 }
 

@@ -115,9 +115,7 @@ QWidget *buildRelative(const PageParts &on, const Opener &openPossessive)
     // 1: to the example.
     reveal(examplesYes, [=] {
         examplesQuestion->setText(examplesFollow);
-        next(adjectiveField);
-        show({classList, example, writePrompt});
-        replaceButton(examplesYes, checkAdjective);
+        handOn(examplesYes, adjectiveField, {classList, example, writePrompt, checkAdjective});
     });
     // 2: the adjective and its class together; a wrong one keeps the text.
     check(checkAdjective,
@@ -129,9 +127,7 @@ QWidget *buildRelative(const PageParts &on, const Opener &openPossessive)
            .focused = adjectiveField},
           [=] {
               adjectiveField->setReadOnly(true);
-              next(shortFormField);
-              show({shortFormPrompt});
-              replaceButton(checkAdjective, checkShortForm);
+              handOn(checkAdjective, shortFormField, {shortFormPrompt, checkShortForm});
               show({giveUp});
           });
     // 3 and 4: the short form that does not exist; giving up is the way on.
@@ -285,16 +281,10 @@ SoftSignSection buildSoftSign(const PageParts &on)
                    show({nounsQuestion});
                });
     // 9 to 11: the two nouns, in order, and their part of speech.
-    reveal(nounsYes, [=] {
-        show({nounsPrompt});
-        next(nounsField);
-        replaceButton(nounsYes, checkNouns);
-    });
+    reveal(nounsYes, [=] { handOn(nounsYes, nounsField, {nounsPrompt, checkNouns}); });
     lockedCheck(checkNouns, nounsField, {u"плащ, смерч"_s, u"Плащ, смерч"_s},
                 warning(on, Message::SomethingWrong, Reaction::PictureBox), [=] {
-                    show({partOfSpeechQuestion});
-                    next(partOfSpeechList);
-                    replaceButton(checkNouns, checkPartOfSpeech);
+                    handOn(checkNouns, partOfSpeechList, {partOfSpeechQuestion, checkPartOfSpeech});
                 });
     check(checkPartOfSpeech, {{partOfSpeechList, {u"существительное"_s}}},
           warning(on, Message::SomethingWrong, Reaction::PictureBox), [=] {
