@@ -29,18 +29,15 @@ void ClassesWindow::buildForm()
     auto *hub = new lesson::Hub(this, hubPage.panel, {QSize(577, 273), QSize(907, 605)},
                                 u"Разряды прилагательных по значению"_s, hubPage.invitation);
     const int group = hub->addGroup(3);
-    const QString captions[3] = {u"Притяжательные прилагательные"_s,
-                                 u"Качественные прилагательные"_s,
-                                 u"Относительные прилагательные"_s};
     for (int i = 0; i < 3; ++i) {
         SubLesson *subLesson = subLessons[i];
-        hub->addSubLesson({.link = hubPage.links[i],
-                           .caption = captions[i],
+        hub->addSubLesson({.link = hubPage.classes[i].link,
+                           .caption = subLesson->caption(),
                            .panel = subLesson,
                            .furtherPanels = {subLesson->definition()},
                            .okButton = subLesson->definition()->ok(),
                            .group = group,
-                           .tick = hubPage.ticks[i]});
+                           .tick = hubPage.classes[i].tick});
         connect(subLesson, &SubLesson::reviewRequested, this, &LessonWindow::reviewRequested);
     }
 

@@ -32,11 +32,11 @@ HubPage buildHubPage(QWidget *window)
     };
     // A staircase: each link a step lower and further right, its tick just left of it.
     for (int i = 0; i < 3; ++i) {
-        hub.links[i] = hoverLink(hub.panel, rows[i].link, rows[i].text).colour(rows[i].colour);
-        hub.links[i]->move(72 + 48 * i, 52 + 24 * i);
-        hub.ticks[i] = picture(hub.panel, rows[i].tick, u"tick_small.png"_s).size(17, 17).hidden();
-        hub.ticks[i]->move(hub.links[i]->x() - 23,
-                           hub.links[i]->y() + (hub.links[i]->height() - 17) / 2);
+        HoverLink *link = hoverLink(hub.panel, rows[i].link, rows[i].text).colour(rows[i].colour);
+        link->move(72 + 48 * i, 52 + 24 * i);
+        QWidget *tick = picture(hub.panel, rows[i].tick, u"tick_small.png"_s).size(17, 17).hidden();
+        tick->move(link->x() - 23, link->y() + (link->height() - 17) / 2);
+        hub.classes[i] = {link, tick};
     }
 
     // The bottom row: one of the invitation, the exercise offer or the end at a time.

@@ -14,6 +14,7 @@ namespace {
 
 const FrameRow frameRow{
         .page = "Panel2",
+        .caption = u"Притяжательные прилагательные"_s,
         .wrongPicture = "Panel3",
         .wrongPictureImage = "Image9",
         .recap = {"Label6", "Label7", "Button1", "Button2", "Edit1", "Edit2", "Button3", "Button4",

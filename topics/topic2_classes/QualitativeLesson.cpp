@@ -16,6 +16,7 @@ namespace {
 
 const FrameRow frameRow{
         .page = "Panel6",
+        .caption = u"Качественные прилагательные"_s,
         .wrongPicture = "Panel7",
         .wrongPictureImage = "Image12",
         .recap = {"Label29", "Label32", "Button21", "Button22", "Edit13", "Edit16", "Button23",

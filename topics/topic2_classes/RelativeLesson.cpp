@@ -16,6 +16,7 @@ namespace {
 
 const FrameRow frameRow{
         .page = "Panel16",
+        .caption = u"Относительные прилагательные"_s,
         .wrongPicture = "Panel17",
         .wrongPictureImage = "Image18",
         .recap = {"Label86", "Label87", "Button53", "Button54", "Edit22", "Edit23", "Button55",

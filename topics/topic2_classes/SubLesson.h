@@ -12,6 +12,7 @@ namespace classes {
 // page, its teasing picture, the opening recap and the closing definition.
 struct FrameRow {
     const char *page;
+    QString caption;               // the window's while the sub-lesson is open
     const char *wrongPicture;      // a small frame in the page's top right corner
     const char *wrongPictureImage; // the teasing cartoon in it
     RecapNames recap;
@@ -29,6 +30,7 @@ class SubLesson : public lesson::Page
     Q_OBJECT
 
 public:
+    const QString &caption() const { return m_row.caption; }
     DefinitionPage *definition() const { return m_definition; }
 
 Q_SIGNALS:

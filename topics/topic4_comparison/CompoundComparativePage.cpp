@@ -41,9 +41,6 @@ constexpr RowSpec moreRows[4] = {
         {"Label34", u"глубокий ->", "Edit16"},
 };
 
-// The adjectives as both columns want them, after "менее " or "более ".
-const QString adjectivesFormed[4] = {u"важный"_s, u"свободный"_s, u"веселый"_s, u"глубокий"_s};
-
 const QString instruction = u"Образуйте сложную сравнительную степень от прилагательных, "
                             u"которая проявляется в меньшей степени:"_s;
 
@@ -51,11 +48,16 @@ constexpr int columnWidth = 320;
 constexpr int secondColumn = margin + columnWidth + 24;
 constexpr int formWidth = 126;
 
-QList<Answer> answers(const QList<FormRow> &rows, const QString &word)
+// What each row of a column takes: its adjective (the row's text before the
+// arrow) after "менее " or "более ".
+QList<Answer> answers(std::span<const RowSpec> specs, const QList<FormRow> &rows,
+                      const QString &word)
 {
     QList<Answer> all;
-    for (int i = 0; i < 4; ++i)
-        all.append({rows[i].field, {word + u' ' + adjectivesFormed[i]}});
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringView text = specs[i].text;
+        all.append({rows[i].field, {word + u' ' + text.first(text.indexOf(u" ->")).toString()}});
+    }
     return all;
 }
 
@@ -173,13 +175,13 @@ QAbstractButton *buildCompoundComparative(QWidget *page)
                            QList<QWidget *>{checkLess},
                    true);
     });
-    check(checkLess, answers(less, u"менее"_s), wrong, [=] {
+    check(checkLess, answers(lessRows, less, u"менее"_s), wrong, [=] {
         hideWithoutPassingFocus({checkLess});
         setVisible(QList<QWidget *>{moreInstruction, moreDegreeWord} + widgetsOf(more) +
                            QList<QWidget *>{checkMore},
                    true);
     });
-    check(checkMore, answers(more, u"более"_s), wrong, [=] {
+    check(checkMore, answers(moreRows, more, u"более"_s), wrong, [=] {
         hideWithoutPassingFocus({checkMore});
         setVisible(QList<QWidget *>{tickPrompt} + boxesOf(boxes) + QList<QWidget *>{checkTicks},
                    true);

@@ -19,19 +19,20 @@ namespace comparison {
 
 namespace {
 
-constexpr RowSpec leftRows[3] = {
-        {"Label52", u"удачный ->", "Edit17"},
-        {"Label53", u"тихий ->", "Edit18"},
-        {"Label54", u"грубый ->", "Edit19"},
+// Six simple superlatives, each row with the form it takes; three a column.
+struct SuperlativeRow {
+    RowSpec row;
+    QStringView form;
 };
-constexpr RowSpec rightRows[3] = {
-        {"Label55", u"глубокий ->", "Edit20"},
-        {"Label57", u"красный ->", "Edit21"},
-        {"Label58", u"строгий ->", "Edit22"},
+
+constexpr SuperlativeRow superlatives[6] = {
+        {{"Label52", u"удачный ->", "Edit17"}, u"удачнейший"},
+        {{"Label53", u"тихий ->", "Edit18"}, u"тишайший"},
+        {{"Label54", u"грубый ->", "Edit19"}, u"грубейший"},
+        {{"Label55", u"глубокий ->", "Edit20"}, u"глубочайший"},
+        {{"Label57", u"красный ->", "Edit21"}, u"краснейший"},
+        {{"Label58", u"строгий ->", "Edit22"}, u"строжайший"},
 };
-// Edit17 to Edit22 in order.
-const QString forms[6] = {u"удачнейший"_s,  u"тишайший"_s,   u"грубейший"_s,
-                          u"глубочайший"_s, u"краснейший"_s, u"строжайший"_s};
 
 constexpr Adjective sentences[6] = {
         {"CheckBox25",
@@ -99,8 +100,12 @@ QAbstractButton *buildSuperlative(QWidget *page)
                                u"прилагательных:"_s)
                                  .at(margin, 132)
                                  .hidden();
-    QList<FormRow> rows = formRows(page, leftRows, {margin, 154}, formWidth, look::fuchsia);
-    rows += formRows(page, rightRows, {secondColumn, 154}, formWidth, look::fuchsia);
+    QList<RowSpec> specs;
+    for (const SuperlativeRow &superlative : superlatives)
+        specs.append(superlative.row);
+    const std::span<const RowSpec> all(specs);
+    QList<FormRow> rows = formRows(page, all.first(3), {margin, 154}, formWidth, look::fuchsia);
+    rows += formRows(page, all.last(3), {secondColumn, 154}, formWidth, look::fuchsia);
     QAbstractButton *checkForms = button(page, "Button24", u"Проверить"_s).hidden();
     checkForms->move(590, rows[1].field->y() - 2);
 
@@ -161,7 +166,7 @@ QAbstractButton *buildSuperlative(QWidget *page)
     });
     QList<Answer> formAnswers;
     for (int i = 0; i < 6; ++i)
-        formAnswers.append({rows[i].field, {forms[i]}});
+        formAnswers.append({rows[i].field, {superlatives[i].form.toString()}});
     check(checkForms, formAnswers, wrong, [=] {
         hideWithoutPassingFocus({checkForms});
         setVisible(QList<QWidget *>{compoundRule, compoundWords, sentencePrompt} + boxesOf(boxes) +
