@@ -4,7 +4,6 @@
 #include "Effects.h"
 #include "LessonWindow.h"
 #include "Look.h"
-#include "WindowOps.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -98,8 +97,8 @@ void Hub::setExercise(const Exercise &e)
 
 void Hub::open(const QString &caption, QWidget *panel)
 {
-    windows::setOuterSize(m_window, m_sizes.large.width(), m_sizes.large.height());
-    windows::recentre(m_window);
+    m_window->setOuterSize(m_sizes.large);
+    m_window->recentre();
     m_window->setWindowTitle(caption);
     // The pressed link goes with the hub, and nothing is shown yet that could
     // take the focus: it would stay on the link out of sight.
@@ -112,8 +111,8 @@ void Hub::backToHub(const QList<QWidget *> &panels, bool restoreCaption)
     // The same for the button that brings the pupil back.
     for (QWidget *p : panels)
         hideWithoutPassingFocus({p});
-    windows::setOuterSize(m_window, m_sizes.small.width(), m_sizes.small.height());
-    windows::recentre(m_window);
+    m_window->setOuterSize(m_sizes.small);
+    m_window->recentre();
     if (restoreCaption)
         m_window->setWindowTitle(m_hubCaption);
     m_hubPanel->show();

@@ -2,12 +2,14 @@
 
 #include "Look.h"
 #include "OkButton.h"
+#include "WindowFit.h"
 
 #include <QKeyEvent>
 
 namespace lesson {
 
 LessonWindow::LessonWindow(const char *name, const QString &caption, const QColor &background)
+    : m_fit(WindowFit::of(this))
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -27,6 +29,59 @@ void LessonWindow::setVisible(bool visible)
     if (visible)
         ensureBuilt();
     QWidget::setVisible(visible);
+}
+
+void LessonWindow::setOuterSize(QSize size)
+{
+    m_fit->setOuterSize(size);
+}
+
+QSize LessonWindow::outerSize() const
+{
+    return m_fit->outerSize();
+}
+
+void LessonWindow::recentre()
+{
+    m_fit->recentre();
+}
+
+void LessonWindow::moveFrameTo(QPoint topLeft)
+{
+    m_fit->moveTo(topLeft);
+}
+
+void LessonWindow::openFromMenu()
+{
+    ensureBuilt();
+    if (m_smallStart.backdrop) {
+        if (!m_grown) {
+            m_smallStart.backdrop->resize(m_smallStart.backdrop->width(),
+                                          m_smallStart.backdropHeight);
+            setOuterSize(m_smallStart.outer);
+        } else {
+            setOuterSize(outerSize());
+        }
+        show();
+        recentre();
+    } else if (!isVisible()) {
+        show();
+    }
+    openedFromMenu();
+}
+
+void LessonWindow::startSmallUntilGrown(QSize outer, QWidget *backdrop, int backdropHeight)
+{
+    m_smallStart = {outer, backdrop, backdropHeight};
+}
+
+void LessonWindow::grow(QSize outer, int backdropHeight)
+{
+    m_grown = true;
+    if (QWidget *backdrop = m_smallStart.backdrop)
+        backdrop->resize(backdrop->width(), backdropHeight);
+    setOuterSize(outer);
+    recentre();
 }
 
 void LessonWindow::finishTopicWith(QAbstractButton *button)

@@ -11,8 +11,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include "WindowOps.h"
-
 using namespace Qt::StringLiterals;
 using namespace lesson;
 
@@ -76,7 +74,7 @@ public:
                           .finalLine = finalLine,
                           .finalButton = finalButton,
                           .restoresHubCaption = false});
-        windows::setOuterSize(this, smallSize.width(), smallSize.height());
+        setOuterSize(smallSize);
     }
 
     // A second link into the first sub-lesson, set in a heading of its own.

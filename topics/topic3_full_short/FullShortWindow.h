@@ -16,6 +16,8 @@ public:
 
 protected:
     void buildForm() override;
+    // The focus goes to the first answer field.
+    void openedFromMenu() override;
 
 private:
     void openQuestionsPanel();

@@ -10,7 +10,10 @@ using namespace comparison;
 
 ComparisonWindow::ComparisonWindow()
     : LessonWindow("Form6", u"Степени сравнения прилагательных"_s, lesson::look::window)
-{}
+{
+    setOuterSize({732, 592});
+    recentre();
+}
 
 void ComparisonWindow::buildForm()
 {
