@@ -170,8 +170,8 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
     case QEvent::Expose:
     case QEvent::WindowActivate:
-        // Sources that cannot tell of a change are asked again here.
-        if (takeFrame())
+        // A source that cannot tell of a change is asked again here.
+        if (m_source && !m_source->reportsChanges() && takeFrame())
             fit();
         break;
     default:

@@ -67,6 +67,7 @@ public:
         free(reply);
         return frame;
     }
+    bool reportsChanges() const override { return true; }
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {

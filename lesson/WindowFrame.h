@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QSize>
 
 #include <optional>
 
@@ -27,10 +28,12 @@ public:
     // The frame round `window`, or nothing while the window system has not
     // told it (the window not yet decorated, or no window manager).
     virtual std::optional<QMargins> frameOf(QWindow *window) = 0;
+    // Whether frameChanged() tells every change; otherwise windows ask again
+    // as they move, resize and show.
+    virtual bool reportsChanges() const { return false; }
 
 Q_SIGNALS:
-    // The frame round `window` may have changed; sources that cannot tell
-    // leave it to the window's own move, resize and expose events.
+    // The frame round `window` may have changed.
     void frameChanged(QWindow *window);
 };
 
