@@ -160,11 +160,13 @@ void DesktopTest::cleanup()
 
 void DesktopTest::expectOuter(const QWidget *window, QRect expected)
 {
+    const auto shownAsExpected = [&] {
+        const std::optional<QRect> outer = server->outer(window);
+        return outer && near(*outer, expected);
+    };
+    // Managers take their time to decorate, place and resize.
     QTRY_VERIFY2_WITH_TIMEOUT(
-            [&] {
-                const std::optional<QRect> outer = server->outer(window);
-                return outer && near(*outer, expected);
-            }(),
+            shownAsExpected(),
             qPrintable(u"%1 shows %2, not %3"_s.arg(
                     window->objectName(), describe(server->outer(window)), describe(expected))),
             8000);
