@@ -147,10 +147,14 @@ void WindowFit::keepContentInside()
 
 bool WindowFit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window)
-        return false;
-    switch (event->type()) {
-    case QEvent::Show:
+    const QEvent::Type type = event->type();
+    if (watched == m_window && type == QEvent::Show) {
+        // Platforms that draw the frame themselves (Wayland) add it as the
+        // window is exposed, which only the platform window hears of.
+        if (QWindow *handle = m_window->windowHandle(); handle && handle != m_handle) {
+            m_handle = handle;
+            handle->installEventFilter(this);
+        }
         if (m_place == Place::CentredWhenShown) {
             m_place = Place::Centred;
             takeFrame();
@@ -160,22 +164,15 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
         } else {
             keepContentInside();
         }
-        break;
-    case QEvent::Hide:
+    } else if (watched == m_window && type == QEvent::Hide) {
         // Shown again, the window stands where it was left.
         if (m_place == Place::Centred)
             m_place = Place::Kept;
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Expose:
-    case QEvent::WindowActivate:
+    } else if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose ||
+               type == QEvent::WindowActivate) {
         // A source that cannot tell of a change is asked again here.
         if (m_source && !m_source->reportsChanges() && takeFrame())
             fit();
-        break;
-    default:
-        break;
     }
     return false;
 }

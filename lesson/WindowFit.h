@@ -7,6 +7,7 @@
 #include <QSize>
 
 class QWidget;
+class QWindow;
 
 namespace lesson {
 
@@ -63,7 +64,8 @@ private:
 
     QWidget *m_window;
     QPointer<FrameSource> m_source;
-    QSize m_outer; // none asked for yet: the window keeps Qt's size
+    QPointer<QWindow> m_handle; // the platform window watched
+    QSize m_outer;              // none asked for yet: the window keeps Qt's size
     QMargins m_frame;
     Place m_place = Place::Kept;
     QPoint m_topLeft;
