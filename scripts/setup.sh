@@ -18,7 +18,7 @@ packages=(
 # program is tried on Wayland with Qt's Wayland platform.
 desktop_packages=(
     libxcb1-dev dbus-x11 x11-utils
-    mutter kwin-x11 openbox xfwm4 marco mate-settings-daemon-common metacity
+    mutter kwin-x11 kwin-style-breeze openbox xfwm4 marco mate-settings-daemon-common metacity
     qt6-wayland
 )
 packages+=("${desktop_packages[@]}")

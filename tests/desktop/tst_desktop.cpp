@@ -4,6 +4,7 @@
 // a reopening, after topics 6 and 7 have grown and on the pages of the hubs.
 
 #include "Driver.h"
+#include "Growth.h"
 #include "LessonWindow.h"
 #include "MainMenu.h"
 #include "SkinButton.h"
@@ -130,7 +131,6 @@ private:
     // Waits until the X server shows `window` at `expected`, within the tolerance.
     void expectOuter(const QWidget *window, QRect expected);
     void click(lesson::LessonWindow *window, const char *name);
-    void type(lesson::LessonWindow *window, const char *field, const QString &text);
     void open(int topic);
 
     std::unique_ptr<XServer> server;
@@ -177,13 +177,6 @@ void DesktopTest::click(lesson::LessonWindow *window, const char *name)
     QWidget *control = driver::findControl(window, name);
     QVERIFY2(control && control->isVisible(), name);
     driver::click(control);
-}
-
-void DesktopTest::type(lesson::LessonWindow *window, const char *field, const QString &text)
-{
-    QWidget *control = driver::findControl(window, field);
-    QVERIFY2(control && control->isVisible(), field);
-    driver::type(control, text);
 }
 
 void DesktopTest::open(int topic)
@@ -235,37 +228,12 @@ void DesktopTest::windowAsShown()
         QTRY_VERIFY(!window->isVisible());
         open(topic);
         break;
-    case Walk::GrowTopic6: {
-        click(window, "Button1");
-        const std::pair<const char *, QString> synonyms[] = {{"Edit1", u"узкий"_s},
-                                                             {"Edit2", u"молодой"_s},
-                                                             {"Edit3", u"глупый"_s},
-                                                             {"Edit4", u"маленький"_s}};
-        int check = 2;
-        for (const auto &[field, word] : synonyms) {
-            type(window, field, word);
-            click(window, qPrintable(u"Button%1"_s.arg(check++)));
-        }
-        for (const char *next : {"Button6", "Button7", "Button8"})
-            click(window, next);
+    case Walk::GrowTopic6:
+        growth::walkTopic6(window);
         break;
-    }
-    case Walk::GrowTopic7: {
-        click(window, "Button20");
-        const std::pair<const char *, QString> answers[] = {
-                {"Edit1", u"гусиный"_s}, {"Edit2", u"кожаный"_s}, {"Edit3", u"костяной"_s}};
-        int check = 1;
-        for (const auto &[field, word] : answers) {
-            type(window, field, word);
-            click(window, qPrintable(u"Button%1"_s.arg(check++)));
-        }
-        click(window, "Button4");
-        type(window, "Edit4", u"окно"_s);
-        click(window, "Button5");
-        click(window, "Button6");
-        click(window, "Button7");
+    case Walk::GrowTopic7:
+        growth::walkTopic7(window);
         break;
-    }
     case Walk::OpenHubPage:
         click(window, topic == 2 ? "Label3" : "Label99");
         break;
