@@ -166,7 +166,7 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == m_window && type == QEvent::Hide) {
         // Shown again, the window stands where it was left.
-        if (m_place == Place::Centred)
+        if (m_place == Place::Centred || m_place == Place::At)
             m_place = Place::Kept;
     } else if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose ||
                type == QEvent::WindowActivate) {
