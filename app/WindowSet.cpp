@@ -3,7 +3,6 @@
 #include "CompletionMark.h"
 #include "LessonWindow.h"
 #include "MainMenu.h"
-#include "WindowFit.h"
 
 #include "topic1_concept/ConceptWindow.h"
 #include "topic2_classes/ClassesWindow.h"
@@ -27,9 +26,6 @@ constexpr int formOfTopic[9] = {2, 3, 4, 6, 5, 9, 8, 10, 7};
 WindowSet::WindowSet()
 {
     m_menu = std::make_unique<MainMenu>();
-    lesson::WindowFit *menuFit = lesson::WindowFit::of(m_menu.get());
-    menuFit->setOuterSize({649, 516});
-    menuFit->recentre();
 
     m_forms.push_back(std::make_unique<ConceptWindow>());
     m_forms.push_back(std::make_unique<ClassesWindow>());
