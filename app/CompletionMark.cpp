@@ -2,10 +2,9 @@
 
 #include "LessonWindow.h"
 #include "MainMenu.h"
-#include "WindowOps.h"
 
 void applyCompletionMark(lesson::LessonWindow *topicWindow, MainMenu *menu, int topic)
 {
-    windows::hide(topicWindow);
+    topicWindow->hide();
     menu->markFinished(topic);
 }

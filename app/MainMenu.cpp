@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include "Controls.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,6 +47,10 @@ MainMenu::MainMenu()
     setWindowTitle(u"Имя прилагательное"_s);
     buildMenuBar();
     buildPanel();
+    // Opens centred at its outer size, like the lesson windows.
+    lesson::WindowFit *fit = lesson::WindowFit::of(this);
+    fit->setOuterSize({649, 516});
+    fit->recentre();
 }
 
 void MainMenu::buildMenuBar()

@@ -2,13 +2,14 @@
 
 #include "Look.h"
 #include "OkButton.h"
-#include "WindowOps.h"
+#include "WindowFit.h"
 
 #include <QKeyEvent>
 
 namespace lesson {
 
 LessonWindow::LessonWindow(const char *name, const QString &caption, const QColor &background)
+    : m_fit(WindowFit::of(this))
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -30,10 +31,63 @@ void LessonWindow::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+void LessonWindow::setOuterSize(QSize size)
+{
+    m_fit->setOuterSize(size);
+}
+
+QSize LessonWindow::outerSize() const
+{
+    return m_fit->outerSize();
+}
+
+void LessonWindow::recentre()
+{
+    m_fit->recentre();
+}
+
+void LessonWindow::moveFrameTo(QPoint topLeft)
+{
+    m_fit->moveTo(topLeft);
+}
+
+void LessonWindow::openFromMenu()
+{
+    ensureBuilt();
+    if (m_smallStart.backdrop) {
+        if (!m_grown) {
+            m_smallStart.backdrop->resize(m_smallStart.backdrop->width(),
+                                          m_smallStart.backdropHeight);
+            setOuterSize(m_smallStart.outer);
+        } else {
+            setOuterSize(outerSize());
+        }
+        show();
+        recentre();
+    } else if (!isVisible()) {
+        show();
+    }
+    openedFromMenu();
+}
+
+void LessonWindow::startSmallUntilGrown(QSize outer, QWidget *backdrop, int backdropHeight)
+{
+    m_smallStart = {outer, backdrop, backdropHeight};
+}
+
+void LessonWindow::grow(QSize outer, int backdropHeight)
+{
+    m_grown = true;
+    if (QWidget *backdrop = m_smallStart.backdrop)
+        backdrop->resize(backdrop->width(), backdropHeight);
+    setOuterSize(outer);
+    recentre();
+}
+
 void LessonWindow::pageNeedsSize(QSize outerSize)
 {
-    windows::setOuterSize(this, outerSize.width(), outerSize.height());
-    windows::recentre(this);
+    setOuterSize(outerSize);
+    recentre();
 }
 
 void LessonWindow::finishTopicWith(QAbstractButton *button)

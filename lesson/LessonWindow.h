@@ -6,9 +6,12 @@ class QAbstractButton;
 
 namespace lesson {
 
+class WindowFit;
+
 // A topic window: created empty and hidden at start (cheap), its form and
 // steps built the first time it is needed and never again. It keeps its whole
-// lesson state while hidden.
+// lesson state while hidden. Each window declares where it opens (its outer
+// size, centred or at a place) and what opening it again from the menu does.
 class LessonWindow : public QWidget
 {
     Q_OBJECT
@@ -29,6 +32,24 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Sizes and places as the window system shows them, frame and title bar
+    // included (see WindowFit).
+    void setOuterSize(QSize size);
+    QSize outerSize() const;
+    // Centres the window on its screen: at once if it is visible, otherwise
+    // when it is next shown.
+    void recentre();
+    // Puts the frame's top-left corner at `topLeft`.
+    void moveFrameTo(QPoint topLeft);
+
+    // What the topic's button in the main menu does. A window open already is
+    // neither raised nor moved, one opened again stands where it was left;
+    // a window that starts small (startSmallUntilGrown) starts so each time.
+    void openFromMenu();
+
+    // Whether the lesson has grown the window (grow()).
+    bool hasGrown() const { return m_grown; }
+
     // A page being opened needs the window at this outer size: the window
     // takes it and is centred on its screen again.
     virtual void pageNeedsSize(QSize outerSize);
@@ -42,6 +63,17 @@ Q_SIGNALS:
 
 protected:
     virtual void buildForm() {}
+    // Called after the menu has opened the window.
+    virtual void openedFromMenu() {}
+
+    // The window opens from the menu at `outer`, centred, with `backdrop`
+    // `backdropHeight` tall, every time until the lesson has grown it; from
+    // then on the lesson needs the grown size, and the menu centres the window
+    // at the size it has (which the pupil may have changed by hand).
+    void startSmallUntilGrown(QSize outer, QWidget *backdrop, int backdropHeight);
+    // The lesson's one growth: the backdrop to `backdropHeight`, the window
+    // to `outer`, centred.
+    void grow(QSize outer, int backdropHeight);
     // Makes `button` the topic's final button.
     void finishTopicWith(QAbstractButton *button);
 
@@ -50,7 +82,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    WindowFit *m_fit;
     bool m_built = false;
+    bool m_grown = false;
+    struct SmallStart {
+        QSize outer;
+        QWidget *backdrop = nullptr;
+        int backdropHeight = 0;
+    };
+    SmallStart m_smallStart;
 };
 
 } // namespace lesson

@@ -13,6 +13,16 @@ packages=(
     dpkg-dev file lintian desktop-file-utils appstream
 )
 
+# The window frame is read from the X server (libxcb1-dev); the desktop tests
+# (tests/desktop/) run real window managers on a virtual display, and the
+# program is tried on Wayland with Qt's Wayland platform.
+desktop_packages=(
+    libxcb1-dev dbus-x11 x11-utils
+    mutter kwin-x11 kwin-style-breeze openbox xfwm4 marco mate-settings-daemon-common metacity
+    qt6-wayland
+)
+packages+=("${desktop_packages[@]}")
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

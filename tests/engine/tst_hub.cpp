@@ -12,8 +12,6 @@
 #include <QApplication>
 #include <QTest>
 
-#include "WindowOps.h"
-
 using namespace Qt::StringLiterals;
 using namespace lesson;
 using driver::background;
@@ -78,7 +76,7 @@ public:
                           .finalLine = finalLine,
                           .finalButton = finalButton,
                           .restoresHubCaption = false});
-        windows::setOuterSize(this, smallSize.width(), smallSize.height());
+        setOuterSize(smallSize);
     }
 
     // A second link into the first sub-lesson, set in a heading of its own.

@@ -2,6 +2,7 @@
 // button opens and how, the completion mark, and the end of the program.
 
 #include "Driver.h"
+#include "Growth.h"
 #include "LessonWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
@@ -242,21 +243,7 @@ void MainMenuTest::topic6KeepsItsSizeOnceGrown()
     lesson::LessonWindow *window = set->topicWindow(6);
     driver::click(set->mainMenu()->topicButton(6));
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const auto clickOn = [window](const char *name) {
-        driver::click(driver::findControl(window, name));
-    };
-    clickOn("Button1");
-    const std::pair<const char *, QString> synonyms[] = {{"Edit1", u"узкий"_s},
-                                                         {"Edit2", u"молодой"_s},
-                                                         {"Edit3", u"глупый"_s},
-                                                         {"Edit4", u"маленький"_s}};
-    int check = 2;
-    for (const auto &[field, word] : synonyms) {
-        driver::type(driver::findControl(window, field), word);
-        clickOn(qPrintable(u"Button%1"_s.arg(check++)));
-    }
-    for (const char *next : {"Button6", "Button7", "Button8"})
-        clickOn(next);
+    growth::walkTopic6(window);
     const QSize grown(736, 578);
     QTRY_COMPARE(window->frameGeometry().size(), grown);
 

@@ -18,7 +18,10 @@ const QString namedQuestionsSwapped = u"чей?, какой?"_s;
 } // namespace
 
 ConceptWindow::ConceptWindow() : LessonWindow("Form2", u"Понятие о прилагательном"_s, look::window)
-{}
+{
+    setOuterSize({745, 662});
+    recentre();
+}
 
 void ConceptWindow::buildForm()
 {

@@ -16,7 +16,10 @@ using namespace classes;
 
 ClassesWindow::ClassesWindow()
     : LessonWindow("Form3", u"Разряды прилагательных по значению "_s, lesson::look::window)
-{}
+{
+    setOuterSize({577, 273});
+    recentre();
+}
 
 void ClassesWindow::buildForm()
 {

@@ -5,13 +5,24 @@
 #include "QuestionsPage.h"
 #include "SoftSignPage.h"
 
+#include <QLineEdit>
+
 using namespace Qt::StringLiterals;
 using namespace fullshort;
 using lesson::Opening;
 
 FullShortWindow::FullShortWindow()
     : LessonWindow("Form4", u"Полные и краткие прилагательные"_s, lesson::look::window)
-{}
+{
+    setOuterSize({779, 604});
+    recentre();
+}
+
+void FullShortWindow::openedFromMenu()
+{
+    if (auto *first = control<QLineEdit>("Edit1"); first && first->isVisible())
+        first->setFocus(Qt::OtherFocusReason);
+}
 
 void FullShortWindow::buildForm()
 {

@@ -17,4 +17,6 @@ public:
 
 protected:
     void buildForm() override;
+    // The focus goes to the first answer field.
+    void openedFromMenu() override;
 };

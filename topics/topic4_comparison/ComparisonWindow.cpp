@@ -9,7 +9,10 @@ using lesson::Opening;
 
 ComparisonWindow::ComparisonWindow()
     : LessonWindow("Form6", u"Степени сравнения прилагательных"_s, lesson::look::window)
-{}
+{
+    setOuterSize({732, 592});
+    recentre();
+}
 
 void ComparisonWindow::buildForm()
 {

@@ -37,7 +37,11 @@ int textWidth(int pixelSize, const QString &text)
 
 } // namespace
 
-RestWindow::RestWindow() : LessonWindow("Form5", u"Отдохни и проверь знания"_s, look::window) {}
+RestWindow::RestWindow() : LessonWindow("Form5", u"Отдохни и проверь знания"_s, look::window)
+{
+    setOuterSize({879, 621});
+    recentre();
+}
 
 void RestWindow::buildForm()
 {

@@ -8,7 +8,10 @@ using namespace Qt::StringLiterals;
 
 NeWindow::NeWindow()
     : LessonWindow("Form9", u"Правописание НЕ с прилагательными"_s, lesson::look::window)
-{}
+{
+    setOuterSize({736, 578});
+    moveFrameTo({204, 141});
+}
 
 void NeWindow::buildForm()
 {

@@ -18,10 +18,6 @@ class NeWindow : public lesson::LessonWindow
 public:
     NeWindow();
 
-    // The rules page has grown to its full height (the second block shown);
-    // from then on the window keeps that height.
-    bool hasGrown() const { return m_grown; }
-
 protected:
     void buildForm() override;
 
@@ -41,5 +37,4 @@ private:
     lesson::LessonPanel *m_panel8 = nullptr;
     QWidget *m_practiceStart = nullptr; // where the pupil starts on each page
     QWidget *m_testStart = nullptr;
-    bool m_grown = false;
 };

@@ -9,7 +9,6 @@
 #include "Layout.h"
 #include "Placement.h"
 #include "Reveal.h"
-#include "WindowOps.h"
 
 #include <array>
 
@@ -266,6 +265,7 @@ void NeWindow::buildRulesPage()
 {
     m_panel1 = panel(this, "Panel1", look::maroon, Bevel::None, Bevel::Lowered, 2);
     m_panel1->setGeometry(ne::pageGeometry.adjusted(0, 0, 0, ne::smallPageHeight - fullPageHeight));
+    startSmallUntilGrown({736, 287}, m_panel1, ne::smallPageHeight);
     QPushButton *button8 = layTogetherBlock(m_panel1);
     const ApartBlock apart = layApartBlock(m_panel1, [this] { showPracticePage(); });
     reveal(button8, [=, this] {
@@ -278,8 +278,5 @@ void NeWindow::buildRulesPage()
 // second block; this happens once.
 void NeWindow::growPage()
 {
-    m_grown = true;
-    windows::setOuterSize(this, fullWindow.width(), fullWindow.height());
-    m_panel1->resize(m_panel1->width(), fullPageHeight);
-    windows::recentre(this);
+    grow(fullWindow, fullPageHeight);
 }

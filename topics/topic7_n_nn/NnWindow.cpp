@@ -2,7 +2,6 @@
 
 #include "Controls.h"
 #include "Layout.h"
-#include "WindowOps.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
@@ -10,7 +9,10 @@ using namespace nn;
 
 NnWindow::NnWindow()
     : LessonWindow("Form8", u"Правописание Н и НН в суффиксах прилагательных "_s, look::window)
-{}
+{
+    setOuterSize({779, 666});
+    moveFrameTo({237, 54});
+}
 
 void NnWindow::buildForm()
 {
@@ -19,16 +21,14 @@ void NnWindow::buildForm()
     m_panel1 = panel(this, "Panel1", look::maroon, Bevel::Lowered, Bevel::None)
                        .at(13, 8)
                        .size(backdropWidth, shortHeight);
+    startSmallUntilGrown({779, 323}, m_panel1, shortHeight);
     buildOneNBlock();
     buildTwoNBlock();
 }
 
 void NnWindow::button7Click(QPushButton *button7)
 {
-    windows::setOuterSize(this, grownWindow.width(), grownWindow.height());
-    m_panel1->resize(m_panel1->width(), fullHeight);
-    windows::recentre(this);
-    m_grown = true;
+    grow(grownWindow, fullHeight);
     lesson::show({m_panel2, m_panel6});
     focus(m_button8);
     lesson::hide({button7});

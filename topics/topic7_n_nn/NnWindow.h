@@ -21,10 +21,6 @@ class NnWindow : public lesson::LessonWindow
 public:
     NnWindow();
 
-    // Whether the lesson has grown the window to its full height; from then
-    // on the whole lesson needs it.
-    bool hasGrown() const { return m_grown; }
-
 protected:
     void buildForm() override;
 
@@ -52,5 +48,4 @@ private:
     QPushButton *m_button8 = nullptr;
     QWidget *m_panel7 = nullptr;
     QPushButton *m_button21 = nullptr; // the short-forms page's first "Да"
-    bool m_grown = false;
 };

@@ -14,7 +14,10 @@ using namespace compounds;
 CompoundsWindow::CompoundsWindow()
     : LessonWindow("Form10", u"Словообразование прилагательных с помощью сложения основ"_s,
                    look::window)
-{}
+{
+    setOuterSize({736, 578});
+    recentre();
+}
 
 void CompoundsWindow::buildForm()
 {

@@ -6,4 +6,7 @@ using namespace Qt::StringLiterals;
 
 DeclensionExercisesWindow::DeclensionExercisesWindow()
     : LessonWindow("Form11", u"Склонение прилагательных. Упражнения."_s, lesson::look::buttonFace)
-{}
+{
+    setOuterSize({783, 600});
+    recentre();
+}

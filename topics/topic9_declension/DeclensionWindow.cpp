@@ -17,7 +17,11 @@ const QString hubCaption = u"Склонение прилагательных"_s;
 
 } // namespace
 
-DeclensionWindow::DeclensionWindow() : LessonWindow("Form7", hubCaption, lesson::look::window) {}
+DeclensionWindow::DeclensionWindow() : LessonWindow("Form7", hubCaption, lesson::look::window)
+{
+    setOuterSize({586, 350});
+    recentre();
+}
 
 void DeclensionWindow::buildForm()
 {
