@@ -14,15 +14,15 @@ using namespace lesson;
 
 void ConceptWindow::buildDefinitionPanel()
 {
-    m_panel2 = panel(this, "Panel2", look::maroon).at(68, 153).size(601, 323).hidden();
-    LessonPanel *page = m_panel2;
+    m_definitionPanel = panel(this, "Panel2", look::maroon).at(68, 153).size(601, 323).hidden();
+    LessonPanel *page = m_definitionPanel;
 
     QLabel *prompt = label(page, "Label30",
                            u"Какая часть речи называется прилагательным? Напиши, потом проверим."_s)
                              .at(20, 186)
                              .colour(Qt::white);
-    m_edit14 = edit(page, "Edit14", 486).at(20, 208).maxLength(75);
-    QLineEdit *edit15 = edit(page, "Edit15", 455).at(20, 236);
+    m_memoryFirstHalf = edit(page, "Edit14", 486).at(20, 208).maxLength(75);
+    QLineEdit *secondHalf = edit(page, "Edit15", 455).at(20, 236);
     QPushButton *check = button(page, "Button24", u"Проверить"_s).at(20, 274);
     QPushButton *giveUp = button(page, "Button25", u"Сдаюсь!"_s).at(104, 274);
 
@@ -36,13 +36,13 @@ void ConceptWindow::buildDefinitionPanel()
                              .colour(Qt::yellow)
                              .at(20, 278)
                              .hidden();
-    m_bitBtn1 = okButton(page, "BitBtn1").hidden();
-    placeAfterText(praise, m_bitBtn1, 12);
+    OkButton *ok = okButton(page, "BitBtn1").hidden();
+    placeAfterText(praise, ok, 12);
 
     install(DefinitionCheck{
-            .first = m_edit14,
+            .first = m_memoryFirstHalf,
             .firstAccepted = u"Прилагательным называется часть речи, которая отвечает на вопросы"_s,
-            .second = edit15,
+            .second = secondHalf,
             .secondAccepted = {u"чей?, какой? и обозначает признак предмета или принадлежность."_s,
                                u"какой?, чей? и обозначает признак предмета или принадлежность."_s},
             .checkButton = check,
@@ -51,8 +51,8 @@ void ConceptWindow::buildDefinitionPanel()
             .wrongPicture = teasing,
             .praiseFrame = praiseFrame,
             .praiseLine = praise,
-            .okButton = m_bitBtn1,
+            .okButton = ok,
     });
-    giveUpToTheory(giveUp, m_panel2, m_panel1, {m_edit14, edit15});
-    finishTopicWith(m_bitBtn1);
+    giveUpToTheory(giveUp, m_definitionPanel, m_lessonPanel, {m_memoryFirstHalf, secondHalf});
+    finishTopicWith(ok);
 }
