@@ -51,12 +51,31 @@ QString Picture::title(const QString &resourceName)
     return titles.value(resourceName);
 }
 
+QPixmap Picture::atOwnSize() const
+{
+    const QPixmap source = load(m_resourceName);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (source.size() == pixels || pixels.isEmpty())
+        return source;
+    // Smooth scaling takes a millisecond for a large picture: done once a
+    // size, not at every showing of its window.
+    const QString key = u"%1@%2x%3"_s.arg(m_resourceName).arg(pixels.width()).arg(pixels.height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        scaled = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        QPixmapCache::insert(key, scaled);
+    }
+    return scaled;
+}
+
 void Picture::paintEvent(QPaintEvent *)
 {
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), load(m_resourceName));
+        painter.drawPixmap(rect(), atOwnSize());
     }
     access::paintFocusFrame(this);
 }

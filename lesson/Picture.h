@@ -26,6 +26,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The picture scaled to the widget, shared by every picture of that size.
+    QPixmap atOwnSize() const;
+
     QString m_resourceName;
 };
 
