@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QApplication>
 #include <QCompleter>
 #include <QTextLayout>
 
@@ -26,6 +27,13 @@ void setFieldMaxLength(QWidget *field, int n)
         c->lineEdit()->setMaxLength(n);
 }
 
+void setBoldCaption(QAbstractButton *button)
+{
+    QFont bold = QApplication::font("QPushButton");
+    bold.setBold(true);
+    button->setFont(bold);
+}
+
 Made<QLabel> label(QWidget *parent, const char *name, const QString &text)
 {
     auto *l = named(new QLabel(text, parent), name);
@@ -48,6 +56,9 @@ Made<QLineEdit> edit(QWidget *parent, const char *name, int width)
 Made<QPushButton> button(QWidget *parent, const char *name, const QString &caption)
 {
     auto *b = named(new QPushButton(caption, parent), name);
+    // Push buttons keep the system's font wherever they lie: inside a group
+    // box they would take its lesson font.
+    b->setFont(QApplication::font(b));
     b->resize(75, 25);
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(true); // Enter on a focused button presses it

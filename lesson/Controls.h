@@ -95,6 +95,9 @@ private:
     W *m_widget;
 };
 
+// The plain push button's caption in bold, as on some of the lessons' "OK" buttons.
+void setBoldCaption(QAbstractButton *button);
+
 // A label sized to its text, top-left aligned, plain text, bold lesson font.
 Made<QLabel> label(QWidget *parent, const char *name, const QString &text);
 // A single-line edit field, bold lesson font, 21 pixels high, taking at most

@@ -34,6 +34,15 @@ void hideWithoutPassingFocus(std::initializer_list<QWidget *> widgets)
     }
 }
 
+void handOn(QWidget *pressed, QWidget *next, const QList<QWidget *> &alsoShown)
+{
+    for (QWidget *w : alsoShown)
+        w->show();
+    next->show();
+    focus(next);
+    hideWithoutPassingFocus({pressed});
+}
+
 void cover(QWidget *covered)
 {
     dropFocusInside(covered);

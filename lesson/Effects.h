@@ -33,6 +33,12 @@ inline void focus(QWidget *widget)
 // a field the lesson has not reached yet, with its text selected.
 void hideWithoutPassingFocus(std::initializer_list<QWidget *> widgets);
 
+// The pressed button gives way to the control the pupil goes on with: `next`
+// (and what `alsoShown` reveals with it) is shown and takes the focus, and
+// only then the pressed button hides, so that the focus does not wander along
+// the tab chain.
+void handOn(QWidget *pressed, QWidget *next, const QList<QWidget *> &alsoShown = {});
+
 // A page laid over `covered` hides it from the mouse; these hide it from the
 // keyboard too: Qt keeps covered controls in the tab chain. Covering takes
 // every control of `covered` out of the chain (dropping the focus if it was

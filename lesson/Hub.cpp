@@ -4,7 +4,7 @@
 #include "Effects.h"
 #include "LessonWindow.h"
 #include "Look.h"
-#include "WindowOps.h"
+#include "Page.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -98,13 +98,9 @@ void Hub::setExercise(const Exercise &e)
 
 void Hub::open(const QString &caption, QWidget *panel)
 {
-    windows::setOuterSize(m_window, m_sizes.large.width(), m_sizes.large.height());
-    windows::recentre(m_window);
     m_window->setWindowTitle(caption);
-    // The pressed link goes with the hub, and nothing is shown yet that could
-    // take the focus: it would stay on the link out of sight.
-    hideWithoutPassingFocus({m_hubPanel});
-    panel->show();
+    // The pressed link goes with the hub, without passing the focus on.
+    lesson::open(panel, Opening::Replacing, m_hubPanel, m_sizes.large);
 }
 
 void Hub::backToHub(const QList<QWidget *> &panels, bool restoreCaption)
@@ -112,8 +108,7 @@ void Hub::backToHub(const QList<QWidget *> &panels, bool restoreCaption)
     // The same for the button that brings the pupil back.
     for (QWidget *p : panels)
         hideWithoutPassingFocus({p});
-    windows::setOuterSize(m_window, m_sizes.small.width(), m_sizes.small.height());
-    windows::recentre(m_window);
+    m_window->pageNeedsSize(m_sizes.small);
     if (restoreCaption)
         m_window->setWindowTitle(m_hubCaption);
     m_hubPanel->show();

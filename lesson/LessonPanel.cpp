@@ -11,7 +11,8 @@ LessonPanel::LessonPanel(QWidget *parent, const QColor &background, Bevel outer,
                          int bevelWidth)
     : QWidget(parent), m_outer(outer), m_inner(inner), m_width(bevelWidth)
 {
-    look::setBackground(this, background);
+    if (background.isValid())
+        look::setBackground(this, background);
 }
 
 void LessonPanel::paintEvent(QPaintEvent *)

@@ -2,6 +2,7 @@
 
 #include "Look.h"
 #include "OkButton.h"
+#include "WindowOps.h"
 
 #include <QKeyEvent>
 
@@ -27,6 +28,12 @@ void LessonWindow::setVisible(bool visible)
     if (visible)
         ensureBuilt();
     QWidget::setVisible(visible);
+}
+
+void LessonWindow::pageNeedsSize(QSize outerSize)
+{
+    windows::setOuterSize(this, outerSize.width(), outerSize.height());
+    windows::recentre(this);
 }
 
 void LessonWindow::finishTopicWith(QAbstractButton *button)

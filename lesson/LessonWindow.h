@@ -29,6 +29,10 @@ public:
 
     void setVisible(bool visible) override;
 
+    // A page being opened needs the window at this outer size: the window
+    // takes it and is centred on its screen again.
+    virtual void pageNeedsSize(QSize outerSize);
+
 Q_SIGNALS:
     // The topic's final button was pressed: the shell sets the completion mark.
     void topicFinished();

@@ -92,10 +92,14 @@ int fieldWidthFor(const QWidget *field, const QStringList &texts)
     return widest + 2 * frame + 12;
 }
 
+int centredOn(const QWidget *anchor, const QWidget *widget)
+{
+    return anchor->y() + (anchor->height() - widget->height()) / 2;
+}
+
 void placeRightOf(QWidget *widget, const QWidget *anchor, int gap)
 {
-    widget->move(anchor->x() + anchor->width() + gap,
-                 anchor->y() + (anchor->height() - widget->height()) / 2);
+    widget->move(anchor->x() + anchor->width() + gap, centredOn(anchor, widget));
 }
 
 void placeRightOfText(QWidget *widget, const QLabel *label, const QString &text, int gap)

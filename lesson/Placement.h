@@ -36,6 +36,9 @@ void continueLine(QLabel *next, const QLabel *previous);
 // second line, where the sentence's next part can be laid over it.
 void wrapLastWord(QLabel *sentence);
 
+// The top at which `widget` stands centred on the line of `anchor`.
+int centredOn(const QWidget *anchor, const QWidget *widget);
+
 // Moves `widget` to the right of `anchor`, `gap` pixels away, its vertical
 // centre on the anchor's.
 void placeRightOf(QWidget *widget, const QWidget *anchor, int gap = 12);

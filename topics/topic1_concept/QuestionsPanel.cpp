@@ -46,12 +46,6 @@ int widestSentence(int column)
     return widest;
 }
 
-// The top at which a control sits centred on the line of a field.
-int centredOn(const QWidget *field, const QWidget *control)
-{
-    return field->y() + (field->height() - control->height()) / 2;
-}
-
 // A button just right of the field it checks.
 void beside(const QWidget *field, QWidget *button)
 {

@@ -51,11 +51,6 @@ int listWidthFor(const QStringList &items)
     return widest + 36; // the frame and the drop button
 }
 
-int centredOn(const QWidget *anchor, const QWidget *widget)
-{
-    return anchor->y() + (anchor->height() - widget->height()) / 2;
-}
-
 void fitInGap(QLabel *sentence, const QString &before, QWidget *field)
 {
     const QString text = sentence->text();

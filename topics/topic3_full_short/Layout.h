@@ -48,8 +48,6 @@ Opener later(const std::shared_ptr<Opener> &opener);
 int textWidth(const QString &text, const QFont &font = lesson::look::lessonFont());
 // A drop-down list wide enough for its longest item.
 int listWidthFor(const QStringList &items);
-// The top at which `widget` stands centred on the line of `anchor`.
-int centredOn(const QWidget *anchor, const QWidget *widget);
 
 // Lays `field` into the run of blanks after `before` in a sentence whose text
 // is fixed, narrowing the field where the font's blanks leave less room than

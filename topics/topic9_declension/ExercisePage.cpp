@@ -5,7 +5,6 @@
 #include "Placement.h"
 #include "TeasingFrame.h"
 
-#include <QApplication>
 #include <QGroupBox>
 
 using namespace Qt::StringLiterals;
@@ -90,8 +89,12 @@ ExercisePage::ExercisePage(QWidget *window)
 
 void ExercisePage::build()
 {
-    QWidget *swanTeasing = teasingFrame(this, "Panel11", Qt::red).at(558, 282).hidden();
-    QWidget *ramsTeasing = teasingFrame(this, "Panel12", Qt::red).at(558, 352).hidden();
+    QWidget *swanTeasing =
+            teasingFrame(this, "Panel11", "", teasingFrameSize, {.background = Qt::red})
+                    .at(558, 282);
+    QWidget *ramsTeasing =
+            teasingFrame(this, "Panel12", "", teasingFrameSize, {.background = Qt::red})
+                    .at(558, 352);
 
     // Task 1: the passage, a field above each bracketed word.
     QGroupBox *swan = groupBox(this, "GroupBox1",
@@ -122,7 +125,6 @@ void ExercisePage::build()
         }
     }
     QPushButton *checkSwan = button(swan, "Button106", u"Проверить"_s).at(649 - 75 - 14, 226);
-    checkSwan->setFont(QApplication::font("QPushButton"));
 
     // Task 2: the rams on the bridge and the verse with its endings.
     QGroupBox *rams = groupBox(this, "GroupBox2", u" Выполни задание. "_s, {10, 282, 465, 189});
@@ -147,7 +149,6 @@ void ExercisePage::build()
         }
     }
     QPushButton *checkRams = button(rams, "Button107", u"Проверить"_s).at(178, 152);
-    checkRams->setFont(QApplication::font("QPushButton"));
 
     QLabel *done = label(this, "Label197", u"С лебедем и барашками расправились!  Щёлкни ->"_s)
                            .font(13)

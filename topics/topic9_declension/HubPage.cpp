@@ -4,8 +4,6 @@
 #include "Hub.h"
 #include "Placement.h"
 
-#include <QApplication>
-
 using namespace Qt::StringLiterals;
 using namespace lesson;
 
@@ -107,9 +105,7 @@ HubPage buildHubPage(QWidget *window)
                             .colour(Qt::red)
                             .hidden();
     hub.finalButton = button(hub.panel, "Button21", u"Ok"_s).hidden();
-    QFont bold = QApplication::font("QPushButton");
-    bold.setBold(true);
-    hub.finalButton->setFont(bold);
+    setBoldCaption(hub.finalButton);
     placeRightOf(hub.finalButton, hub.finalLine);
     return hub;
 }

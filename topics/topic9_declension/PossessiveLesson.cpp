@@ -136,7 +136,9 @@ PossessiveLesson::PossessiveLesson(QWidget *window) : LessonPage(window, "Panel5
 void PossessiveLesson::build()
 {
     QWidget *page = this;
-    QWidget *teasing = teasingFrame(page, "Panel6", look::window).at(width() - 169 - 8, 8).hidden();
+    QWidget *teasing =
+            teasingFrame(page, "Panel6", "", teasingFrameSize, {.background = look::window})
+                    .at(width() - teasingFrameSize.width() - 8, 8);
     const WrongAnswer rowWrong{.message = Message::SomethingWrong,
                                .reaction = Reaction::PictureBox,
                                .picture = teasing};
@@ -254,9 +256,9 @@ void PossessiveLesson::build()
 void PossessiveLesson::buildOldForms()
 {
     QWidget *page = m_oldForms;
-    QWidget *teasing = teasingFrame(m_oldFormsFrame, "Panel7", Qt::red)
-                               .at(m_oldFormsFrame->width() - 169 - 4, 4)
-                               .hidden();
+    QWidget *teasing =
+            teasingFrame(m_oldFormsFrame, "Panel7", "", teasingFrameSize, {.background = Qt::red})
+                    .at(m_oldFormsFrame->width() - teasingFrameSize.width() - 4, 4);
 
     QLabel *then = label(page, "Label38",
                          u"В XIX и в первой половине XX века в родительном и дательном падежах"
