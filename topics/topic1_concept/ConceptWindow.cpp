@@ -1,6 +1,7 @@
 #include "ConceptWindow.h"
 
 #include "Controls.h"
+#include "DefinitionPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +26,11 @@ ConceptWindow::ConceptWindow() : LessonWindow("Form2", u"Понятие о пр�
 void ConceptWindow::buildForm()
 {
     buildQuestionsPanel();
-    buildDefinitionPanel();
+    // The page is small: made with the form, so that every control of the
+    // window exists from its first showing.
+    m_definitionPage = new DefinitionPage(this, m_lessonPanel);
+    m_definitionPage->ensureBuilt();
+    connect(m_definitionPage, &DefinitionPage::finished, this, &LessonWindow::topicFinished);
 
     // The pupil starts in the first answer field.
     m_rows.front().field->setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class DefinitionPage;
 
 namespace lesson {
 class LessonPanel;
@@ -40,8 +41,6 @@ private:
     void buildQuestionCount(QWidget *page);
     void buildNamedQuestions(QWidget *page);
     void buildDefinition(QWidget *page);
-    // The definition from memory, Panel2 (DefinitionPanel.cpp).
-    void buildDefinitionPanel();
 
     // "Да" after reciting: the answers blacked out, the list written anew.
     void writeListBackwards();
@@ -96,6 +95,5 @@ private:
     QPushButton *m_remembered = nullptr;
 
     // Panel2: the definition from memory.
-    lesson::LessonPanel *m_definitionPanel = nullptr;
-    QLineEdit *m_memoryFirstHalf = nullptr;
+    DefinitionPage *m_definitionPage = nullptr;
 };

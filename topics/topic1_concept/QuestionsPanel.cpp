@@ -7,7 +7,9 @@
 #include "AutoAdvance.h"
 #include "CheckStep.h"
 #include "Controls.h"
+#include "DefinitionPage.h"
 #include "Effects.h"
+#include "Page.h"
 #include "Placement.h"
 #include "QuestionRows.h"
 #include "Reveal.h"
@@ -61,16 +63,6 @@ int twoLineWidth(const QString &text, const QString &secondLineStart)
     return std::max(metrics.horizontalAdvance(text.left(secondLine).trimmed()),
                     metrics.horizontalAdvance(text.mid(secondLine))) +
             2;
-}
-
-// The next part shown, its field focused, then the pressed button hidden:
-// hidden first, the button would pass the focus along the tab chain.
-void moveOn(QList<QWidget *> shown, QWidget *field, QWidget *pressed)
-{
-    for (QWidget *w : std::as_const(shown))
-        w->show();
-    focus(field);
-    pressed->hide();
 }
 
 } // namespace
@@ -134,12 +126,11 @@ void ConceptWindow::buildQuestionRows(QWidget *page)
               [this, i, last, pressed = row.check] {
                   if (last) {
                       lesson::hide({m_readAndWrite, m_questionMarkReminder});
-                      moveOn({m_listInstruction, m_listRules, m_listRulesLetter, m_listField,
-                              m_forwardCheck},
-                             m_listField, pressed);
+                      handOn(pressed, m_listField,
+                             {m_listInstruction, m_listRules, m_listRulesLetter, m_forwardCheck});
                   } else {
                       const QuestionRow &next = m_rows[i + 1];
-                      moveOn({next.sentence, next.field, next.check}, next.field, pressed);
+                      handOn(pressed, next.field, {next.sentence, next.check});
                   }
               });
     }
@@ -228,7 +219,7 @@ void ConceptWindow::buildRule(QWidget *page)
                          .hidden();
     m_rulePart = {rule, name, feature, belonging, m_ruleRead};
 
-    reveal(m_ruleRead, [this] { moveOn(m_countPart, m_countField, m_ruleRead); });
+    reveal(m_ruleRead, [this] { handOn(m_ruleRead, m_countField, m_countPart); });
 }
 
 // C, how many questions there are.
@@ -249,7 +240,7 @@ void ConceptWindow::buildQuestionCount(QWidget *page)
 
     check(m_countCheck, {{m_countField, {u"8"_s}}},
           {.message = Message::OnceMore, .reaction = Reaction::BoxClearRefocus},
-          [this] { moveOn(m_namedPart, m_namedField, m_countCheck); });
+          [this] { handOn(m_countCheck, m_namedField, m_namedPart); });
 }
 
 // T, the two questions that are named.
@@ -280,7 +271,7 @@ void ConceptWindow::buildNamedQuestions(QWidget *page)
           {{m_namedField,
             {namedQuestions, namedQuestionsSwapped, u"Какой?, чей?"_s, u"Чей?, какой?"_s}}},
           {.message = Message::SomethingWrong},
-          [this] { moveOn(m_definitionPart, m_definitionQuestions, m_namedCheck); });
+          [this] { handOn(m_namedCheck, m_definitionQuestions, m_definitionPart); });
 }
 
 // D, the definition completed; Y, off to write it from memory.
@@ -335,11 +326,7 @@ void ConceptWindow::buildDefinition(QWidget *page)
            {m_definitionEnd, {u"признак предмета или принадлежность."_s}}},
           {.message = Message::FullStopForgotten}, [this] {
               // The focus follows to "Да", rather than to the first field.
-              moveOn({m_rememberedPrompt, m_remembered}, m_remembered, m_definitionCheck);
+              handOn(m_definitionCheck, m_remembered, {m_rememberedPrompt});
           });
-    reveal(m_remembered, [this] {
-        lesson::hide({m_lessonPanel});
-        lesson::show({m_definitionPanel});
-        focus(m_memoryFirstHalf);
-    });
+    reveal(m_remembered, [this] { open(m_definitionPage, Opening::Replacing, m_lessonPanel); });
 }
