@@ -30,7 +30,7 @@ constexpr int answerWidth = 64; // a question such as "какие?"
 const QString namedQuestions = u"какой?, чей?"_s;
 const QString namedQuestionsSwapped = u"чей?, какой?"_s;
 
-QString sentenceOf(const topic1::QuestionRowData &row)
+QString sentenceOf(const notion::QuestionRowData &row)
 {
     return row.noun.toString() + gapFor(look::lessonFont(), answerWidth) +
             row.adjective.toString() + u'.';
@@ -41,9 +41,9 @@ int widestSentence(int column)
 {
     const QFontMetrics metrics(look::lessonFont());
     const auto first =
-            std::begin(topic1::questionRows) + std::ptrdiff_t{column} * topic1::rowsPerColumn;
+            std::begin(notion::questionRows) + std::ptrdiff_t{column} * notion::rowsPerColumn;
     int widest = 0;
-    for (auto row = first; row != first + topic1::rowsPerColumn; ++row)
+    for (auto row = first; row != first + notion::rowsPerColumn; ++row)
         widest = std::max(widest, metrics.horizontalAdvance(sentenceOf(*row)));
     return widest;
 }
@@ -101,11 +101,11 @@ void ConceptWindow::buildQuestionsPanel()
 void ConceptWindow::buildQuestionRows(QWidget *page)
 {
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        const topic1::QuestionRowData &data = topic1::questionRows[i];
+        const notion::QuestionRowData &data = notion::questionRows[i];
         QuestionRow &row = m_rows[i];
-        const int column = int(i) / topic1::rowsPerColumn;
+        const int column = int(i) / notion::rowsPerColumn;
         const int columnLeft = column == 0 ? left : 352;
-        const int top = 84 + 28 * (int(i) % topic1::rowsPerColumn);
+        const int top = 84 + 28 * (int(i) % notion::rowsPerColumn);
         row.fieldColour = column == 0 ? QColor(Qt::yellow) : paleGreen;
 
         row.sentence = label(page, data.sentenceName, sentenceOf(data)).at(columnLeft, top);

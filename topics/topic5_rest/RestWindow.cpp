@@ -102,6 +102,8 @@ void RestWindow::buildButtons(QWidget *page, int row)
         classButtons.append(skinButton(page, c.button, c.name.toString(), c.highlight)
                                     .colour(c.colour)
                                     .hidden());
+        connect(classButtons.last(), &QAbstractButton::clicked, this,
+                [this, code = c.code] { highlightClass(code); });
         classWidth = qMax(classWidth, classButtons.last()->sizeHint().width() + 2 * margin);
     }
     int left = offerLeft + 75 - 3 * classWidth - 2 * buttonGap;
@@ -121,10 +123,6 @@ void RestWindow::buildSteps()
     new DragSorting(
             m_sortCheck, m_pictures, 12, [this] { sortedRight(); }, [this] { sortedWrong(); });
     connect(m_reviewOffer, &QAbstractButton::clicked, this, &RestWindow::reviewByClass);
-    for (qsizetype i = 0; i < m_classButtons.size(); ++i) {
-        connect(m_classButtons.at(i), &QAbstractButton::clicked, this,
-                [this, code = wordClasses[i].code] { highlightClass(code); });
-    }
     connect(m_declineOrNext, &QAbstractButton::clicked, this, &RestWindow::colourEveryWord);
     finishTopicWith(m_okButton);
 }

@@ -106,6 +106,7 @@ void ne::PracticePage::build()
                     .size(page->width() - 2 * margin, lastButtonBottom + 6);
 
     struct Row {
+        const ChoiceRow *data;
         QLabel *sentence;
         QComboBox *list;
         QPushButton *check;
@@ -120,6 +121,7 @@ void ne::PracticePage::build()
         const int column = i / rowsPerColumn;
         const int top = firstRowTop + rowPitch * (i % rowsPerColumn);
         Row &row = rows[i];
+        row.data = &data;
         row.list = choice(choices, data.list, {together, apart}, QString(), 100).colour(Qt::red);
         if (i % rowsPerColumn == 0) {
             if (column == 1)
@@ -166,8 +168,7 @@ void ne::PracticePage::build()
                 : Effect([=, next = rows[i + 1]] {
                       handOn(row.check, next.list, {next.sentence, next.check});
                   });
-        check(row.check, {{row.list, {choiceRows[i].accepted}}}, {.message = choiceRows[i].wrong},
-              onRight);
+        check(row.check, {{row.list, {row.data->accepted}}}, {.message = row.data->wrong}, onRight);
     }
     checkBoxes(sentencesCheck, required, {.message = Message::SomethingWrong},
                [=] { handOn(sentencesCheck, testYes, {offer}); });

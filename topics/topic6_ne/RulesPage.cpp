@@ -105,6 +105,7 @@ QPushButton *layTogetherBlock(QWidget *page)
 
     // The synonyms in two columns of two, the fields of a column lined up.
     struct SynonymRow {
+        QString accepted;
         QLabel *prompt;
         QLineEdit *field;
         QPushButton *check;
@@ -120,6 +121,7 @@ QPushButton *layTogetherBlock(QWidget *page)
                          metrics.horizontalAdvance(synonyms[firstOfColumn + 1].promptText));
         const int top = 82 + 28 * int(i % 2);
         SynonymRow &row = rows[i];
+        row.accepted = s.accepted;
         row.field = edit(block, s.field, 120).at(fieldLeft, top).colour(look::fuchsia).hidden();
         row.prompt = label(block, s.prompt, s.promptText).hidden();
         row.prompt->move(columnLeft, top + (row.field->height() - row.prompt->height()) / 2);
@@ -156,7 +158,7 @@ QPushButton *layTogetherBlock(QWidget *page)
                 : Effect([=, next = rows[i + 1]] {
                       handOn(rows[i].check, next.field, {next.prompt, next.check});
                   });
-        check(rows[i].check, {{rows[i].field, {synonyms[i].accepted}}},
+        check(rows[i].check, {{rows[i].field, {rows[i].accepted}}},
               {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus}, onRight);
     }
     reveal(synonymsDone, [=] {

@@ -119,6 +119,7 @@ void ShortFormsPage::build()
 
     // The gender rows.
     struct BuiltGenderRow {
+        const GenderRow *data;
         QList<QWidget *> phrase; // the noun, the adjective, the list
         QLabel *adjective;
         QComboBox *list;
@@ -133,6 +134,7 @@ void ShortFormsPage::build()
         const GenderRow &r = genderRows[i];
         const int top = 100 + 28 * i;
         BuiltGenderRow row{};
+        row.data = &r;
         row.list = choice(page, r.list, genders, u"выбери род"_s, 120)
                            .colour(look::green)
                            .at(170, top)
@@ -288,7 +290,7 @@ void ShortFormsPage::build()
     });
     for (int i = 0; i < 3; ++i) {
         const BuiltGenderRow &row = rows.at(i);
-        const GenderRow &data = genderRows[i];
+        const GenderRow &data = *row.data;
         check(row.listCheck, {{row.list, {data.gender.toString()}}},
               {.message = Message::WhichQuestion}, [=] {
                   look::setTextColour(row.adjective, data.genderColour);

@@ -17,7 +17,7 @@ using namespace nn;
 
 namespace {
 
-const QColor light3d{0xE3, 0xE3, 0xE3}; // the system's light grey of raised edges
+const QColor lightGrey{0xE3, 0xE3, 0xE3}; // the system's light grey of raised edges
 const QColor purple{0x80, 0x00, 0x80};
 
 struct TestBox {
@@ -169,7 +169,7 @@ QGroupBox *buildGroup(QWidget *page, const TestGroup &g, QList<BoxState> &requir
 
 namespace nn {
 
-TestPage::TestPage(QWidget *backdrop) : Page(backdrop, "Panel18", {.background = light3d})
+TestPage::TestPage(QWidget *backdrop) : Page(backdrop, "Panel18", {.background = lightGrey})
 {
     setGeometry(pageGeometry);
 }
