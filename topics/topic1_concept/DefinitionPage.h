@@ -13,10 +13,6 @@ class DefinitionPage : public lesson::Page
 public:
     DefinitionPage(QWidget *window, QWidget *theory);
 
-Q_SIGNALS:
-    // The definition was written and its OK pressed.
-    void finished();
-
 protected:
     void build() override;
 

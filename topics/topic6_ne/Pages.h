@@ -30,10 +30,6 @@ class PracticePage : public lesson::Page
 public:
     explicit PracticePage(QWidget *window);
 
-Q_SIGNALS:
-    // "Да" to the test.
-    void finished();
-
 protected:
     void build() override;
 };
@@ -45,10 +41,6 @@ class TestPage : public lesson::Page
 
 public:
     explicit TestPage(QWidget *window);
-
-Q_SIGNALS:
-    // Its OK, which ends the topic.
-    void finished();
 
 protected:
     void build() override;

@@ -31,10 +31,6 @@ class ShortFormsPage : public lesson::Page
 public:
     explicit ShortFormsPage(QWidget *backdrop);
 
-Q_SIGNALS:
-    // "Да" to the test.
-    void finished();
-
 protected:
     void build() override;
 };
@@ -46,10 +42,6 @@ class TestPage : public lesson::Page
 
 public:
     explicit TestPage(QWidget *backdrop);
-
-Q_SIGNALS:
-    // Its OK, which ends the topic.
-    void finished();
 
 protected:
     void build() override;

@@ -18,9 +18,6 @@ class FirstMethodPage : public lesson::Page
 public:
     FirstMethodPage(QWidget *backdrop, const QRect &place);
 
-Q_SIGNALS:
-    void finished();
-
 protected:
     void build() override;
 };
@@ -34,9 +31,6 @@ class SecondMethodPage : public lesson::Page
 public:
     SecondMethodPage(QWidget *backdrop, const QRect &place);
 
-Q_SIGNALS:
-    void finished();
-
 protected:
     void build() override;
 };
@@ -48,10 +42,6 @@ class TestPage : public lesson::Page
 
 public:
     TestPage(QWidget *backdrop, const QRect &place);
-
-Q_SIGNALS:
-    // Its OK, which ends the topic.
-    void finished();
 
 protected:
     void build() override;
