@@ -27,6 +27,8 @@ protected:
     void build() override
     {
         log.append(u"build"_s);
+        // Made first, as the pages' OK buttons are, yet not where the keyboard starts.
+        okButton(this, "BitBtn1").at(300, 160);
         edit(this, "Edit3", 150).at(10, 10);
         button(this, "Button2", u"Проверить"_s).at(200, 10);
     }
@@ -115,17 +117,18 @@ void PageTest::openingLeavesWhatLiesBeneath()
     // Raised: the mouse reaches the page where both lie.
     QCOMPARE(window->childAt(20, 15)->objectName(), u"Edit3"_s);
 
-    // The keyboard starts on the page's first control.
+    // The keyboard starts on the page's first control, not on its OK button.
     QWidget *first = window->findChild<QWidget *>(u"Edit3"_s);
     QCOMPARE(QApplication::focusWidget(), first);
-    QWidget *button = window->findChild<QWidget *>(u"Button2"_s);
+    const QList<QWidget *> onThePage = {first, window->findChild<QWidget *>(u"Button2"_s),
+                                        window->findChild<QWidget *>(u"BitBtn1"_s)};
     bool reachedBeneath = false;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         driver::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *now = QApplication::focusWidget();
         QVERIFY(now);
         reachedBeneath = reachedBeneath || now == window->lowerField;
-        QVERIFY2(now == first || now == button || now == window->lowerField,
+        QVERIFY2(onThePage.contains(now) || now == window->lowerField,
                  qPrintable(now->objectName()));
     }
     QCOMPARE(reachedBeneath, beneathInTabChain);

@@ -4,52 +4,65 @@
 #include "DefinitionCheck.h"
 #include "Layout.h"
 #include "Reveal.h"
+#include "TeasingFrame.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
 
 namespace classes {
 
-DefinitionPage addDefinitionPage(QWidget *window, QWidget *subLesson, const DefinitionNames &n,
-                                 const DefinitionTexts &t, bool giveUpClears)
+DefinitionPage::DefinitionPage(QWidget *window, QWidget *subLesson, const DefinitionNames &names,
+                               const DefinitionTexts &texts, bool giveUpClears)
+    : Page(window, names.panel, {.background = look::maroon}), m_subLesson(subLesson),
+      m_names(names), m_texts(texts), m_giveUpClears(giveUpClears),
+      m_ok(okButton(this, names.ok).hidden())
 {
-    DefinitionPage d{};
-    d.panel = panel(window, n.panel, look::maroon).hidden();
-    d.panel->setGeometry(t.geometry);
+    setGeometry(texts.geometry);
+}
+
+QWidget *DefinitionPage::firstControl() const
+{
+    return m_first;
+}
+
+void DefinitionPage::build()
+{
+    const DefinitionNames &n = m_names;
+    const DefinitionTexts &t = m_texts;
     constexpr int margin = 20;
     const int fieldWidth = t.geometry.width() - 2 * margin;
 
     constexpr int firstTop = 188;
     QLabel *question =
-            label(d.panel, n.question, t.question).at(margin, firstTop - 28).colour(Qt::white);
+            label(this, n.question, t.question).at(margin, firstTop - 28).colour(Qt::white);
 
     // The praise takes the question's place above the fields.
     QWidget *fireworksFrame =
-            panel(d.panel, n.fireworksFrame, look::infoTip).at(margin, 12).size(424, 163).hidden();
+            panel(this, n.fireworksFrame, look::infoTip).at(margin, 12).size(424, 163).hidden();
     picture(fireworksFrame, n.fireworks, u"fireworks.jpg"_s).at(13, 11).size(397, 141);
-    QWidget *teasing = teasingPicture(d.panel, n.picture)
-                               .at(t.geometry.width() - teasingSize.width() - 12, 12)
+    QWidget *teasing = picture(this, n.picture, u"teasing_boy.png"_s)
+                               .size(teasingCartoonSize.width(), teasingCartoonSize.height())
+                               .at(t.geometry.width() - teasingCartoonSize.width() - 12, 12)
                                .hidden();
 
-    d.first = edit(d.panel, n.first, fieldWidth).at(margin, firstTop);
+    m_first = edit(this, n.first, fieldWidth).at(margin, firstTop);
     if (t.firstMaxLength > 0)
-        d.first->setMaxLength(t.firstMaxLength);
-    d.second = edit(d.panel, n.second, fieldWidth).at(margin, firstTop + 28);
-    QPushButton *check = button(d.panel, n.check, u"Проверить"_s).at(margin, firstTop + 62);
-    QPushButton *giveUp = button(d.panel, n.giveUp, u"Сдаюсь"_s);
+        m_first->setMaxLength(t.firstMaxLength);
+    QLineEdit *second = edit(this, n.second, fieldWidth).at(margin, firstTop + 28);
+    QPushButton *check = button(this, n.check, u"Проверить"_s).at(margin, firstTop + 62);
+    QPushButton *giveUp = button(this, n.giveUp, u"Сдаюсь"_s);
     placeRightOf(giveUp, check, 8);
 
-    QLabel *praiseLine = label(d.panel, n.praiseLine, u"Отлично! Прочитай ещё раз. Щёлкни ->"_s)
+    QLabel *praiseLine = label(this, n.praiseLine, u"Отлично! Прочитай ещё раз. Щёлкни ->"_s)
                                  .font(13)
                                  .colour(Qt::yellow)
                                  .at(margin, firstTop + 96)
                                  .hidden();
-    d.ok = okButton(d.panel, n.ok).hidden();
-    placeRightOf(d.ok, praiseLine);
+    placeRightOf(m_ok, praiseLine);
 
-    install({.first = d.first,
+    install({.first = m_first,
              .firstAccepted = t.first,
-             .second = d.second,
+             .second = second,
              .secondAccepted = {t.second},
              .checkButton = check,
              .giveUpButton = giveUp,
@@ -57,12 +70,11 @@ DefinitionPage addDefinitionPage(QWidget *window, QWidget *subLesson, const Defi
              .wrongPicture = teasing,
              .praiseFrame = fireworksFrame,
              .praiseLine = praiseLine,
-             .okButton = d.ok,
+             .okButton = m_ok,
              .clearsOnWrong = false,
              .readOnlyWhenRight = true});
-    giveUpToTheory(giveUp, d.panel, subLesson,
-                   giveUpClears ? QList<QWidget *>{d.first, d.second} : QList<QWidget *>{});
-    return d;
+    giveUpToTheory(giveUp, this, m_subLesson,
+                   m_giveUpClears ? QList<QWidget *>{m_first, second} : QList<QWidget *>{});
 }
 
 } // namespace classes

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "Page.h"
+
 #include <QRect>
 #include <QString>
 
-class QAbstractButton;
 class QLineEdit;
-class QWidget;
 
 namespace lesson {
-class LessonPanel;
 class OkButton;
 } // namespace lesson
 
@@ -38,16 +37,30 @@ struct DefinitionTexts {
     int firstMaxLength = 0; // 0: no limit
 };
 
-struct DefinitionPage {
-    lesson::LessonPanel *panel;
-    QLineEdit *first;
-    QLineEdit *second;
-    lesson::OkButton *ok;
-};
+// Made hidden, over the window, with its OK button; the rest the first time
+// it is shown. Its "Сдаюсь" goes back to `subLesson`, emptying both fields if
+// `giveUpClears`.
+class DefinitionPage : public lesson::Page
+{
+    Q_OBJECT
 
-// Builds the page, hidden, over the window. Its "Сдаюсь" goes back to
-// `subLesson`, emptying both fields if `giveUpClears`.
-DefinitionPage addDefinitionPage(QWidget *window, QWidget *subLesson, const DefinitionNames &names,
-                                 const DefinitionTexts &texts, bool giveUpClears);
+public:
+    DefinitionPage(QWidget *window, QWidget *subLesson, const DefinitionNames &names,
+                   const DefinitionTexts &texts, bool giveUpClears);
+
+    lesson::OkButton *ok() const { return m_ok; }
+    QWidget *firstControl() const override;
+
+protected:
+    void build() override;
+
+private:
+    QWidget *m_subLesson;
+    const DefinitionNames &m_names;
+    const DefinitionTexts &m_texts;
+    bool m_giveUpClears;
+    lesson::OkButton *m_ok;
+    QLineEdit *m_first = nullptr;
+};
 
 } // namespace classes

@@ -99,12 +99,17 @@ BuiltBlock buildBlock(QWidget *page, const Block &b, int top)
 
 } // namespace
 
-ExercisePage buildExercisePage(QWidget *window)
+ExercisePage::ExercisePage(QWidget *window)
+    : Page(window, "Panel23", {.background = exerciseGrey}),
+      m_end(button(this, "Button83", u"Ok"_s).hidden())
 {
-    ExercisePage exercise{};
-    LessonPanel *page = panel(window, "Panel23", exerciseGrey).hidden();
-    page->setGeometry(pageGeometry);
-    exercise.panel = page;
+    setGeometry(pageGeometry);
+    setBoldCaption(m_end);
+}
+
+void ExercisePage::build()
+{
+    QWidget *page = this;
 
     QLabel *task =
             label(page, "Label123", u"Выпиши по порядку, через запятую, без точки в конце:"_s)
@@ -136,19 +141,17 @@ ExercisePage buildExercisePage(QWidget *window)
     for (int i = 0; i < 3; ++i) {
         built[i].group->hide();
         if (i > 0)
-            hide({built[i].heading, built[i].field, built[i].check});
+            lesson::hide({built[i].heading, built[i].field, built[i].check});
     }
-    exercise.firstField = built[0].field;
+    m_firstField = built[0].field;
 
     QLabel *praise = label(page, "Label127", u"Замечательно! Щёлкни ->"_s)
                              .at(blocksLeft, pageGeometry.height() - 40)
                              .font(13)
                              .colour(Qt::red)
                              .hidden();
-    QPushButton *end = button(page, "Button83", u"Ok"_s).hidden();
-    setBoldCaption(end);
+    QPushButton *end = m_end;
     placeRightOf(end, praise);
-    exercise.end = end;
 
     // Every wrong answer alike: the teasing cartoon over the boy during the
     // warning; a typed list stays for correcting.
@@ -164,25 +167,21 @@ ExercisePage buildExercisePage(QWidget *window)
         check(b.check, {{b.field, {blocks[i].answer}}}, typedWrong, [b, readOnly] {
             if (readOnly)
                 b.field->setReadOnly(true);
-            hide({b.check});
-            show({b.group});
+            lesson::hide({b.check});
+            lesson::show({b.group});
         });
         const bool last = i == 2;
         const BuiltBlock next = last ? BuiltBlock{} : built[i + 1];
         checkBoxes(b.groupCheck, b.pattern, tickedWrong, [b, next, last, praise, end] {
             if (last) {
-                show({praise});
-                hide({b.groupCheck});
-                show({end});
+                lesson::show({praise});
+                lesson::hide({b.groupCheck});
+                lesson::show({end});
             } else {
-                show({next.heading, next.field});
-                focus(next.field);
-                hide({b.groupCheck});
-                show({next.check});
+                handOn(b.groupCheck, next.field, {next.heading, next.check});
             }
         });
     }
-    return exercise;
 }
 
 } // namespace classes

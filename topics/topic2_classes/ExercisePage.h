@@ -1,23 +1,31 @@
 #pragma once
 
-class QAbstractButton;
-class QLineEdit;
-class QWidget;
+#include "Page.h"
 
-namespace lesson {
-class LessonPanel;
-}
+class QPushButton;
 
 namespace classes {
 
 // The closing exercise: seven adjectives about a teddy bear sorted into the
 // three classes, each class typed as a list and then justified by ticks.
-struct ExercisePage {
-    lesson::LessonPanel *panel;
-    QLineEdit *firstField; // focused on entry
-    QAbstractButton *end;  // "Ok": back to the hub
-};
+// Made hidden with its "Ok", which leads back to the hub; the rest the first
+// time it is shown.
+class ExercisePage : public lesson::Page
+{
+    Q_OBJECT
 
-ExercisePage buildExercisePage(QWidget *window);
+public:
+    explicit ExercisePage(QWidget *window);
+
+    QPushButton *end() const { return m_end; }
+    QWidget *firstControl() const override { return m_firstField; }
+
+protected:
+    void build() override;
+
+private:
+    QPushButton *m_end;
+    QWidget *m_firstField = nullptr;
+};
 
 } // namespace classes

@@ -3,26 +3,12 @@
 #include "Controls.h"
 #include "Hub.h"
 #include "Layout.h"
+#include "Placement.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
 
 namespace classes {
-
-namespace {
-
-HoverLink *link(QWidget *hub, const char *name, const QString &text, const QColor &colour)
-{
-    auto *l = new HoverLink(text, hub);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(look::lessonFont());
-    look::setTextColour(l, colour);
-    l->resize(l->sizeHint());
-    return l;
-}
-
-} // namespace
 
 HubPage buildHubPage(QWidget *window)
 {
@@ -46,11 +32,11 @@ HubPage buildHubPage(QWidget *window)
     };
     // A staircase: each link a step lower and further right, its tick just left of it.
     for (int i = 0; i < 3; ++i) {
-        hub.links[i] = link(hub.panel, rows[i].link, rows[i].text, rows[i].colour);
-        hub.links[i]->move(72 + 48 * i, 52 + 24 * i);
-        hub.ticks[i] = picture(hub.panel, rows[i].tick, u"tick_small.png"_s).size(17, 17).hidden();
-        hub.ticks[i]->move(hub.links[i]->x() - 23,
-                           hub.links[i]->y() + (hub.links[i]->height() - 17) / 2);
+        HoverLink *link = hoverLink(hub.panel, rows[i].link, rows[i].text).colour(rows[i].colour);
+        link->move(72 + 48 * i, 52 + 24 * i);
+        QWidget *tick = picture(hub.panel, rows[i].tick, u"tick_small.png"_s).size(17, 17).hidden();
+        tick->move(link->x() - 23, link->y() + (link->height() - 17) / 2);
+        hub.classes[i] = {link, tick};
     }
 
     // The bottom row: one of the invitation, the exercise offer or the end at a time.
@@ -61,8 +47,9 @@ HubPage buildHubPage(QWidget *window)
                              .background(Qt::yellow);
     hub.invitation->move(bottomRow);
 
-    hub.exerciseLink = link(hub.panel, "Label118",
-                            u" С разрядами познакомились. Предлагаю упражнение. "_s, Qt::blue);
+    hub.exerciseLink = hoverLink(hub.panel, "Label118",
+                                 u" С разрядами познакомились. Предлагаю упражнение. "_s)
+                               .colour(Qt::blue);
     look::setBackground(hub.exerciseLink, look::window);
     hub.exerciseLink->move(bottomRow);
     hub.exerciseLink->hide();

@@ -18,8 +18,11 @@ namespace classes {
 // invites the pupil, then offers the exercise, then ends the topic.
 struct HubPage {
     lesson::LessonPanel *panel;
-    std::array<lesson::HoverLink *, 3> links; // possessive, qualitative, relative
-    std::array<QWidget *, 3> ticks;
+    struct ClassLink {
+        lesson::HoverLink *link;
+        QWidget *tick; // shown once the class is done
+    };
+    std::array<ClassLink, 3> classes; // possessive, qualitative, relative
     QLabel *invitation;
     lesson::HoverLink *exerciseLink;
     QLabel *finalLine;

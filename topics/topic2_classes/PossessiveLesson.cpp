@@ -3,7 +3,6 @@
 #include "CheckStep.h"
 #include "Controls.h"
 #include "Layout.h"
-#include "LessonWindow.h"
 #include "Reveal.h"
 
 using namespace Qt::StringLiterals;
@@ -15,6 +14,7 @@ namespace {
 
 const FrameRow frameRow{
         .page = "Panel2",
+        .caption = u"Притяжательные прилагательные"_s,
         .wrongPicture = "Panel3",
         .wrongPictureImage = "Image9",
         .recap = {"Label6", "Label7", "Button1", "Button2", "Edit1", "Edit2", "Button3", "Button4",
@@ -81,26 +81,29 @@ constexpr int ownerTop = 422;
 
 } // namespace
 
-PossessiveLesson::PossessiveLesson(LessonWindow *window) : SubLesson(window, frameRow)
+PossessiveLesson::PossessiveLesson(QWidget *window) : SubLesson(window, frameRow) {}
+
+void PossessiveLesson::buildLesson()
 {
-    QWidget *page = this->page();
+    QWidget *page = this;
 
     // The definition, read as one sentence.
-    QLabel *label10 =
+    QLabel *subject =
             label(page, "Label10", u"Притяжательными"_s).at(16, 90).colour(Qt::red).hidden();
-    QLabel *label8 = label(page, "Label8",
-                           u"называются прилагательные, которые отвечают на вопрос         и"_s)
-                             .hidden();
-    continueLine(label8, label10);
-    QLabel *label9 = label(page, "Label9", u"чей?"_s).colour(look::green).hidden();
-    placeInWidestGap(label8, label9);
-    QLabel *label27 = label(page, "Label27", u"обозначают принадлежность человеку или животному."_s)
-                              .at(label8->x(), 106)
+    QLabel *body = label(page, "Label8",
+                         u"называются прилагательные, которые отвечают на вопрос         и"_s)
+                           .hidden();
+    continueLine(body, subject);
+    QLabel *question = label(page, "Label9", u"чей?"_s).colour(look::green).hidden();
+    placeInWidestGap(body, question);
+    QLabel *meaning = label(page, "Label27", u"обозначают принадлежность человеку или животному."_s)
+                              .at(body->x(), 106)
                               .colour(Qt::blue)
                               .hidden();
-    QLabel *label11 = label(page, "Label11", u"К примерам обратимся?"_s).at(16, 132).hidden();
-    QPushButton *button16 = button(page, "Button16", u"Да"_s).hidden();
-    placeRightOf(button16, label11);
+    QLabel *examplesQuestion =
+            label(page, "Label11", u"К примерам обратимся?"_s).at(16, 132).hidden();
+    QPushButton *examplesYes = button(page, "Button16", u"Да"_s).hidden();
+    placeRightOf(examplesYes, examplesQuestion);
 
     // Five columns, one per animal: the question, the tail, the adjective,
     // and under it to whom the tail belongs.
@@ -144,28 +147,25 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window) : SubLesson(window, fra
                             Message::SomethingWrong});
     }
 
-    QLabel *label28 =
+    QLabel *definitionQuestion =
             label(page, "Label28",
                   u"Попробуешь написать, какие прилагательные называются притяжательными?"_s)
                     .at(16, 512)
                     .hidden();
-    QPushButton *button17 =
+    QPushButton *definitionYes =
             button(page, "Button17", u"Да"_s).at(pageGeometry.width() - 75 - 16, 508).hidden();
 
-    openAfterRecap({label8, label9, label10, label27, label11}, button16);
+    openAfterRecap({body, question, subject, meaning, examplesQuestion}, examplesYes);
 
     const QList<Stage> stages = adjectiveStages + ownerStages;
-    reveal(button16, [first = stages.first(), button16] {
-        for (QWidget *w : first.shown)
-            w->show();
-        focus(first.field);
-        hide({button16});
+    reveal(examplesYes, [first = stages.first(), examplesYes] {
+        handOn(examplesYes, first.field, first.shown);
     });
     for (qsizetype i = 0; i < stages.size(); ++i) {
         const Stage &stage = stages.at(i);
         const bool last = i + 1 == stages.size();
         const QList<QWidget *> revealed =
-                last ? QList<QWidget *>{label28, button17} : stages.at(i + 1).shown;
+                last ? QList<QWidget *>{definitionQuestion, definitionYes} : stages.at(i + 1).shown;
         QWidget *nextField = last ? nullptr : stages.at(i + 1).field;
         check(stage.check, {{stage.field, stage.accepted}},
               {.message = stage.wrong,
@@ -174,7 +174,7 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window) : SubLesson(window, fra
               [stage, revealed, nextField] {
                   stage.field->setReadOnly(true);
                   look::setBackground(stage.field, look::window);
-                  hide({stage.check});
+                  lesson::hide({stage.check});
                   for (QWidget *w : revealed)
                       w->show();
                   if (nextField)
@@ -182,7 +182,7 @@ PossessiveLesson::PossessiveLesson(LessonWindow *window) : SubLesson(window, fra
               });
     }
 
-    offerDefinition(button17);
+    offerDefinition(definitionYes);
 }
 
 } // namespace classes

@@ -11,7 +11,10 @@ class PossessiveLesson : public SubLesson
     Q_OBJECT
 
 public:
-    explicit PossessiveLesson(lesson::LessonWindow *window);
+    explicit PossessiveLesson(QWidget *window);
+
+protected:
+    void buildLesson() override;
 };
 
 } // namespace classes

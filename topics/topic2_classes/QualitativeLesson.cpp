@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "DefinitionSentence.h"
 #include "Layout.h"
-#include "LessonWindow.h"
 #include "Reveal.h"
 #include "RevealChain.h"
 
@@ -17,6 +16,7 @@ namespace {
 
 const FrameRow frameRow{
         .page = "Panel6",
+        .caption = u"Качественные прилагательные"_s,
         .wrongPicture = "Panel7",
         .wrongPictureImage = "Image12",
         .recap = {"Label29", "Label32", "Button21", "Button22", "Edit13", "Edit16", "Button23",
@@ -44,7 +44,9 @@ constexpr QRect comparativePlace{16, 210, 633, 193};
 
 } // namespace
 
-QualitativeLesson::QualitativeLesson(LessonWindow *window) : SubLesson(window, frameRow)
+QualitativeLesson::QualitativeLesson(QWidget *window) : SubLesson(window, frameRow) {}
+
+void QualitativeLesson::buildLesson()
 {
     buildOpening();
     buildFeatures();
@@ -56,7 +58,7 @@ QualitativeLesson::QualitativeLesson(LessonWindow *window) : SubLesson(window, f
 
 void QualitativeLesson::buildOpening()
 {
-    QWidget *page = this->page();
+    QWidget *page = this;
     const DefinitionSentence d = addDefinitionSentence(page, u"Качественными "_s,
                                                        {.subject = "Label33",
                                                         .body = "Label34",
@@ -65,43 +67,44 @@ void QualitativeLesson::buildOpening()
                                                         .condition = "Label62",
                                                         .degree = "Label63"});
 
-    QLabel *label46 = label(page, "Label46", u"Надо разобраться:"_s).at(16, 142).hidden();
-    m_label64 =
+    QLabel *toSortOut = label(page, "Label46", u"Надо разобраться:"_s).at(16, 142).hidden();
+    m_featuresTask =
             label(page, "Label64",
                   u"1. по каким признакам качественное прилагательное может обозначать предмет;"_s)
                     .at(16, 158)
                     .colour(Qt::blue)
                     .hidden();
-    m_label65 =
+    m_comparativeTask =
             label(page, "Label65", u"2. со сравнительной степенью качественного прилагательного."_s)
                     .at(16, 158)
                     .colour(look::fuchsia)
                     .hidden();
-    m_label37 = label(page, "Label37", toTheExamples).at(16, 186).colour(Qt::blue).hidden();
-    m_button26 = button(page, "Button26", u"Да"_s).hidden();
-    placeRightOfText(m_button26, m_label37, examplesFollow);
-    m_button42 = button(page, "Button42", u"Да"_s).hidden();
-    m_button42->move(m_button26->pos());
+    m_examplesPrompt = label(page, "Label37", toTheExamples).at(16, 186).colour(Qt::blue).hidden();
+    m_examplesYes = button(page, "Button26", u"Да"_s).hidden();
+    placeRightOfText(m_examplesYes, m_examplesPrompt, examplesFollow);
+    m_comparativeYes = button(page, "Button42", u"Да"_s).hidden();
+    m_comparativeYes->move(m_examplesYes->pos());
 
-    openAfterRecap({d.subject, d.body, d.question, d.features, m_label37, label46, d.condition,
-                    d.degree, m_label64},
-                   m_button26);
+    openAfterRecap({d.subject, d.body, d.question, d.features, m_examplesPrompt, toSortOut,
+                    d.condition, d.degree, m_featuresTask},
+                   m_examplesYes);
 }
 
 void QualitativeLesson::buildFeatures()
 {
-    QWidget *page = this->page();
-    m_panel8 = addExamplePanel(page, "Panel8", examplePlace);
-    picture(m_panel8, "Image13", u"two_boys.png"_s).at(8, 4).size(190, 160);
-    m_boys = addExampleLines(m_panel8, {"Label38", "Label39", "Label40", "Label41"}, 210);
+    QWidget *page = this;
+    m_boysPanel = addExamplePanel(page, "Panel8", examplePlace);
+    picture(m_boysPanel, "Image13", u"two_boys.png"_s).at(8, 4).size(190, 160);
+    m_boys = addExampleLines(m_boysPanel, {"Label38", "Label39", "Label40", "Label41"}, 210);
 
-    m_panel10 = addExamplePanel(page, "Panel10", examplePlace);
-    picture(m_panel10, "Image14", u"football_oldman.png"_s).at(8, 5).size(216, 160);
-    m_football = addExampleLines(m_panel10, {"Label42", "Label43", "Label44", "Label45"}, 232);
+    m_footballPanel = addExamplePanel(page, "Panel10", examplePlace);
+    picture(m_footballPanel, "Image14", u"football_oldman.png"_s).at(8, 5).size(216, 160);
+    m_football =
+            addExampleLines(m_footballPanel, {"Label42", "Label43", "Label44", "Label45"}, 232);
 
-    m_panel9 = panel(page, "Panel9", look::infoTip).hidden();
-    m_panel9->setGeometry(listPlace);
-    m_features = addFeatureList(m_panel9, "Label47", {12, 10},
+    m_featureListPanel = panel(page, "Panel9", look::infoTip).hidden();
+    m_featureListPanel->setGeometry(listPlace);
+    m_features = addFeatureList(m_featureListPanel, "Label47", {12, 10},
                                 {{"Label48", u"- по цвету;"_s, "Button28"},
                                  {"Label49", u"- по виду;"_s, "Button30"},
                                  {"Label51", u"- по возрасту;"_s, "Button32"},
@@ -117,28 +120,33 @@ void QualitativeLesson::buildFeatures()
     // Button27 ... Button39 in the order the pupil meets them: the example
     // panels' and the list's in turn.
     const QList<QAbstractButton *> exampleButtons = {
-            addExampleButton(m_panel8, "Button27"),  addExampleButton(m_panel8, "Button29"),
-            addExampleButton(m_panel10, "Button31"), addExampleButton(m_panel10, "Button33"),
-            addExampleButton(m_panel10, "Button35"), addExampleButton(m_panel10, "Button37"),
+            addExampleButton(m_boysPanel, "Button27"),
+            addExampleButton(m_boysPanel, "Button29"),
+            addExampleButton(m_footballPanel, "Button31"),
+            addExampleButton(m_footballPanel, "Button33"),
+            addExampleButton(m_footballPanel, "Button35"),
+            addExampleButton(m_footballPanel, "Button37"),
     };
     const QList<QAbstractButton *> &listButtons = m_features.nextExampleButtons;
     for (int i = 0; i < int(exampleButtons.size()); ++i)
         m_exampleButtons << exampleButtons[i] << listButtons[i];
     m_exampleButtons << listButtons.last();
 
-    m_label60 = label(page, "Label60", u"Кроме этих признаков, могут быть и другие."_s)
-                        .at(16, examplePlace.bottom() + 8)
-                        .hidden();
-    m_label61 = label(page, "Label61",
-                      u"Понятно ли, как качественные прилагательные обозначают признак предмета?"_s)
-                        .at(16, m_label60->y() + 20)
-                        .colour(Qt::red)
-                        .wrap(examplePlace.width())
-                        .hidden();
-    m_button40 =
-            button(page, "Button40", u"Да"_s).at(16, m_label61->geometry().bottom() + 8).hidden();
-    m_button41 = button(page, "Button41", u"Нет"_s).hidden();
-    placeRightOf(m_button41, m_button40, 8);
+    m_otherFeatures = label(page, "Label60", u"Кроме этих признаков, могут быть и другие."_s)
+                              .at(16, examplePlace.bottom() + 8)
+                              .hidden();
+    m_featuresQuestion =
+            label(page, "Label61",
+                  u"Понятно ли, как качественные прилагательные обозначают признак предмета?"_s)
+                    .at(16, m_otherFeatures->y() + 20)
+                    .colour(Qt::red)
+                    .wrap(examplePlace.width())
+                    .hidden();
+    m_featuresYes = button(page, "Button40", u"Да"_s)
+                            .at(16, m_featuresQuestion->geometry().bottom() + 8)
+                            .hidden();
+    m_featuresNo = button(page, "Button41", u"Нет"_s).hidden();
+    placeRightOf(m_featuresNo, m_featuresYes, 8);
 }
 
 void QualitativeLesson::connectFeatureSteps()
@@ -147,108 +155,110 @@ void QualitativeLesson::connectFeatureSteps()
     const QList<QLabel *> &f = m_features.lines;
     // A picture's "Дальше" adds the feature it shows; the list's brings the next example.
     const QList<ChainLink> chain = {
-            {m_button26,
+            {m_examplesYes,
              [this] {
-                 m_label37->setText(examplesFollow);
-                 show({m_panel8});
+                 m_examplesPrompt->setText(examplesFollow);
+                 lesson::show({m_boysPanel});
                  m_boys.set(u"У правого волосы (какие?)"_s, u"рыжие."_s,
                             u"У левого волосы (какие?)"_s, u"жёлтые."_s);
              }},
             {b[0],
              [=, this] {
-                 show({m_panel9, m_features.heading, f[0]});
+                 lesson::show({m_featureListPanel, m_features.heading, f[0]});
              }},
             {b[1],
              [this] {
                  m_boys.set(u"У правого лицо (какое?)"_s, u"сердитое."_s,
                             u"У левого лицо (какое?)"_s, u"весёлое."_s);
              }},
-            {b[2], [=] { show({f[1]}); }},
+            {b[2], [=] { lesson::show({f[1]}); }},
             {b[3],
              [this] {
-                 hide({m_panel8});
-                 show({m_panel10});
+                 lesson::hide({m_boysPanel});
+                 lesson::show({m_footballPanel});
                  m_football.set(u"Дедушка (какой?)"_s, u"пожилой."_s, u"Внук (какой?)"_s,
                                 u"юный."_s);
              }},
-            {b[4], [=] { show({f[2]}); }},
+            {b[4], [=] { lesson::show({f[2]}); }},
             {b[5],
              [this] {
                  m_football.set(u"Дорога (какая?)"_s, u"бугристая."_s, u"Трость (какая?)"_s,
                                 u"кривая."_s);
              }},
-            {b[6], [=] { show({f[3]}); }},
+            {b[6], [=] { lesson::show({f[3]}); }},
             {b[7],
              [this] {
                  m_football.set(u"Мяч (какой?)"_s, u"упругий."_s, u"Трость (какая?)"_s,
                                 u"прочная."_s);
              }},
-            {b[8], [=] { show({f[4]}); }},
+            {b[8], [=] { lesson::show({f[4]}); }},
             {b[9],
              [this] {
                  m_football.set(u"Дедушка (какой?)"_s, u"тяжёлый."_s, u"Внук (какой?)"_s,
                                 u"лёгкий."_s);
              }},
-            {b[10], [=] { show({f[5]}); }},
+            {b[10], [=] { lesson::show({f[5]}); }},
             {b[11],
              [=] {
-                 show({f[6], f[7], f[8], f[9]});
+                 lesson::show({f[6], f[7], f[8], f[9]});
              }},
             {b[12]},
     };
-    revealChain(chain, {m_button40, m_button41, m_label60, m_label61});
-    connect(m_button41, &QAbstractButton::clicked, this, &QualitativeLesson::button41Click);
-    connect(m_button40, &QAbstractButton::clicked, this, &QualitativeLesson::button40Click);
+    revealChain(chain, {m_featuresYes, m_featuresNo, m_otherFeatures, m_featuresQuestion});
+    connect(m_featuresNo, &QAbstractButton::clicked, this, &QualitativeLesson::featuresOnceMore);
+    connect(m_featuresYes, &QAbstractButton::clicked, this, &QualitativeLesson::featuresUnderstood);
 }
 
-void QualitativeLesson::button41Click()
+void QualitativeLesson::featuresOnceMore()
 {
-    hide({m_button40, m_button41});
-    show({m_button26});
-    m_label37->setText(toTheExamples);
-    hide({m_label60, m_label61});
+    lesson::hide({m_featuresYes, m_featuresNo});
+    lesson::show({m_examplesYes});
+    m_examplesPrompt->setText(toTheExamples);
+    lesson::hide({m_otherFeatures, m_featuresQuestion});
     m_features.hide();
-    hide({m_panel8, m_panel9, m_panel10});
+    lesson::hide({m_boysPanel, m_featureListPanel, m_footballPanel});
 }
 
-void QualitativeLesson::button40Click()
+void QualitativeLesson::featuresUnderstood()
 {
-    show({m_label65});
-    hide({m_label64, m_label61, m_label60, m_panel8, m_panel9, m_panel10});
-    look::setTextColour(m_label37, look::fuchsia);
-    m_label37->setText(toTheExamples);
-    show({m_button42});
-    hide({m_button40, m_button41, m_button26});
+    lesson::show({m_comparativeTask});
+    lesson::hide({m_featuresTask, m_featuresQuestion, m_otherFeatures, m_boysPanel,
+                  m_featureListPanel, m_footballPanel});
+    look::setTextColour(m_examplesPrompt, look::fuchsia);
+    m_examplesPrompt->setText(toTheExamples);
+    lesson::show({m_comparativeYes});
+    lesson::hide({m_featuresYes, m_featuresNo, m_examplesYes});
 }
 
 void QualitativeLesson::buildComparative()
 {
-    QWidget *page = this->page();
-    m_panel11 = panel(page, "Panel11", look::window).hidden();
-    m_panel11->setGeometry(comparativePlace);
-    picture(m_panel11, "Image15", u"vasilisa_babayaga.png"_s).at(8, 8).size(150, 177);
+    QWidget *page = this;
+    m_comparativePanel = panel(page, "Panel11", look::window).hidden();
+    m_comparativePanel->setGeometry(comparativePlace);
+    picture(m_comparativePanel, "Image15", u"vasilisa_babayaga.png"_s).at(8, 8).size(150, 177);
 
     constexpr int left = 176;
     constexpr int rowStep = 46;
     constexpr int buttonLeft = comparativePlace.width() - 75 - 12;
     auto sentence = [this](const char *name, const QString &text, const char *wordName,
                            const QString &word, int top) {
-        QLabel *s = label(m_panel11, name, text).at(left, top);
-        QLabel *w = label(m_panel11, wordName, word).colour(Qt::red);
+        QLabel *s = label(m_comparativePanel, name, text).at(left, top);
+        QLabel *w = label(m_comparativePanel, wordName, word).colour(Qt::red);
         placeInWidestGap(s, w);
         return std::pair{s, w};
     };
 
     // The example row: the comparative shown with its и marked.
     sentence("Label66", u"Василиса                 ."_s, "Label67", u"красивая"_s, 12);
-    QLabel *label68 = label(m_panel11, "Label68", u"красивее"_s)
-                              .at(left, 30)
-                              .colour(look::fuchsia)
-                              .background(Qt::white);
-    wordOver(label68, "Label69", u"и"_s).colour(Qt::blue).background(Qt::white);
-    QLabel *label70 = label(m_panel11, "Label70", u"(чем баба-Яга)"_s);
-    continueLine(label70, label68);
-    m_button43 = button(m_panel11, "Button43", u"Дальше"_s).at(buttonLeft, 18).hidden();
+    QLabel *exampleComparative = label(m_comparativePanel, "Label68", u"красивее"_s)
+                                         .at(left, 30)
+                                         .colour(look::fuchsia)
+                                         .background(Qt::white);
+    wordOver(exampleComparative, "Label69", u"и"_s).colour(Qt::blue).background(Qt::white);
+    QLabel *exampleThan = label(m_comparativePanel, "Label70", u"(чем баба-Яга)"_s);
+    continueLine(exampleThan, exampleComparative);
+    m_comparativeNext =
+            button(m_comparativePanel, "Button43", u"Дальше"_s).at(buttonLeft, 18).hidden();
 
     // The rows the pupil completes: a sentence, and under it the comparative.
     const struct {
@@ -276,21 +286,24 @@ void QualitativeLesson::buildComparative()
         const int top = 12 + rowStep * (i + 1);
         const auto [s, w] =
                 sentence(rows[i].sentence, rows[i].text, rows[i].word, rows[i].adjective, top);
-        QLineEdit *field =
-                edit(m_panel11, rows[i].field, 96).at(left, top + 18).colour(look::fuchsia);
-        QLabel *than = label(m_panel11, rows[i].than, rows[i].thanText);
+        QLineEdit *field = edit(m_comparativePanel, rows[i].field, 96)
+                                   .at(left, top + 18)
+                                   .colour(look::fuchsia);
+        QLabel *than = label(m_comparativePanel, rows[i].than, rows[i].thanText);
         placeRightOf(than, field, 6);
-        QPushButton *check =
-                button(m_panel11, rows[i].check, u"Проверить"_s).at(buttonLeft, top + 6).hidden();
+        QPushButton *check = button(m_comparativePanel, rows[i].check, u"Проверить"_s)
+                                     .at(buttonLeft, top + 6)
+                                     .hidden();
         m_rows.append({{s, w, than, field}, field, check, rows[i].accepted});
     }
 }
 
 void QualitativeLesson::connectComparativeSteps()
 {
-    connect(m_button42, &QAbstractButton::clicked, this, &QualitativeLesson::button42Click);
-    reveal(m_button43, [this] {
-        hide({m_button43});
+    connect(m_comparativeYes, &QAbstractButton::clicked, this,
+            &QualitativeLesson::startComparative);
+    reveal(m_comparativeNext, [this] {
+        lesson::hide({m_comparativeNext});
         openRow(0);
     });
     for (int i = 0; i < int(m_rows.size()); ++i) {
@@ -300,11 +313,11 @@ void QualitativeLesson::connectComparativeSteps()
                .reaction = Reaction::PictureBoxClearRefocus,
                .picture = wrongPicture()},
               [this, i, button = row.check] {
-                  hide({button});
+                  lesson::hide({button});
                   if (i + 1 < int(m_rows.size()))
                       openRow(i + 1);
                   else
-                      show({m_panel12});
+                      lesson::show({m_understoodPanel});
               });
     }
 }
@@ -312,7 +325,7 @@ void QualitativeLesson::connectComparativeSteps()
 void QualitativeLesson::openRow(int i)
 {
     const Row &row = m_rows[i];
-    show({row.check});
+    lesson::show({row.check});
     for (QWidget *w : row.widgets)
         w->show();
     focus(row.field);
@@ -320,62 +333,63 @@ void QualitativeLesson::openRow(int i)
 
 void QualitativeLesson::buildClosingQuestions()
 {
-    QWidget *page = this->page();
-    m_panel12 = panel(page, "Panel12", look::infoTip).hidden();
-    m_panel12->setGeometry(16, pageGeometry.height() - 12 - 81, 573, 81);
-    QLabel *label82 = label(m_panel12, "Label82",
-                            u"Понятно ли про сравнительную степень качественных прилагательных?"_s)
-                              .at(12, 12)
-                              .colour(Qt::red);
-    QPushButton *button47 = button(m_panel12, "Button47", u"Да"_s).at(12, 40);
-    QPushButton *button48 = button(m_panel12, "Button48", u"Нет"_s).at(95, 40);
-    QLabel *label81 =
-            label(m_panel12, "Label81",
+    QWidget *page = this;
+    m_understoodPanel = panel(page, "Panel12", look::infoTip).hidden();
+    m_understoodPanel->setGeometry(16, pageGeometry.height() - 12 - 81, 573, 81);
+    QLabel *understoodQuestion =
+            label(m_understoodPanel, "Label82",
+                  u"Понятно ли про сравнительную степень качественных прилагательных?"_s)
+                    .at(12, 12)
+                    .colour(Qt::red);
+    QPushButton *understoodYes = button(m_understoodPanel, "Button47", u"Да"_s).at(12, 40);
+    QPushButton *understoodNo = button(m_understoodPanel, "Button48", u"Нет"_s).at(95, 40);
+    QLabel *moreInLaterLesson =
+            label(m_understoodPanel, "Label81",
                   u"Сравнительную степень качественные прилагательные образуют и другими "
                   u"способами. Есть у них и превосходная степень. Обсудим всё это в уроке №4."_s)
                     .at(12, 10)
                     .wrap(573 - 12 - 75 - 24)
                     .hidden();
-    QPushButton *button49 =
-            button(m_panel12, "Button49", u"Дальше"_s).at(573 - 75 - 12, 46).hidden();
+    QPushButton *afterComparative =
+            button(m_understoodPanel, "Button49", u"Дальше"_s).at(573 - 75 - 12, 46).hidden();
 
-    m_panel13 = panel(page, "Panel13", look::infoTip).hidden();
-    m_panel13->setGeometry(16, pageGeometry.height() - 12 - 39, 645, 39);
-    QLabel *label83 =
-            label(m_panel13, "Label83",
+    m_definitionOffer = panel(page, "Panel13", look::infoTip).hidden();
+    m_definitionOffer->setGeometry(16, pageGeometry.height() - 12 - 39, 645, 39);
+    QLabel *definitionQuestion =
+            label(m_definitionOffer, "Label83",
                   u"Попробуешь написать, какие прилагательные называются качественными?"_s)
                     .at(12, 12);
-    QPushButton *button50 = button(m_panel13, "Button50", u"Да"_s);
-    placeRightOf(button50, label83);
+    QPushButton *definitionYes = button(m_definitionOffer, "Button50", u"Да"_s);
+    placeRightOf(definitionYes, definitionQuestion);
 
-    connect(button48, &QAbstractButton::clicked, this, &QualitativeLesson::button48Click);
-    reveal(button47, [=] {
-        hide({button47, button48, label82});
-        show({label81, button49});
+    connect(understoodNo, &QAbstractButton::clicked, this, &QualitativeLesson::comparativeOnceMore);
+    reveal(understoodYes, [=] {
+        lesson::hide({understoodYes, understoodNo, understoodQuestion});
+        lesson::show({moreInLaterLesson, afterComparative});
     });
-    reveal(button49, [this] {
-        show({m_panel13});
-        hide({m_panel12});
+    reveal(afterComparative, [this] {
+        lesson::show({m_definitionOffer});
+        lesson::hide({m_understoodPanel});
     });
-    offerDefinition(button50);
+    offerDefinition(definitionYes);
 }
 
-void QualitativeLesson::button42Click()
+void QualitativeLesson::startComparative()
 {
-    hide({m_button42});
-    show({m_panel11, m_button43});
-    m_label37->setText(examplesFollow);
+    lesson::hide({m_comparativeYes});
+    lesson::show({m_comparativePanel, m_comparativeNext});
+    m_examplesPrompt->setText(examplesFollow);
     for (const Row &row : std::as_const(m_rows)) {
         for (QWidget *w : row.widgets)
             w->hide();
     }
 }
 
-void QualitativeLesson::button48Click()
+void QualitativeLesson::comparativeOnceMore()
 {
-    show({m_button42, m_label37});
-    m_label37->setText(toTheExamples);
-    hide({m_panel11, m_panel12});
+    lesson::show({m_comparativeYes, m_examplesPrompt});
+    m_examplesPrompt->setText(toTheExamples);
+    lesson::hide({m_comparativePanel, m_understoodPanel});
 }
 
 } // namespace classes

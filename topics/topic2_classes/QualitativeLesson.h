@@ -19,7 +19,10 @@ class QualitativeLesson : public SubLesson
     Q_OBJECT
 
 public:
-    explicit QualitativeLesson(lesson::LessonWindow *window);
+    explicit QualitativeLesson(QWidget *window);
+
+protected:
+    void buildLesson() override;
 
 private:
     void buildOpening();
@@ -30,31 +33,31 @@ private:
     void connectComparativeSteps();
     void openRow(int row); // a comparative row to complete, with its check button
 
-    void button40Click(); // the features are understood: on to the comparative
-    void button41Click(); // not understood: the features once more
-    void button42Click(); // the comparative starts (again)
-    void button48Click(); // not understood: the comparative once more
+    void featuresUnderstood();  // the features are understood: on to the comparative
+    void featuresOnceMore();    // not understood: the features once more
+    void startComparative();    // the comparative starts (again)
+    void comparativeOnceMore(); // not understood: the comparative once more
 
-    QLabel *m_label37 = nullptr; // the prompt before each half
-    QAbstractButton *m_button26 = nullptr;
-    QAbstractButton *m_button42 = nullptr;
-    QLabel *m_label64 = nullptr;
-    QLabel *m_label65 = nullptr;
+    QLabel *m_examplesPrompt = nullptr; // the prompt before each half
+    QAbstractButton *m_examplesYes = nullptr;
+    QAbstractButton *m_comparativeYes = nullptr;
+    QLabel *m_featuresTask = nullptr;
+    QLabel *m_comparativeTask = nullptr;
 
-    QWidget *m_panel8 = nullptr;  // the two boys
-    QWidget *m_panel10 = nullptr; // the boy with the football and the grandfather
-    QWidget *m_panel9 = nullptr;  // the feature list
+    QWidget *m_boysPanel = nullptr;        // the two boys
+    QWidget *m_footballPanel = nullptr;    // the boy with the football and the grandfather
+    QWidget *m_featureListPanel = nullptr; // the feature list
     ExampleLines m_boys{};
     ExampleLines m_football{};
     FeatureList m_features{};                  // Label48 ... Label59
     QList<QAbstractButton *> m_exampleButtons; // Button27 ... Button39, in click order
-    QLabel *m_label60 = nullptr;
-    QLabel *m_label61 = nullptr;
-    QAbstractButton *m_button40 = nullptr;
-    QAbstractButton *m_button41 = nullptr;
+    QLabel *m_otherFeatures = nullptr;
+    QLabel *m_featuresQuestion = nullptr;
+    QAbstractButton *m_featuresYes = nullptr;
+    QAbstractButton *m_featuresNo = nullptr;
 
-    QWidget *m_panel11 = nullptr; // the comparative
-    QAbstractButton *m_button43 = nullptr;
+    QWidget *m_comparativePanel = nullptr; // the comparative
+    QAbstractButton *m_comparativeNext = nullptr;
     struct Row {
         QList<QWidget *> widgets;
         QLineEdit *field;
@@ -62,8 +65,8 @@ private:
         QStringList accepted;
     };
     QList<Row> m_rows;
-    QWidget *m_panel12 = nullptr; // understood?
-    QWidget *m_panel13 = nullptr; // the offer to write the definition
+    QWidget *m_understoodPanel = nullptr; // understood?
+    QWidget *m_definitionOffer = nullptr; // the offer to write the definition
 };
 
 } // namespace classes

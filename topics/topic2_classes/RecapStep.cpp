@@ -4,7 +4,6 @@
 #include "CheckStep.h"
 #include "Controls.h"
 #include "Layout.h"
-#include "LessonWindow.h"
 #include "Reveal.h"
 
 using namespace Qt::StringLiterals;
@@ -26,8 +25,8 @@ constexpr int secondTopWhenRight = 56;
 
 } // namespace
 
-RecapStep addRecapStep(LessonWindow *window, QWidget *page, const RecapNames &n,
-                       QWidget *wrongPicture, bool clearsOnWrong)
+RecapStep addRecapStep(QWidget *page, const RecapNames &n, QWidget *wrongPicture,
+                       bool clearsOnWrong)
 {
     RecapStep r{};
     r.question = label(page, n.question, u"Помнишь, что называется прилагательным?"_s).at(16, 28);
@@ -49,16 +48,9 @@ RecapStep addRecapStep(LessonWindow *window, QWidget *page, const RecapNames &n,
     r.next = button(page, n.next, u"Дальше"_s).hidden();
     r.next->move(r.check->x(), secondTopWhenRight - 2);
 
-    // "Нет" and "Сдаюсь" leave this window as it is and show topic 1 for review.
-    for (QAbstractButton *review : {r.no, r.giveUp})
-        QObject::connect(review, &QAbstractButton::clicked, window, &LessonWindow::reviewRequested);
-
     reveal(r.yes, [r] {
-        show({r.prompt});
-        hide({r.yes, r.no});
-        show({r.first});
-        focus(r.first);
-        show({r.second, r.check, r.giveUp});
+        handOn(r.yes, r.first, {r.prompt, r.second, r.check, r.giveUp});
+        hide({r.no});
     });
     autoAdvance(r.first, int(firstHalf.size()), r.second);
     check(r.check, {{r.first, {firstHalf}}, {r.second, secondHalves}},

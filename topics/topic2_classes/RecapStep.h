@@ -5,16 +5,11 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace lesson {
-class LessonWindow;
-}
-
 namespace classes {
 
 // The opening step of every sub-lesson: "do you remember what an adjective
 // is?" The pupil writes topic 1's definition in two halves, or asks to look
-// at topic 1 again ("Нет", "Сдаюсь"), which the window passes on to the shell
-// as its review request.
+// at topic 1 again ("Нет", "Сдаюсь"), which the sub-lesson passes on.
 struct RecapNames {
     const char *question;
     const char *prompt;
@@ -41,7 +36,7 @@ struct RecapStep {
 
 // Builds the step at the top of `page` and wires it. A wrong definition shows
 // `wrongPicture` during the warning and, if `clearsOnWrong`, empties both fields.
-RecapStep addRecapStep(lesson::LessonWindow *window, QWidget *page, const RecapNames &names,
-                       QWidget *wrongPicture, bool clearsOnWrong);
+RecapStep addRecapStep(QWidget *page, const RecapNames &names, QWidget *wrongPicture,
+                       bool clearsOnWrong);
 
 } // namespace classes

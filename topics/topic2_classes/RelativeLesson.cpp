@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "DefinitionSentence.h"
 #include "Layout.h"
-#include "LessonWindow.h"
 #include "Reveal.h"
 #include "RevealChain.h"
 
@@ -17,6 +16,7 @@ namespace {
 
 const FrameRow frameRow{
         .page = "Panel16",
+        .caption = u"Относительные прилагательные"_s,
         .wrongPicture = "Panel17",
         .wrongPictureImage = "Image18",
         .recap = {"Label86", "Label87", "Button53", "Button54", "Edit22", "Edit23", "Button55",
@@ -39,7 +39,9 @@ constexpr int listLeft = 520;
 
 } // namespace
 
-RelativeLesson::RelativeLesson(LessonWindow *window) : SubLesson(window, frameRow)
+RelativeLesson::RelativeLesson(QWidget *window) : SubLesson(window, frameRow) {}
+
+void RelativeLesson::buildLesson()
 {
     buildOpening();
     buildExamples();
@@ -50,7 +52,7 @@ RelativeLesson::RelativeLesson(LessonWindow *window) : SubLesson(window, frameRo
 
 void RelativeLesson::buildOpening()
 {
-    QWidget *page = this->page();
+    QWidget *page = this;
     const DefinitionSentence d = addDefinitionSentence(page, u"Относительными "_s,
                                                        {.subject = "Label88",
                                                         .body = "Label89",
@@ -60,29 +62,29 @@ void RelativeLesson::buildOpening()
                                                         .degree = "Label93",
                                                         .negation = "Label94"});
 
-    m_label95 = label(page, "Label95", u"К примерам обратимся?"_s)
-                        .at(16, 140)
-                        .colour(Qt::blue)
-                        .hidden();
-    m_button58 = button(page, "Button58", u"Да"_s).hidden();
-    placeRightOfText(m_button58, m_label95, u"Обратимся к примерам."_s);
+    m_examplesPrompt = label(page, "Label95", u"К примерам обратимся?"_s)
+                               .at(16, 140)
+                               .colour(Qt::blue)
+                               .hidden();
+    m_examplesYes = button(page, "Button58", u"Да"_s).hidden();
+    placeRightOfText(m_examplesYes, m_examplesPrompt, u"Обратимся к примерам."_s);
 
     openAfterRecap({d.subject, d.body, d.question, d.features, d.condition, d.degree, d.negation,
-                    m_label95},
-                   m_button58);
+                    m_examplesPrompt},
+                   m_examplesYes);
 }
 
 void RelativeLesson::buildExamples()
 {
-    QWidget *page = this->page();
-    m_panel18 = addExamplePanel(page, "Panel18", examplePlace);
+    QWidget *page = this;
+    m_examplePanel = addExamplePanel(page, "Panel18", examplePlace);
     // The two pictures stand in one place, one at a time.
     constexpr QRect picturePlace{8, 9, 230, 170};
-    m_image19 = picture(m_panel18, "Image19", u"football_oldman.png"_s);
-    m_image19->setGeometry(picturePlace);
-    m_image20 = picture(m_panel18, "Image20", u"pisa_tower.jpg"_s).hidden();
-    m_image20->setGeometry(picturePlace);
-    m_example = addExampleLines(m_panel18, {"Label98", "Label99", "Label100", "Label101"},
+    m_footballPicture = picture(m_examplePanel, "Image19", u"football_oldman.png"_s);
+    m_footballPicture->setGeometry(picturePlace);
+    m_towerPicture = picture(m_examplePanel, "Image20", u"pisa_tower.jpg"_s).hidden();
+    m_towerPicture->setGeometry(picturePlace);
+    m_example = addExampleLines(m_examplePanel, {"Label98", "Label99", "Label100", "Label101"},
                                 picturePlace.right() + 16);
 
     m_features = addFeatureList(page, "Label102", {listLeft, examplePlace.top()},
@@ -99,23 +101,23 @@ void RelativeLesson::buildExamples()
     const char *const panelButtons[] = {"Button59", "Button61", "Button63",
                                         "Button65", "Button67", "Button69"};
     for (int i = 0; i < int(std::size(panelButtons)); ++i) {
-        m_exampleButtons << addExampleButton(m_panel18, panelButtons[i])
+        m_exampleButtons << addExampleButton(m_examplePanel, panelButtons[i])
                          << m_features.nextExampleButtons[i];
     }
 }
 
 void RelativeLesson::buildComparatives()
 {
-    QWidget *page = this->page();
-    m_label109 = label(page, "Label109",
-                       u"Я выпишу некоторые прилагательные, которые только что появлялись:"_s)
-                         .at(16, examplePlace.bottom() + 6)
-                         .hidden();
-    m_label96 = label(page, "Label96",
-                      u"кожаный, вчерашний, семилетний, квадратный, футбольный, пизанская."_s)
-                        .at(16, m_label109->y() + 17)
-                        .colour(Qt::red)
-                        .hidden();
+    QWidget *page = this;
+    m_writtenOutLine = label(page, "Label109",
+                             u"Я выпишу некоторые прилагательные, которые только что появлялись:"_s)
+                               .at(16, examplePlace.bottom() + 6)
+                               .hidden();
+    m_writtenOut = label(page, "Label96",
+                         u"кожаный, вчерашний, семилетний, квадратный, футбольный, пизанская."_s)
+                           .at(16, m_writtenOutLine->y() + 17)
+                           .colour(Qt::red)
+                           .hidden();
 
     // The two tries: the task and the adjective on one row, then the field
     // (both fields in one column) and the buttons.
@@ -130,52 +132,53 @@ void RelativeLesson::buildComparatives()
         return std::pair{task, adjective};
     };
     constexpr int rowStep = 28;
-    const int firstTry = m_label96->y() + 22;
-    std::tie(m_label97, m_label110) = tryLine("Label97", "Label110", u"футбольный."_s, firstTry);
-    m_label111 = label(page, "Label111", u"Написать-то написали, а смысла-то нет! Так?"_s)
-                         .at(16, firstTry + rowStep)
-                         .hidden();
-    std::tie(m_label112, m_label113) =
+    const int firstTry = m_writtenOut->y() + 22;
+    std::tie(m_firstTask, m_firstAdjective) =
+            tryLine("Label97", "Label110", u"футбольный."_s, firstTry);
+    m_meaninglessLine = label(page, "Label111", u"Написать-то написали, а смысла-то нет! Так?"_s)
+                                .at(16, firstTry + rowStep)
+                                .hidden();
+    std::tie(m_secondTask, m_secondAdjective) =
             tryLine("Label112", "Label113", u"пизанская."_s, firstTry + 2 * rowStep);
 
-    m_edit24 = edit(page, "Edit24", 120).colour(look::fuchsia).hidden();
-    m_edit25 = edit(page, "Edit25", 120).colour(look::fuchsia).hidden();
-    placeRightOf(m_edit24, m_label110);
-    placeRightOf(m_edit25, m_label113);
-    const int fieldLeft = qMax(m_edit24->x(), m_edit25->x());
-    m_edit24->move(fieldLeft, m_edit24->y());
-    m_edit25->move(fieldLeft, m_edit25->y());
-    m_button71 = button(page, "Button71", u"Готово"_s).hidden();
-    placeRightOf(m_button71, m_edit24, 8);
-    m_button72 = button(page, "Button72", u"Так"_s).hidden();
-    placeRightOf(m_button72, m_label111);
-    m_button73 = button(page, "Button73", u"Готово"_s).hidden();
-    placeRightOf(m_button73, m_edit25, 8);
-    m_button74 = button(page, "Button74", u"Сдаюсь"_s).hidden();
-    placeRightOf(m_button74, m_button73, 8);
+    m_firstComparative = edit(page, "Edit24", 120).colour(look::fuchsia).hidden();
+    m_secondComparative = edit(page, "Edit25", 120).colour(look::fuchsia).hidden();
+    placeRightOf(m_firstComparative, m_firstAdjective);
+    placeRightOf(m_secondComparative, m_secondAdjective);
+    const int fieldLeft = qMax(m_firstComparative->x(), m_secondComparative->x());
+    m_firstComparative->move(fieldLeft, m_firstComparative->y());
+    m_secondComparative->move(fieldLeft, m_secondComparative->y());
+    m_firstDone = button(page, "Button71", u"Готово"_s).hidden();
+    placeRightOf(m_firstDone, m_firstComparative, 8);
+    m_meaninglessYes = button(page, "Button72", u"Так"_s).hidden();
+    placeRightOf(m_meaninglessYes, m_meaninglessLine);
+    m_secondDone = button(page, "Button73", u"Готово"_s).hidden();
+    placeRightOf(m_secondDone, m_secondComparative, 8);
+    m_giveUp = button(page, "Button74", u"Сдаюсь"_s).hidden();
+    placeRightOf(m_giveUp, m_secondDone, 8);
 
-    m_label114 =
+    m_noComparativeRule =
             label(page, "Label114",
                   u"Сдаёшься? Правильно делаешь! Нет у этих прилагательных сравнительной степени."_s)
                     .at(16, firstTry + 3 * rowStep + 2)
                     .colour(look::green)
                     .hidden();
-    m_label115 = label(page, "Label115", u"Всё ли понятно?"_s)
-                         .at(16, firstTry + 4 * rowStep)
-                         .colour(Qt::red)
-                         .hidden();
-    m_button75 = button(page, "Button75", u"Да"_s).hidden();
-    placeRightOf(m_button75, m_label115);
-    m_button76 = button(page, "Button76", u"Нет"_s).hidden();
-    placeRightOf(m_button76, m_button75, 8);
-    m_button77 = button(page, "Button77", u"Да"_s).hidden();
-    placeRightOfText(m_button77, m_label115,
+    m_understoodQuestion = label(page, "Label115", u"Всё ли понятно?"_s)
+                                   .at(16, firstTry + 4 * rowStep)
+                                   .colour(Qt::red)
+                                   .hidden();
+    m_understoodYes = button(page, "Button75", u"Да"_s).hidden();
+    placeRightOf(m_understoodYes, m_understoodQuestion);
+    m_understoodNo = button(page, "Button76", u"Нет"_s).hidden();
+    placeRightOf(m_understoodNo, m_understoodYes, 8);
+    m_definitionYes = button(page, "Button77", u"Да"_s).hidden();
+    placeRightOfText(m_definitionYes, m_understoodQuestion,
                      u"Будешь писать, какие прилагательные называются относительными?"_s);
 }
 
 void RelativeLesson::connectExampleSteps()
 {
-    connect(m_button58, &QAbstractButton::clicked, this, &RelativeLesson::button58Click);
+    connect(m_examplesYes, &QAbstractButton::clicked, this, &RelativeLesson::startExamples);
 
     const QList<QAbstractButton *> &b = m_exampleButtons; // Button59, Button60, ... Button70
     const QList<QLabel *> &f = m_features.lines;
@@ -184,107 +187,108 @@ void RelativeLesson::connectExampleSteps()
     const QList<ChainLink> chain = {
             {b[0],
              [=, this] {
-                 show({m_features.heading, f[0]});
+                 lesson::show({m_features.heading, f[0]});
              }},
             {b[1],
              [this] {
                  m_example.set(u"Зарядка (какая?)"_s, u"утренняя."_s, u"Рисунок (какой?)"_s,
                                u"вчерашний."_s);
              }},
-            {b[2], [=] { show({f[1]}); }},
+            {b[2], [=] { lesson::show({f[1]}); }},
             {b[3],
              [this] {
                  m_example.set(u"Внук (какой?)"_s, u"семилетний."_s, u"Дедушка (какой?)"_s,
                                u"семидесятилетний."_s);
              }},
-            {b[4], [=] { show({f[2]}); }},
+            {b[4], [=] { lesson::show({f[2]}); }},
             {b[5],
              [this] {
                  m_example.set(u"Мяч (какой?)"_s, u"круглый."_s, u"Клеточки (какие?)"_s,
                                u"квадратные."_s);
              }},
-            {b[6], [=] { show({f[3]}); }},
+            {b[6], [=] { lesson::show({f[3]}); }},
             {b[7],
              [this] {
                  m_example.set(u"Мяч (какой?)"_s, u"футбольный."_s, u"Обувь (какая?)"_s,
                                u"спортивная."_s);
              }},
-            {b[8], [=] { show({f[4]}); }},
+            {b[8], [=] { lesson::show({f[4]}); }},
             {b[9],
              [this] {
-                 hide({m_image19});
-                 show({m_image20});
+                 lesson::hide({m_footballPicture});
+                 lesson::show({m_towerPicture});
                  m_example.set(u"Башня (какая?)"_s, u"пизанская."_s, {}, {});
              }},
-            {b[10], [=] { show({f[5]}); }},
+            {b[10], [=] { lesson::show({f[5]}); }},
             {b[11],
              [this] {
-                 show({m_label109, m_label96, m_label97, m_label110, m_edit24});
-                 focus(m_edit24);
+                 lesson::show({m_writtenOutLine, m_writtenOut, m_firstTask, m_firstAdjective,
+                               m_firstComparative});
+                 focus(m_firstComparative);
              }},
     };
-    revealChain(chain, {m_button71});
+    revealChain(chain, {m_firstDone});
 }
 
-void RelativeLesson::button58Click()
+void RelativeLesson::startExamples()
 {
-    m_label95->setText(u"Обратимся к примерам."_s);
-    show({m_features.heading});
-    hide({m_button58});
-    show({m_exampleButtons.first(), m_panel18});
+    m_examplesPrompt->setText(u"Обратимся к примерам."_s);
+    lesson::show({m_features.heading});
+    lesson::hide({m_examplesYes});
+    lesson::show({m_exampleButtons.first(), m_examplePanel});
     m_example.set(u"Мяч (какой?)"_s, u"кожаный."_s, u"Трость (какая?)"_s, u"деревянная."_s);
-    hide({m_image20});
-    show({m_image19});
+    lesson::hide({m_towerPicture});
+    lesson::show({m_footballPicture});
 }
 
 void RelativeLesson::connectComparativeSteps()
 {
     // Any formally built comparative will do: the point is that it means nothing.
-    check(m_button71,
-          {{m_edit24, {u"футбольнее"_s, u"Футбольнее"_s, u"футбольней"_s, u"Футбольней"_s}}},
+    check(m_firstDone,
+          {{m_firstComparative,
+            {u"футбольнее"_s, u"Футбольнее"_s, u"футбольней"_s, u"Футбольней"_s}}},
           {.message = Message::BetterChoiceExists,
            .reaction = Reaction::PictureBoxClearRefocus,
            .picture = wrongPicture()},
           [this] {
-              m_edit24->setReadOnly(true);
-              show({m_label111});
-              hide({m_button71});
-              show({m_button72});
+              m_firstComparative->setReadOnly(true);
+              lesson::show({m_meaninglessLine});
+              lesson::hide({m_firstDone});
+              lesson::show({m_meaninglessYes});
           });
-    reveal(m_button72, [this] {
-        show({m_label112, m_label113});
-        hide({m_button72});
-        show({m_edit25});
-        clearField(m_edit25);
-        focus(m_edit25);
-        show({m_button73, m_button74});
+    reveal(m_meaninglessYes, [this] {
+        clearField(m_secondComparative);
+        handOn(m_meaninglessYes, m_secondComparative,
+               {m_secondTask, m_secondAdjective, m_secondDone, m_giveUp});
     });
     // There is no comparative to write: "Сдаюсь" is the way on.
-    new EmptyAnswerStep(m_button73, m_edit25,
+    new EmptyAnswerStep(m_secondDone, m_secondComparative,
                         {.message = Message::WhatAHorror, .reaction = Reaction::BoxClearRefocus},
-                        m_button74, [this] {
-                            show({m_label114, m_label115});
-                            hide({m_button73, m_button74});
-                            show({m_button75, m_button76});
+                        m_giveUp, [this] {
+                            lesson::show({m_noComparativeRule, m_understoodQuestion});
+                            lesson::hide({m_secondDone, m_giveUp});
+                            lesson::show({m_understoodYes, m_understoodNo});
                         });
-    reveal(m_button75, [this] {
-        m_label115->setText(u"Будешь писать, какие прилагательные называются относительными?"_s);
-        m_label115->resize(m_label115->sizeHint());
-        hide({m_button75, m_button76});
-        show({m_button77});
+    reveal(m_understoodYes, [this] {
+        m_understoodQuestion->setText(
+                u"Будешь писать, какие прилагательные называются относительными?"_s);
+        m_understoodQuestion->resize(m_understoodQuestion->sizeHint());
+        lesson::hide({m_understoodYes, m_understoodNo});
+        lesson::show({m_definitionYes});
     });
-    connect(m_button76, &QAbstractButton::clicked, this, &RelativeLesson::button76Click);
-    offerDefinition(m_button77);
+    connect(m_understoodNo, &QAbstractButton::clicked, this, &RelativeLesson::examplesOnceMore);
+    offerDefinition(m_definitionYes);
 }
 
-void RelativeLesson::button76Click()
+void RelativeLesson::examplesOnceMore()
 {
-    hide({m_panel18});
+    lesson::hide({m_examplePanel});
     m_features.hide();
-    hide({m_label109, m_label96, m_label97, m_label110, m_label111, m_label112, m_label113,
-          m_label114, m_label115, m_edit24, m_edit25, m_button75, m_button76});
-    show({m_button58});
-    m_label95->setText(u"Обратимся к примерам?"_s);
+    lesson::hide({m_writtenOutLine, m_writtenOut, m_firstTask, m_firstAdjective, m_meaninglessLine,
+                  m_secondTask, m_secondAdjective, m_noComparativeRule, m_understoodQuestion,
+                  m_firstComparative, m_secondComparative, m_understoodYes, m_understoodNo});
+    lesson::show({m_examplesYes});
+    m_examplesPrompt->setText(u"Обратимся к примерам?"_s);
 }
 
 } // namespace classes

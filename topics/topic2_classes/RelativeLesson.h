@@ -19,7 +19,10 @@ class RelativeLesson : public SubLesson
     Q_OBJECT
 
 public:
-    explicit RelativeLesson(lesson::LessonWindow *window);
+    explicit RelativeLesson(QWidget *window);
+
+protected:
+    void buildLesson() override;
 
 private:
     void buildOpening();
@@ -28,37 +31,37 @@ private:
     void connectExampleSteps();
     void connectComparativeSteps();
 
-    void button58Click(); // the examples start (again)
-    void button76Click(); // not everything understood: the examples once more
+    void startExamples();    // the examples start (again)
+    void examplesOnceMore(); // not everything understood: the examples once more
 
-    QLabel *m_label95 = nullptr; // the prompt before the examples
-    QAbstractButton *m_button58 = nullptr;
+    QLabel *m_examplesPrompt = nullptr; // the prompt before the examples
+    QAbstractButton *m_examplesYes = nullptr;
 
-    QWidget *m_panel18 = nullptr;
-    QWidget *m_image19 = nullptr; // the boy with the football and the grandfather
-    QWidget *m_image20 = nullptr; // the Leaning Tower of Pisa
+    QWidget *m_examplePanel = nullptr;
+    QWidget *m_footballPicture = nullptr; // the boy with the football and the grandfather
+    QWidget *m_towerPicture = nullptr;    // the Leaning Tower of Pisa
     ExampleLines m_example{};
     FeatureList m_features{};                  // Label102 ... Label108
     QList<QAbstractButton *> m_exampleButtons; // Button59 ... Button70, in click order
 
-    QLabel *m_label109 = nullptr;
-    QLabel *m_label96 = nullptr;
-    QLabel *m_label97 = nullptr;
-    QLabel *m_label110 = nullptr;
-    QLineEdit *m_edit24 = nullptr;
-    QAbstractButton *m_button71 = nullptr;
-    QLabel *m_label111 = nullptr;
-    QAbstractButton *m_button72 = nullptr;
-    QLabel *m_label112 = nullptr;
-    QLabel *m_label113 = nullptr;
-    QLineEdit *m_edit25 = nullptr;
-    QAbstractButton *m_button73 = nullptr;
-    QAbstractButton *m_button74 = nullptr;
-    QLabel *m_label114 = nullptr;
-    QLabel *m_label115 = nullptr;
-    QAbstractButton *m_button75 = nullptr;
-    QAbstractButton *m_button76 = nullptr;
-    QAbstractButton *m_button77 = nullptr;
+    QLabel *m_writtenOutLine = nullptr;
+    QLabel *m_writtenOut = nullptr;
+    QLabel *m_firstTask = nullptr;
+    QLabel *m_firstAdjective = nullptr;
+    QLineEdit *m_firstComparative = nullptr;
+    QAbstractButton *m_firstDone = nullptr;
+    QLabel *m_meaninglessLine = nullptr;
+    QAbstractButton *m_meaninglessYes = nullptr;
+    QLabel *m_secondTask = nullptr;
+    QLabel *m_secondAdjective = nullptr;
+    QLineEdit *m_secondComparative = nullptr;
+    QAbstractButton *m_secondDone = nullptr;
+    QAbstractButton *m_giveUp = nullptr;
+    QLabel *m_noComparativeRule = nullptr;
+    QLabel *m_understoodQuestion = nullptr;
+    QAbstractButton *m_understoodYes = nullptr;
+    QAbstractButton *m_understoodNo = nullptr;
+    QAbstractButton *m_definitionYes = nullptr;
 };
 
 } // namespace classes

@@ -3,34 +3,33 @@
 #include "Controls.h"
 #include "Effects.h"
 #include "Layout.h"
-#include "LessonWindow.h"
 #include "Reveal.h"
 #include "RevealChain.h"
-
-#include <QLineEdit>
+#include "TeasingFrame.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
 
 namespace classes {
 
-SubLesson::SubLesson(LessonWindow *window, const FrameRow &row) : QObject(window)
+SubLesson::SubLesson(QWidget *window, const FrameRow &row)
+    : Page(window, row.page), m_row(row),
+      m_definition(new DefinitionPage(window, this, row.definitionNames, row.definition,
+                                      row.definitionGiveUpClears))
 {
-    m_page = panel(window, row.page, look::infoTip).hidden();
-    m_page->setGeometry(pageGeometry);
+    setGeometry(pageGeometry);
+}
 
+void SubLesson::build()
+{
     constexpr QSize frame{174, 169};
-    m_wrongPicture = panel(m_page, row.wrongPicture, look::window)
-                             .at(pageGeometry.width() - frame.width() - 8, 8)
-                             .size(frame.width(), frame.height())
-                             .hidden();
-    teasingPicture(m_wrongPicture, row.wrongPictureImage)
-            .at((frame.width() - teasingSize.width()) / 2,
-                (frame.height() - teasingSize.height()) / 2);
-
-    m_recap = addRecapStep(window, m_page, row.recap, m_wrongPicture, row.recapClearsOnWrong);
-    m_definition = addDefinitionPage(window, m_page, row.definitionNames, row.definition,
-                                     row.definitionGiveUpClears);
+    m_wrongPicture = teasingFrame(this, m_row.wrongPicture, m_row.wrongPictureImage, frame,
+                                  {.background = look::window})
+                             .at(pageGeometry.width() - frame.width() - 8, 8);
+    m_recap = addRecapStep(this, m_row.recap, m_wrongPicture, m_row.recapClearsOnWrong);
+    for (QAbstractButton *review : {m_recap.no, m_recap.giveUp})
+        connect(review, &QAbstractButton::clicked, this, &SubLesson::reviewRequested);
+    buildLesson();
 }
 
 void SubLesson::openAfterRecap(const QList<QWidget *> &opening, QAbstractButton *yes) const
@@ -43,13 +42,9 @@ void SubLesson::openAfterRecap(const QList<QWidget *> &opening, QAbstractButton 
                 {yes});
 }
 
-void SubLesson::offerDefinition(QAbstractButton *yes) const
+void SubLesson::offerDefinition(QAbstractButton *yes)
 {
-    reveal(yes, [page = m_page, definition = m_definition] {
-        definition.panel->show();
-        page->hide();
-        focus(definition.first);
-    });
+    reveal(yes, [this] { lesson::open(m_definition, Opening::Replacing, this); });
 }
 
 } // namespace classes

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "DefinitionPage.h"
+#include "Page.h"
 #include "RecapStep.h"
 
 #include <QList>
-#include <QObject>
-
-namespace lesson {
-class LessonPanel;
-class LessonWindow;
-} // namespace lesson
 
 namespace classes {
 
@@ -17,6 +12,7 @@ namespace classes {
 // page, its teasing picture, the opening recap and the closing definition.
 struct FrameRow {
     const char *page;
+    QString caption;               // the window's while the sub-lesson is open
     const char *wrongPicture;      // a small frame in the page's top right corner
     const char *wrongPictureImage; // the teasing cartoon in it
     RecapNames recap;
@@ -26,33 +22,41 @@ struct FrameRow {
     bool definitionGiveUpClears;
 };
 
-// A sub-lesson of the window: its frame, built from its row, and the lesson
-// in between that each sub-lesson adds on its page.
-class SubLesson : public QObject
+// A sub-lesson of the window: its page, whose frame is built from its row
+// and whose lesson in between each sub-lesson adds, both when the page is
+// first shown, and the definition page that closes it.
+class SubLesson : public lesson::Page
 {
     Q_OBJECT
 
 public:
-    lesson::LessonPanel *page() const { return m_page; }
-    // Accompanies every warning of the sub-lesson's own steps.
-    QWidget *wrongPicture() const { return m_wrongPicture; }
-    const RecapStep &recap() const { return m_recap; }
-    const DefinitionPage &definition() const { return m_definition; }
+    const QString &caption() const { return m_row.caption; }
+    DefinitionPage *definition() const { return m_definition; }
+
+Q_SIGNALS:
+    // "Нет" or "Сдаюсь" of the recap: the pupil wants to look at topic 1 again.
+    void reviewRequested();
 
 protected:
-    SubLesson(lesson::LessonWindow *window, const FrameRow &row);
+    SubLesson(QWidget *window, const FrameRow &row);
 
+    void build() override;
+    // The sub-lesson's own part of the page, between the recap and the definition.
+    virtual void buildLesson() = 0;
+
+    // Accompanies every warning of the sub-lesson's own steps.
+    QWidget *wrongPicture() const { return m_wrongPicture; }
     // The recap's "Дальше" opens the lesson: `opening` appears with the "Да"
     // that leads on.
     void openAfterRecap(const QList<QWidget *> &opening, QAbstractButton *yes) const;
     // The sub-lesson's last "Да": the lesson page makes way for the definition.
-    void offerDefinition(QAbstractButton *yes) const;
+    void offerDefinition(QAbstractButton *yes);
 
 private:
-    lesson::LessonPanel *m_page;
-    QWidget *m_wrongPicture;
-    RecapStep m_recap;
-    DefinitionPage m_definition;
+    const FrameRow &m_row;
+    DefinitionPage *m_definition;
+    QWidget *m_wrongPicture = nullptr;
+    RecapStep m_recap{};
 };
 
 } // namespace classes

@@ -1,12 +1,13 @@
 #include "FullShortWindow.h"
 
-#include "Effects.h"
-#include "EndingsPanel.h"
+#include "EndingsPage.h"
 #include "Look.h"
-#include "QuestionsPanel.h"
-#include "SoftSignPanel.h"
+#include "QuestionsPage.h"
+#include "SoftSignPage.h"
 
 using namespace Qt::StringLiterals;
+using namespace fullshort;
+using lesson::Opening;
 
 FullShortWindow::FullShortWindow()
     : LessonWindow("Form4", u"Полные и краткие прилагательные"_s, lesson::look::window)
@@ -14,32 +15,14 @@ FullShortWindow::FullShortWindow()
 
 void FullShortWindow::buildForm()
 {
-    fullshort::buildEndingsPanel(this, [this] { openQuestionsPanel(); });
-}
-
-// The first page's last "Да" has hidden it: the second takes its place.
-void FullShortWindow::openQuestionsPanel()
-{
-    if (m_questionsPanel)
-        return;
-    const fullshort::QuestionsPanel questions =
-            fullshort::buildQuestionsPanel(this, [this] { openSoftSignPanel(); });
-    m_questionsPanel = questions.panel;
-    m_questionsPanel->show();
-    lesson::focus(questions.firstField);
-}
-
-// The last page is laid over the second, which stays as it was left.
-void FullShortWindow::openSoftSignPanel()
-{
-    if (m_softSignPanel)
-        return;
-    const fullshort::SoftSignPanel softSign = fullshort::buildSoftSignPanel(this);
-    m_softSignPanel = softSign.panel;
-    finishTopicWith(softSign.finalButton);
-    m_softSignPanel->show();
-    m_softSignPanel->raise();
-    // The page beneath stays visible but out of reach of the keyboard too.
-    lesson::cover(m_questionsPanel);
-    lesson::focus(softSign.firstButton);
+    auto *endings = new EndingsPage(this);
+    auto *questions = new QuestionsPage(this);
+    auto *softSign = new SoftSignPage(this);
+    connect(endings, &EndingsPage::continued, this,
+            [=] { lesson::open(questions, Opening::Replacing, endings); });
+    // The page beneath stays as it was left, out of reach.
+    connect(questions, &QuestionsPage::continued, this,
+            [=] { lesson::open(softSign, Opening::Over, questions); });
+    connect(softSign, &SoftSignPage::finished, this, &LessonWindow::topicFinished);
+    lesson::open(endings, Opening::Inside);
 }

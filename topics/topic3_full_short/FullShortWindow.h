@@ -4,9 +4,10 @@
 
 // Form4: the topic window of the full and short adjectives. Three lesson
 // pages follow one another: the full and short forms and their endings
-// (Panel1), the questions and the role of the short forms (Panel3), and the
-// short forms of the other classes with the soft sign rule (Panel7, laid over
-// Panel3), which ends the topic. Each page is built when the pupil reaches it.
+// (Panel1), the questions and the role of the short forms (Panel3, in its
+// place), and the short forms of the other classes with the soft sign rule
+// (Panel7, laid over Panel3), which ends the topic. Each page is built when
+// the pupil reaches it.
 class FullShortWindow : public lesson::LessonWindow
 {
     Q_OBJECT
@@ -16,12 +17,4 @@ public:
 
 protected:
     void buildForm() override;
-
-private:
-    void openQuestionsPanel();
-    void openSoftSignPanel();
-
-    // Each page once built, never again.
-    QWidget *m_questionsPanel = nullptr;
-    QWidget *m_softSignPanel = nullptr;
 };

@@ -1,34 +1,21 @@
 #include "Layout.h"
 
 #include "Placement.h"
+#include "TeasingFrame.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
 
 namespace fullshort {
 
-Made<LessonPanel> lessonPage(QWidget *window, const char *name, QRect geometry)
-{
-    Made<LessonPanel> page = panel(window, name, look::infoTip).hidden();
-    page->setGeometry(geometry);
-    return page;
-}
-
 QWidget *teasingFrame(QWidget *page, const char *frameName, const char *imageName, QPoint at)
 {
-    constexpr QSize frame{169, 167};
-    constexpr QSize cartoon{137, 141};
-    LessonPanel *teasing = panel(page, frameName, look::window, Bevel::None, Bevel::Lowered, 2)
-                                   .at(at.x(), at.y())
-                                   .size(frame.width(), frame.height())
-                                   .hidden();
-    picture(teasing, imageName, u"teasing_boy.png"_s)
-            .at((frame.width() - cartoon.width()) / 2, (frame.height() - cartoon.height()) / 2)
-            .size(cartoon.width(), cartoon.height());
-    return teasing;
+    return lesson::teasingFrame(page, frameName, imageName, {169, 167},
+                                {look::window, Bevel::None, Bevel::Lowered, 2})
+            .at(at.x(), at.y());
 }
 
-WrongAnswer warning(const Page &page, Message message, Reaction reaction)
+WrongAnswer warning(const PageParts &page, Message message, Reaction reaction)
 {
     return {.message = message, .reaction = reaction, .picture = page.teasing};
 }
@@ -91,25 +78,6 @@ Made<QPushButton> checkButton(QWidget *page, const char *name)
 Made<QPushButton> mustCheckButton(QWidget *page, const char *name)
 {
     return button(page, name, u"Надо проверить"_s).size(110, 25);
-}
-
-void next(QWidget *field)
-{
-    field->show();
-    focus(field);
-}
-
-void replaceButton(QWidget *pressed, QWidget *nextButton)
-{
-    nextButton->show();
-    pressed->hide();
-}
-
-void handOn(QWidget *pressed, QWidget *nextButton)
-{
-    nextButton->show();
-    focus(nextButton);
-    pressed->hide();
 }
 
 } // namespace fullshort

@@ -13,28 +13,26 @@
 class QAbstractButton;
 
 // What the three lesson pages of the full and short adjectives window share:
-// their place, the teasing boy of each page, the example sentences, and the
-// small moves a step makes to hand the pupil on.
+// their place, the teasing boy of each page, the example sentences and the
+// check buttons.
 namespace fullshort {
 
 inline constexpr int margin = 16; // the pages' left margin
 inline constexpr int lineGap = 8; // between a prompt and its field or button
-
-// A lesson page of the window, hidden until a step opens it.
-lesson::Made<lesson::LessonPanel> lessonPage(QWidget *window, const char *name, QRect geometry);
 
 // The page's teasing boy: a small frame at its top right that is shown only
 // while a warning is open.
 QWidget *teasingFrame(QWidget *page, const char *frameName, const char *imageName, QPoint at);
 
 // A page being built: its panel and its teasing boy.
-struct Page {
+struct PageParts {
     QWidget *panel;
     QWidget *teasing;
 };
 
 // The warning of a step on `page`, with the page's teasing boy.
-lesson::WrongAnswer warning(const Page &page, lesson::Message message, lesson::Reaction reaction);
+lesson::WrongAnswer warning(const PageParts &page, lesson::Message message,
+                            lesson::Reaction reaction);
 
 // Opens the next section of a page; `pressed` is the button whose right
 // answer leads there.
@@ -65,15 +63,5 @@ lesson::Made<QLabel> exampleSentence(QWidget *page, const char *name, const QStr
 // "Проверить" and "Надо проверить", the two check captions of the window.
 lesson::Made<QPushButton> checkButton(QWidget *page, const char *name);
 lesson::Made<QPushButton> mustCheckButton(QWidget *page, const char *name);
-
-// A field to answer in: shown and given the focus.
-void next(QWidget *field);
-
-// The pressed button gives way to the next one, in its place or elsewhere.
-// `replaceButton` after a field has taken the focus; `handOn` where none
-// does: the next button takes the focus before the pressed one hides, so that
-// the focus does not wander along the tab chain.
-void replaceButton(QWidget *pressed, QWidget *nextButton);
-void handOn(QWidget *pressed, QWidget *nextButton);
 
 } // namespace fullshort

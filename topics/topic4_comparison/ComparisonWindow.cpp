@@ -1,12 +1,11 @@
 #include "ComparisonWindow.h"
 
-#include "Effects.h"
 #include "Look.h"
 #include "Pages.h"
-#include "Reveal.h"
 
 using namespace Qt::StringLiterals;
 using namespace comparison;
+using lesson::Opening;
 
 ComparisonWindow::ComparisonWindow()
     : LessonWindow("Form6", u"Степени сравнения прилагательных"_s, lesson::look::window)
@@ -14,40 +13,19 @@ ComparisonWindow::ComparisonWindow()
 
 void ComparisonWindow::buildForm()
 {
-    const Page simple = buildSimpleComparativePage(this);
-    m_simplePage = simple.panel;
-    lesson::reveal(simple.onward, [this] { openCompoundPage(); });
-}
+    auto *simple = new ComparisonPage(this, "Panel1", buildSimpleComparative);
+    auto *compound = new ComparisonPage(this, "Panel3", buildCompoundComparative);
+    auto *superlative = new ComparisonPage(compound, "Panel5", buildSuperlative);
+    auto *sorting = new ComparisonPage(this, "Panel7", buildSorting);
 
-void ComparisonWindow::openCompoundPage()
-{
-    const Page compound = buildCompoundComparativePage(this);
-    m_compoundPage = compound.panel;
-    lesson::cover(m_simplePage);
-    compound.panel->show();
-    lesson::reveal(compound.onward, [this] { openSuperlativePage(); });
-}
-
-void ComparisonWindow::openSuperlativePage()
-{
-    const Page superlative = buildSuperlativePage(m_compoundPage);
-    // The superlative page lies inside the compound one: only the compound
-    // page's own controls are covered.
-    const auto compoundControls =
-            m_compoundPage->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *w : compoundControls) {
-        if (w != superlative.panel)
-            lesson::cover(w);
-    }
-    superlative.panel->show();
-    lesson::reveal(superlative.onward, [this] { openSorting(); });
-}
-
-void ComparisonWindow::openSorting()
-{
-    const Page sorting = buildSortingPage(this);
-    lesson::cover(m_simplePage);
-    lesson::cover(m_compoundPage);
-    sorting.panel->show();
-    finishTopicWith(sorting.onward);
+    connect(simple, &ComparisonPage::continued, this,
+            [=] { lesson::open(compound, Opening::Over, simple); });
+    // Inside the compound page: only the compound page's own controls are covered.
+    connect(compound, &ComparisonPage::continued, this,
+            [=] { lesson::open(superlative, Opening::Over, compound); });
+    // Over everything; the simple page is covered already.
+    connect(superlative, &ComparisonPage::continued, this,
+            [=] { lesson::open(sorting, Opening::Over, compound); });
+    connect(sorting, &ComparisonPage::continued, this, &LessonWindow::topicFinished);
+    lesson::open(simple, Opening::Inside);
 }

@@ -16,12 +16,4 @@ public:
 
 protected:
     void buildForm() override;
-
-private:
-    void openCompoundPage();
-    void openSuperlativePage();
-    void openSorting();
-
-    QWidget *m_simplePage = nullptr;
-    QWidget *m_compoundPage = nullptr;
 };

@@ -41,9 +41,6 @@ constexpr RowSpec moreRows[4] = {
         {"Label34", u"глубокий ->", "Edit16"},
 };
 
-// The adjectives as both columns want them, after "менее " or "более ".
-const QString adjectivesFormed[4] = {u"важный"_s, u"свободный"_s, u"веселый"_s, u"глубокий"_s};
-
 const QString instruction = u"Образуйте сложную сравнительную степень от прилагательных, "
                             u"которая проявляется в меньшей степени:"_s;
 
@@ -51,19 +48,23 @@ constexpr int columnWidth = 320;
 constexpr int secondColumn = margin + columnWidth + 24;
 constexpr int formWidth = 126;
 
-QList<Answer> answers(const QList<FormRow> &rows, const QString &word)
+// What each row of a column takes: its adjective (the row's text before the
+// arrow) after "менее " or "более ".
+QList<Answer> answers(std::span<const RowSpec> specs, const QList<FormRow> &rows,
+                      const QString &word)
 {
     QList<Answer> all;
-    for (int i = 0; i < 4; ++i)
-        all.append({rows[i].field, {word + u' ' + adjectivesFormed[i]}});
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringView text = specs[i].text;
+        all.append({rows[i].field, {word + u' ' + text.first(text.indexOf(u" ->")).toString()}});
+    }
     return all;
 }
 
 } // namespace
 
-Page buildCompoundComparativePage(QWidget *window)
+QAbstractButton *buildCompoundComparative(QWidget *page)
 {
-    LessonPanel *page = lessonPage(window, "Panel3");
     QWidget *teasing = wrongAnswerPicture(page, "Panel4", "Image2");
     const WrongAnswer wrong{.message = Message::SomethingWrong,
                             .reaction = Reaction::PictureBox,
@@ -71,128 +72,131 @@ Page buildCompoundComparativePage(QWidget *window)
 
     // "cложной" begins with a Latin c, as the lesson has always shown it.
     pageTitle(page, "Label20", u"Форма cложной (составной) сравнительной степени."_s);
-    QLabel *label21 = label(page, "Label21",
-                            u"Сложная сравнительная степень образуется с помощью слов"
-                            u"                       ."_s)
-                              .at(margin, 34);
-    QLabel *label22 = label(page, "Label22", u"более,  "_s).colour(Qt::blue);
-    placeInGap(label21, u"слов"_s, label22);
-    QLabel *label24 = label(page, "Label24", u"менее"_s).colour(look::green);
-    continueLine(label24, label22);
-    QAbstractButton *button15 = question(page, "Label23", u"К примерам обратимся?"_s, "Button15",
-                                         u"Да"_s, {margin, 60});
+    QLabel *ruleLine = label(page, "Label21",
+                             u"Сложная сравнительная степень образуется с помощью слов"
+                             u"                       ."_s)
+                               .at(margin, 34);
+    QLabel *moreWord = label(page, "Label22", u"более,  "_s).colour(Qt::blue);
+    placeInGap(ruleLine, u"слов"_s, moreWord);
+    QLabel *lessWord = label(page, "Label24", u"менее"_s).colour(look::green);
+    continueLine(lessWord, moreWord);
+    QAbstractButton *examplesYes = question(page, "Label23", u"К примерам обратимся?"_s, "Button15",
+                                            u"Да"_s, {margin, 60});
 
     // The two examples of one adjective.
-    QLabel *label27 = label(page, "Label27", u"твёрдый -> твёрдый -> "_s)
-                              .at(margin, 92)
-                              .wrap(twoLineWidth(u"твёрдый -> "_s, u"твёрдый -> "_s))
-                              .hidden();
-    const int formsLeft = label27->geometry().right() + 4;
-    QLabel *label28 = label(page, "Label28", u"более твёрдый"_s)
-                              .colour(Qt::blue)
-                              .at(formsLeft, label27->y())
-                              .hidden();
-    QLabel *label29 = label(page, "Label29", u"менее твёрдый"_s)
-                              .colour(look::green)
-                              .at(formsLeft, label27->y() + label27->height() / 2)
-                              .hidden();
-    QAbstractButton *button16 = button(page, "Button16", u"Дальше"_s).hidden();
-    button16->move(label28->geometry().right() + 24, label27->y());
+    QLabel *exampleAdjectives = label(page, "Label27", u"твёрдый -> твёрдый -> "_s)
+                                        .at(margin, 92)
+                                        .wrap(twoLineWidth(u"твёрдый -> "_s, u"твёрдый -> "_s))
+                                        .hidden();
+    const int formsLeft = exampleAdjectives->geometry().right() + 4;
+    QLabel *moreExample = label(page, "Label28", u"более твёрдый"_s)
+                                  .colour(Qt::blue)
+                                  .at(formsLeft, exampleAdjectives->y())
+                                  .hidden();
+    QLabel *lessExample =
+            label(page, "Label29", u"менее твёрдый"_s)
+                    .colour(look::green)
+                    .at(formsLeft, exampleAdjectives->y() + exampleAdjectives->height() / 2)
+                    .hidden();
+    QAbstractButton *afterExamples = button(page, "Button16", u"Дальше"_s).hidden();
+    afterExamples->move(moreExample->geometry().right() + 24, exampleAdjectives->y());
 
     // Formed with "менее" on the left and with "более" on the right, each
     // column under its instruction.
-    QLabel *label25 =
+    QLabel *lessInstruction =
             label(page, "Label25", instruction).at(margin, 130).wrap(columnWidth).hidden();
-    QLabel *label26 = wordOver(label25, "Label26", u"меньшей"_s)
-                              .colour(look::green)
-                              .background(look::infoTip)
-                              .hidden();
-    const int rowsTop = label25->geometry().bottom() + 8;
+    QLabel *lessDegreeWord = wordOver(lessInstruction, "Label26", u"меньшей"_s)
+                                     .colour(look::green)
+                                     .background(look::infoTip)
+                                     .hidden();
+    const int rowsTop = lessInstruction->geometry().bottom() + 8;
     const QList<FormRow> less = formRows(page, lessRows, {margin, rowsTop}, formWidth, look::green);
-    QAbstractButton *button17 = button(page, "Button17", u"Проверить"_s).hidden();
-    button17->move(less.last().field->x(), less.last().field->geometry().bottom() + 8);
+    QAbstractButton *checkLess = button(page, "Button17", u"Проверить"_s).hidden();
+    checkLess->move(less.last().field->x(), less.last().field->geometry().bottom() + 8);
 
-    QLabel *label38 = label(page, "Label38", instruction)
-                              .at(secondColumn, label25->y())
-                              .wrap(columnWidth)
-                              .hidden();
-    QLabel *label39 = label(page, "Label39", u"большей"_s)
-                              .colour(Qt::blue)
-                              .background(look::infoTip)
-                              .hidden();
-    placeOver(label38, u"меньшей"_s, label39);
+    QLabel *moreInstruction = label(page, "Label38", instruction)
+                                      .at(secondColumn, lessInstruction->y())
+                                      .wrap(columnWidth)
+                                      .hidden();
+    QLabel *moreDegreeWord = label(page, "Label39", u"большей"_s)
+                                     .colour(Qt::blue)
+                                     .background(look::infoTip)
+                                     .hidden();
+    placeOver(moreInstruction, u"меньшей"_s, moreDegreeWord);
     // Wide enough to hide every letter of the word it stands over.
-    label39->resize(std::max(label39->width(), label26->width()), label39->height());
+    moreDegreeWord->resize(std::max(moreDegreeWord->width(), lessDegreeWord->width()),
+                           moreDegreeWord->height());
     const QList<FormRow> more =
             formRows(page, moreRows, {secondColumn, rowsTop}, formWidth, Qt::blue);
-    QAbstractButton *button18 = button(page, "Button18", u"Проверить"_s).hidden();
-    button18->move(more.last().field->x(), button17->y());
+    QAbstractButton *checkMore = button(page, "Button18", u"Проверить"_s).hidden();
+    checkMore->move(more.last().field->x(), checkLess->y());
 
     // Which adjectives can form it, and their class.
-    const int boxesTop = button17->geometry().bottom() + 12;
-    QLabel *label40 = label(page, "Label40",
-                            u"Отметь прилагательные, у которых возможна форма сложной "
-                            u"сравнительной степени:"_s)
-                              .at(margin, boxesTop)
-                              .hidden();
+    const int boxesTop = checkLess->geometry().bottom() + 12;
+    QLabel *tickPrompt = label(page, "Label40",
+                               u"Отметь прилагательные, у которых возможна форма сложной "
+                               u"сравнительной степени:"_s)
+                                 .at(margin, boxesTop)
+                                 .hidden();
     const QList<BoxState> boxes = boxGrid(page, adjectives, {margin, boxesTop + 20}, 3, 140);
-    QAbstractButton *button19 =
+    QAbstractButton *checkTicks =
             button(page, "Button19", u"Проверить"_s).at(590, boxesTop + 40).hidden();
     const int listTop = boxesTop + 20 + 3 * 20 + 10;
-    QLabel *label41 = label(page, "Label41", u"К какому разряду принадлежат эти прилагательные?"_s)
-                              .at(margin, listTop)
-                              .hidden();
+    QLabel *classQuestion =
+            label(page, "Label41", u"К какому разряду принадлежат эти прилагательные?"_s)
+                    .at(margin, listTop)
+                    .hidden();
     QComboBox *list =
             choice(page, "ComboBox2", {u"притяжательные"_s, u"качественные"_s, u"относительные"_s},
                    u"  выбери разряд"_s, 180)
                     .at(margin, listTop + 18)
                     .colour(purple)
                     .hidden();
-    QAbstractButton *button20 =
+    QAbstractButton *checkClass =
             button(page, "Button20", u"Проверить"_s).at(margin, listTop + 44).hidden();
-    QLabel *label42 = label(page, "Label42",
-                            u"Сравнительная степень возможна только у качественных "
-                            u"прилагательных."_s)
-                              .at(margin, listTop + 78)
-                              .colour(look::fuchsia)
-                              .hidden();
-    QAbstractButton *button21 =
-            button(page, "Button21", u"Дальше"_s)
-                    .at(page->width() - margin - 75, page->height() - margin - 25)
-                    .hidden();
+    QLabel *classRule = label(page, "Label42",
+                              u"Сравнительная степень возможна только у качественных "
+                              u"прилагательных."_s)
+                                .at(margin, listTop + 78)
+                                .colour(look::fuchsia)
+                                .hidden();
+    QAbstractButton *onward = button(page, "Button21", u"Дальше"_s)
+                                      .at(page->width() - margin - 75, page->height() - margin - 25)
+                                      .hidden();
 
-    reveal(button15, [=] {
-        lesson::show({label27, label28, label29});
-        hideWithoutPassingFocus({button15});
-        lesson::show({button16});
+    reveal(examplesYes, [=] {
+        lesson::show({exampleAdjectives, moreExample, lessExample});
+        hideWithoutPassingFocus({examplesYes});
+        lesson::show({afterExamples});
     });
-    reveal(button16, [=] {
-        hideWithoutPassingFocus({button16});
-        setVisible(QList<QWidget *>{label25, label26} + widgetsOf(less) +
-                           QList<QWidget *>{button17},
+    reveal(afterExamples, [=] {
+        hideWithoutPassingFocus({afterExamples});
+        setVisible(QList<QWidget *>{lessInstruction, lessDegreeWord} + widgetsOf(less) +
+                           QList<QWidget *>{checkLess},
                    true);
     });
-    check(button17, answers(less, u"менее"_s), wrong, [=] {
-        hideWithoutPassingFocus({button17});
-        setVisible(QList<QWidget *>{label38, label39} + widgetsOf(more) +
-                           QList<QWidget *>{button18},
+    check(checkLess, answers(lessRows, less, u"менее"_s), wrong, [=] {
+        hideWithoutPassingFocus({checkLess});
+        setVisible(QList<QWidget *>{moreInstruction, moreDegreeWord} + widgetsOf(more) +
+                           QList<QWidget *>{checkMore},
                    true);
     });
-    check(button18, answers(more, u"более"_s), wrong, [=] {
-        hideWithoutPassingFocus({button18});
-        setVisible(QList<QWidget *>{label40} + boxesOf(boxes) + QList<QWidget *>{button19}, true);
+    check(checkMore, answers(moreRows, more, u"более"_s), wrong, [=] {
+        hideWithoutPassingFocus({checkMore});
+        setVisible(QList<QWidget *>{tickPrompt} + boxesOf(boxes) + QList<QWidget *>{checkTicks},
+                   true);
     });
-    checkBoxes(button19, boxes, wrong, [=] {
-        hideWithoutPassingFocus({button19});
-        lesson::show({label41, list, button20});
+    checkBoxes(checkTicks, boxes, wrong, [=] {
+        hideWithoutPassingFocus({checkTicks});
+        lesson::show({classQuestion, list, checkClass});
     });
-    check(button20, {{list, {u"качественные"_s}}},
+    check(checkClass, {{list, {u"качественные"_s}}},
           {.message = Message::ThinkAgain, .reaction = Reaction::PictureBox, .picture = teasing},
           [=] {
-              hideWithoutPassingFocus({button20});
-              lesson::show({label42, button21});
+              hideWithoutPassingFocus({checkClass});
+              lesson::show({classRule, onward});
           });
-    return {page, button21};
+    return onward;
 }
 
 } // namespace comparison

@@ -148,9 +148,8 @@ QColor resultBackgroundOf(QStringView code)
 
 } // namespace
 
-Page buildSortingPage(QWidget *window)
+QAbstractButton *buildSorting(QWidget *page)
 {
-    LessonPanel *page = lessonPage(window, "Panel7");
     QLabel *heading = label(page, "Label64",
                             u"Найди в предложениях из сказки «Кот в сапогах» прилагательные, у "
                             u"которых есть степени сравнения, и растащи их по формам."_s)
@@ -175,28 +174,28 @@ Page buildSortingPage(QWidget *window)
 
     const Built built = buildForms(page);
 
-    QAbstractButton *button28 = button(page, "Button28", u"Проверить"_s).at(400, bottomRow);
-    QAbstractButton *bitBtn1 = okButton(page, "BitBtn1").at(404, bottomRow).hidden();
-    QLabel *label85 = label(page, "Label85", u"Нет слов! Одни чувства! Жми -> "_s)
-                              .font(13)
-                              .colour(Qt::blue)
-                              .hidden();
-    label85->move(bitBtn1->x() - 6 - label85->width(),
-                  bottomRow + (bitBtn1->height() - label85->height()) / 2);
+    QAbstractButton *checkSorting = button(page, "Button28", u"Проверить"_s).at(400, bottomRow);
+    QAbstractButton *finalOk = okButton(page, "BitBtn1").at(404, bottomRow).hidden();
+    QLabel *praise = label(page, "Label85", u"Нет слов! Одни чувства! Жми -> "_s)
+                             .font(13)
+                             .colour(Qt::blue)
+                             .hidden();
+    praise->move(finalOk->x() - 6 - praise->width(),
+                 bottomRow + (finalOk->height() - praise->height()) / 2);
 
     // Five coded words, each once on its own picture, and nothing else.
-    new DragSorting(button28, built.pictures, 5,
+    new DragSorting(checkSorting, built.pictures, 5,
                     [=] {
                         for (QLabel *r : built.results)
                             r->show();
                         for (DragWord *word : coded)
                             look::setBackground(word, resultBackgroundOf(word->categoryCode()));
-                        label85->show();
-                        hideWithoutPassingFocus({button28});
-                        bitBtn1->show();
+                        praise->show();
+                        hideWithoutPassingFocus({checkSorting});
+                        finalOk->show();
                     },
                     {});
-    return {page, bitBtn1};
+    return finalOk;
 }
 
 } // namespace comparison

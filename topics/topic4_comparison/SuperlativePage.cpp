@@ -19,19 +19,20 @@ namespace comparison {
 
 namespace {
 
-constexpr RowSpec leftRows[3] = {
-        {"Label52", u"удачный ->", "Edit17"},
-        {"Label53", u"тихий ->", "Edit18"},
-        {"Label54", u"грубый ->", "Edit19"},
+// Six simple superlatives, each row with the form it takes; three a column.
+struct SuperlativeRow {
+    RowSpec row;
+    QStringView form;
 };
-constexpr RowSpec rightRows[3] = {
-        {"Label55", u"глубокий ->", "Edit20"},
-        {"Label57", u"красный ->", "Edit21"},
-        {"Label58", u"строгий ->", "Edit22"},
+
+constexpr SuperlativeRow superlatives[6] = {
+        {{"Label52", u"удачный ->", "Edit17"}, u"удачнейший"},
+        {{"Label53", u"тихий ->", "Edit18"}, u"тишайший"},
+        {{"Label54", u"грубый ->", "Edit19"}, u"грубейший"},
+        {{"Label55", u"глубокий ->", "Edit20"}, u"глубочайший"},
+        {{"Label57", u"красный ->", "Edit21"}, u"краснейший"},
+        {{"Label58", u"строгий ->", "Edit22"}, u"строжайший"},
 };
-// Edit17 to Edit22 in order.
-const QString forms[6] = {u"удачнейший"_s,  u"тишайший"_s,   u"грубейший"_s,
-                          u"глубочайший"_s, u"краснейший"_s, u"строжайший"_s};
 
 constexpr Adjective sentences[6] = {
         {"CheckBox25",
@@ -49,136 +50,143 @@ constexpr int formWidth = 95;
 // The two examples: "твердейший" and "мельчайший", each with its suffix in fuchsia.
 QList<QWidget *> examples(QWidget *page, QPoint at)
 {
-    QLabel *label47 = label(page, "Label47", u"твёрдый ->   мелкий -> "_s)
-                              .at(at.x(), at.y())
-                              .wrap(twoLineWidth(u"твёрдый ->"_s, u"мелкий -> "_s));
-    const int formsLeft = label47->geometry().right() + 4;
-    const int lineHeight = label47->height() / 2;
-    QLabel *label48 =
-            label(page, "Label48", u"твердейший"_s).colour(Qt::blue).at(formsLeft, label47->y());
-    QLabel *label49 =
-            wordOver(label48, "Label49", u"ейш"_s).colour(look::fuchsia).background(look::infoTip);
-    QLabel *label50 = label(page, "Label50", u"мельчайший"_s)
-                              .colour(Qt::blue)
-                              .at(formsLeft, label47->y() + lineHeight);
-    QLabel *label51 =
-            wordOver(label50, "Label51", u"айш"_s).colour(look::fuchsia).background(look::infoTip);
-    QList<QWidget *> all{label47, label48, label49, label50, label51};
+    QLabel *adjectives = label(page, "Label47", u"твёрдый ->   мелкий -> "_s)
+                                 .at(at.x(), at.y())
+                                 .wrap(twoLineWidth(u"твёрдый ->"_s, u"мелкий -> "_s));
+    const int formsLeft = adjectives->geometry().right() + 4;
+    const int lineHeight = adjectives->height() / 2;
+    QLabel *firstForm =
+            label(page, "Label48", u"твердейший"_s).colour(Qt::blue).at(formsLeft, adjectives->y());
+    QLabel *firstSuffix = wordOver(firstForm, "Label49", u"ейш"_s)
+                                  .colour(look::fuchsia)
+                                  .background(look::infoTip);
+    QLabel *secondForm = label(page, "Label50", u"мельчайший"_s)
+                                 .colour(Qt::blue)
+                                 .at(formsLeft, adjectives->y() + lineHeight);
+    QLabel *secondSuffix = wordOver(secondForm, "Label51", u"айш"_s)
+                                   .colour(look::fuchsia)
+                                   .background(look::infoTip);
+    QList<QWidget *> all{adjectives, firstForm, firstSuffix, secondForm, secondSuffix};
     setVisible(all, false);
     return all;
 }
 
 } // namespace
 
-Page buildSuperlativePage(QWidget *compoundPage)
+QAbstractButton *buildSuperlative(QWidget *page)
 {
-    LessonPanel *page = lessonPage(compoundPage, "Panel5");
     QWidget *teasing = wrongAnswerPicture(page, "Panel6", "Image3");
     const WrongAnswer wrong{.message = Message::SomethingWrong,
                             .reaction = Reaction::PictureBox,
                             .picture = teasing};
 
     pageTitle(page, "Label43", u"Форма превосходной степени сравнения."_s);
-    QLabel *label44 = label(page, "Label44",
-                            u"Простая превосходная степень образуется с помощью суффиксов"
-                            u"                      ."_s)
-                              .at(margin, 34);
-    QLabel *label45 = label(page, "Label45", u"-ейш-/-айш-"_s).colour(look::fuchsia);
-    placeInGap(label44, u"суффиксов"_s, label45);
-    QAbstractButton *button22 = question(page, "Label46", u"К примерам обратимся?"_s, "Button22",
-                                         u"Да"_s, {margin, 60});
+    QLabel *simpleRule = label(page, "Label44",
+                               u"Простая превосходная степень образуется с помощью суффиксов"
+                               u"                      ."_s)
+                                 .at(margin, 34);
+    QLabel *suffixes = label(page, "Label45", u"-ейш-/-айш-"_s).colour(look::fuchsia);
+    placeInGap(simpleRule, u"суффиксов"_s, suffixes);
+    QAbstractButton *examplesYes = question(page, "Label46", u"К примерам обратимся?"_s, "Button22",
+                                            u"Да"_s, {margin, 60});
 
     const QList<QWidget *> shownExamples = examples(page, {margin, 92});
-    QAbstractButton *button23 = button(page, "Button23", u"Дальше"_s).hidden();
-    button23->move(shownExamples[1]->geometry().right() + 24, shownExamples[0]->y());
+    QAbstractButton *afterExamples = button(page, "Button23", u"Дальше"_s).hidden();
+    afterExamples->move(shownExamples[1]->geometry().right() + 24, shownExamples[0]->y());
 
     // Six simple superlatives, in two columns of three.
-    QLabel *label56 = label(page, "Label56",
-                            u"Образуй превосходную степень с помощью этих суффиксов у следующих "
-                            u"прилагательных:"_s)
-                              .at(margin, 132)
-                              .hidden();
-    QList<FormRow> rows = formRows(page, leftRows, {margin, 154}, formWidth, look::fuchsia);
-    rows += formRows(page, rightRows, {secondColumn, 154}, formWidth, look::fuchsia);
-    QAbstractButton *button24 = button(page, "Button24", u"Проверить"_s).hidden();
-    button24->move(590, rows[1].field->y() - 2);
+    QLabel *formPrompt = label(page, "Label56",
+                               u"Образуй превосходную степень с помощью этих суффиксов у следующих "
+                               u"прилагательных:"_s)
+                                 .at(margin, 132)
+                                 .hidden();
+    QList<RowSpec> specs;
+    for (const SuperlativeRow &superlative : superlatives)
+        specs.append(superlative.row);
+    const std::span<const RowSpec> all(specs);
+    QList<FormRow> rows = formRows(page, all.first(3), {margin, 154}, formWidth, look::fuchsia);
+    rows += formRows(page, all.last(3), {secondColumn, 154}, formWidth, look::fuchsia);
+    QAbstractButton *checkForms = button(page, "Button24", u"Проверить"_s).hidden();
+    checkForms->move(590, rows[1].field->y() - 2);
 
     // Which sentences hold a compound superlative.
-    QLabel *label59 = label(page, "Label59",
-                            u"Сложная превосходная степень образуется с помощью слов:"
-                            u"                                               ."_s)
-                              .at(margin, 246)
-                              .hidden();
-    QLabel *label60 =
+    QLabel *compoundRule = label(page, "Label59",
+                                 u"Сложная превосходная степень образуется с помощью слов:"
+                                 u"                                               ."_s)
+                                   .at(margin, 246)
+                                   .hidden();
+    QLabel *compoundWords =
             label(page, "Label60", u"наиболее, наименее, самый"_s).colour(look::green).hidden();
-    placeInGap(label59, u"слов:"_s, label60);
-    QLabel *label61 = label(page, "Label61",
-                            u"Найди предложения с прилагательными в форме сложной превосходной "
-                            u"степени."_s)
-                              .at(margin, 270)
-                              .hidden();
+    placeInGap(compoundRule, u"слов:"_s, compoundWords);
+    QLabel *sentencePrompt =
+            label(page, "Label61",
+                  u"Найди предложения с прилагательными в форме сложной превосходной "
+                  u"степени."_s)
+                    .at(margin, 270)
+                    .hidden();
     const QList<BoxState> boxes = boxGrid(page, sentences, {margin, 290}, 6, 0);
     int sentencesRight = 0;
     for (const BoxState &s : boxes)
         sentencesRight = std::max(sentencesRight, s.box->geometry().right());
-    QAbstractButton *button25 =
+    QAbstractButton *checkSentences =
             button(page, "Button25", u"Проверить"_s)
                     .at(std::min(sentencesRight + 12, page->width() - margin - 75),
                         boxes[2].box->y())
                     .hidden();
 
     // The simple superlatives of the other sentences, written out.
-    QLabel *label62 = label(page, "Label62",
-                            u"Найди в этих предложениях прилагательные в форме простой "
-                            u"превосходной степени. Поставь их в именительный падеж. Выпиши "
-                            u"через запятую. Точку в конце ставить не надо."_s)
-                              .at(margin, 418)
-                              .wrap(page->width() - 2 * margin)
-                              .hidden();
-    QLineEdit *edit23 = edit(page, "Edit23", 409)
-                                .colour(look::fuchsia)
-                                .at(margin, label62->geometry().bottom() + 6)
-                                .hidden();
-    QAbstractButton *button26 = button(page, "Button26", u"Проверить"_s).hidden();
-    placeRightOf(button26, edit23, 9);
-    QLabel *label63 = label(page, "Label63", u"Упражнение делать будешь?"_s)
-                              .at(margin, edit23->geometry().bottom() + 16)
-                              .hidden();
-    QAbstractButton *button27 = button(page, "Button27", u"Да"_s).hidden();
-    placeAfterText(label63, button27, 12);
+    QLabel *writeOutPrompt = label(page, "Label62",
+                                   u"Найди в этих предложениях прилагательные в форме простой "
+                                   u"превосходной степени. Поставь их в именительный падеж. Выпиши "
+                                   u"через запятую. Точку в конце ставить не надо."_s)
+                                     .at(margin, 418)
+                                     .wrap(page->width() - 2 * margin)
+                                     .hidden();
+    QLineEdit *simpleSuperlatives = edit(page, "Edit23", 409)
+                                            .colour(look::fuchsia)
+                                            .at(margin, writeOutPrompt->geometry().bottom() + 6)
+                                            .hidden();
+    QAbstractButton *checkSimpleSuperlatives = button(page, "Button26", u"Проверить"_s).hidden();
+    placeRightOf(checkSimpleSuperlatives, simpleSuperlatives, 9);
+    QLabel *exerciseQuestion = label(page, "Label63", u"Упражнение делать будешь?"_s)
+                                       .at(margin, simpleSuperlatives->geometry().bottom() + 16)
+                                       .hidden();
+    QAbstractButton *onward = button(page, "Button27", u"Да"_s).hidden();
+    placeAfterText(exerciseQuestion, onward, 12);
 
-    reveal(button22, [=] {
-        hideWithoutPassingFocus({button22});
+    reveal(examplesYes, [=] {
+        hideWithoutPassingFocus({examplesYes});
         setVisible(shownExamples, true);
-        lesson::show({button23});
+        lesson::show({afterExamples});
     });
-    reveal(button23, [=] {
-        hideWithoutPassingFocus({button23});
-        setVisible(QList<QWidget *>{label56} + widgetsOf(rows) + QList<QWidget *>{button24}, true);
+    reveal(afterExamples, [=] {
+        hideWithoutPassingFocus({afterExamples});
+        setVisible(QList<QWidget *>{formPrompt} + widgetsOf(rows) + QList<QWidget *>{checkForms},
+                   true);
     });
     QList<Answer> formAnswers;
     for (int i = 0; i < 6; ++i)
-        formAnswers.append({rows[i].field, {forms[i]}});
-    check(button24, formAnswers, wrong, [=] {
-        hideWithoutPassingFocus({button24});
-        setVisible(QList<QWidget *>{label59, label60, label61} + boxesOf(boxes) +
-                           QList<QWidget *>{button25},
+        formAnswers.append({rows[i].field, {superlatives[i].form.toString()}});
+    check(checkForms, formAnswers, wrong, [=] {
+        hideWithoutPassingFocus({checkForms});
+        setVisible(QList<QWidget *>{compoundRule, compoundWords, sentencePrompt} + boxesOf(boxes) +
+                           QList<QWidget *>{checkSentences},
                    true);
     });
-    checkBoxes(button25, boxes, wrong, [=] {
-        hideWithoutPassingFocus({button25});
-        lesson::show({label62, edit23, button26});
+    checkBoxes(checkSentences, boxes, wrong, [=] {
+        hideWithoutPassingFocus({checkSentences});
+        lesson::show({writeOutPrompt, simpleSuperlatives, checkSimpleSuperlatives});
     });
     // Either order; only the first word may begin with a capital.
-    check(button26,
-          {{edit23,
+    check(checkSimpleSuperlatives,
+          {{simpleSuperlatives,
             {u"вернейший, ярчайшая"_s, u"ярчайшая, вернейший"_s, u"Вернейший, ярчайшая"_s,
              u"Ярчайшая, вернейший"_s}}},
           wrong, [=] {
-              hideWithoutPassingFocus({button26});
-              lesson::show({label63, button27});
+              hideWithoutPassingFocus({checkSimpleSuperlatives});
+              lesson::show({exerciseQuestion, onward});
           });
-    return {page, button27};
+    return onward;
 }
 
 } // namespace comparison

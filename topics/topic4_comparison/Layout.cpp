@@ -1,6 +1,7 @@
-#include "Page.h"
+#include "Layout.h"
 
 #include "Placement.h"
+#include "TeasingFrame.h"
 
 #include <QAbstractButton>
 
@@ -13,21 +14,6 @@ using namespace lesson;
 
 namespace comparison {
 
-namespace {
-
-constexpr QSize frameSize{165, 167};
-constexpr QSize cartoonSize{137, 141};
-constexpr int cornerGap = 6;
-
-} // namespace
-
-Made<LessonPanel> lessonPage(QWidget *parent, const char *name)
-{
-    Made<LessonPanel> page = panel(parent, name, look::infoTip);
-    page->setGeometry(parent->isWindow() ? pageGeometry : QRect(QPoint(), pageGeometry.size()));
-    return page;
-}
-
 Made<QLabel> pageTitle(QWidget *page, const char *name, const QString &text)
 {
     return label(page, name, text).font(13).colour(look::fuchsia).at(margin, 10);
@@ -35,17 +21,11 @@ Made<QLabel> pageTitle(QWidget *page, const char *name, const QString &text)
 
 QWidget *wrongAnswerPicture(QWidget *page, const char *frameName, const char *imageName)
 {
-    LessonPanel *frame = panel(page, frameName, look::window)
-                                 .size(frameSize.width(), frameSize.height())
-                                 .at(page->width() - frameSize.width() - cornerGap, cornerGap)
-                                 .hidden();
-    picture(frame, imageName, u"teasing_boy.png"_s)
-            .size(cartoonSize.width(), cartoonSize.height())
-            .at((frameSize.width() - cartoonSize.width()) / 2,
-                (frameSize.height() - cartoonSize.height()) / 2);
-    return frame;
+    constexpr QSize frame{165, 167};
+    constexpr int cornerGap = 6;
+    return teasingFrame(page, frameName, imageName, frame, {.background = look::window})
+            .at(page->width() - frame.width() - cornerGap, cornerGap);
 }
-
 int twoLineWidth(const QString &first, const QString &second)
 {
     const QFontMetrics metrics(look::lessonFont());

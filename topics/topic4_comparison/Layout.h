@@ -15,12 +15,6 @@ class QAbstractButton;
 // tick and the rows of adjectives to form.
 namespace comparison {
 
-// A page as the window sees it: the panel, and the button that leads on.
-struct Page {
-    lesson::LessonPanel *panel;
-    QAbstractButton *onward;
-};
-
 // Every page lies at the same place; a page laid inside another fills it.
 inline constexpr QRect pageGeometry{12, 10, 697, 537};
 inline constexpr int margin = 16;
@@ -28,8 +22,6 @@ inline constexpr int rowStep = 28; // rows of an adjective and its field
 
 inline const QColor purple{0x80, 0x00, 0x80}; // the text of the drop-down lists
 
-// A lesson page of the size of every page, shown.
-lesson::Made<lesson::LessonPanel> lessonPage(QWidget *parent, const char *name);
 // The page's title, fuchsia, in the larger lesson font.
 lesson::Made<QLabel> pageTitle(QWidget *page, const char *name, const QString &text);
 

@@ -2,7 +2,7 @@
 // about, the count of the questions and the one written, the class of these
 // adjectives, the rule with the underlined example, and the fable lines.
 
-#include "QuestionsPanel.h"
+#include "QuestionsPage.h"
 
 #include "CheckBoxSet.h"
 #include "CheckStep.h"
@@ -60,7 +60,7 @@ QString sentenceOf(const QuestionRow &row)
 
 // K1 to K4, L, M, N: the question of each short adjective, how many there
 // are, the one written and the three kept in mind. The last opens the class.
-QWidget *buildQuestions(const Page &on, const Opener &openClass)
+QWidget *buildQuestions(const PageParts &on, const Opener &openClass)
 {
     QWidget *page = on.panel;
     const WrongAnswer questionMark =
@@ -96,149 +96,143 @@ QWidget *buildQuestions(const Page &on, const Opener &openClass)
     // The first field is pink from the start, as each field becomes when answered.
     look::setBackground(fields[0], look::lightPink);
 
-    QLabel *label34 =
+    QLabel *countPrompt =
             label(page, "Label34", u"Сколько вопросов насчитали?"_s).at(margin, 128).hidden();
-    QLineEdit *edit21 = edit(page, "Edit21", letterWidth).hidden();
-    placeAfterText(label34, edit21, lineGap);
-    QPushButton *button27 = checkButton(page, "Button27").hidden();
-    placeRightOf(button27, edit21, lineGap);
+    QLineEdit *countField = edit(page, "Edit21", letterWidth).hidden();
+    placeAfterText(countPrompt, countField, lineGap);
+    QPushButton *checkCount = checkButton(page, "Button27").hidden();
+    placeRightOf(checkCount, countField, lineGap);
 
-    QLabel *label35 = label(page, "Label35",
-                            u"Договорились указывать только вопрос к прилагательным мужского "
-                            u"рода. "_s)
-                              .at(margin, 156)
-                              .hidden();
+    QLabel *agreementLine = label(page, "Label35",
+                                  u"Договорились указывать только вопрос к прилагательным мужского "
+                                  u"рода. "_s)
+                                    .at(margin, 156)
+                                    .hidden();
 
     // "Впиши этот вопрос. [каков?] 1 вопрос пишем, а [3] в уме!"
-    QLabel *label36 = label(page, "Label36", u"Впиши этот вопрос."_s).at(margin, 182).hidden();
-    QLineEdit *edit22 = edit(page, "Edit22", questionWidth).background(Qt::white).hidden();
-    placeAfterText(label36, edit22, lineGap);
-    QPushButton *button28 = checkButton(page, "Button28").hidden();
-    placeRightOf(button28, edit22, lineGap);
-    QLineEdit *edit23 = edit(page, "Edit23", letterWidth).hidden();
-    edit23->setText(u"1"_s);
-    edit23->setReadOnly(true);
-    edit23->move(button28->x(), edit22->y());
-    QLabel *label37 = label(page, "Label37", u"вопрос пишем, а      в уме!"_s).hidden();
-    placeRightOf(label37, edit23, 6);
-    QLineEdit *edit24 = edit(page, "Edit24", letterWidth).hidden();
-    fitInGap(label37, u"а"_s, edit24);
-    QPushButton *button29 = checkButton(page, "Button29").hidden();
-    placeRightOf(button29, label37, 12);
+    QLabel *writePrompt = label(page, "Label36", u"Впиши этот вопрос."_s).at(margin, 182).hidden();
+    QLineEdit *questionField = edit(page, "Edit22", questionWidth).background(Qt::white).hidden();
+    placeAfterText(writePrompt, questionField, lineGap);
+    QPushButton *checkQuestion = checkButton(page, "Button28").hidden();
+    placeRightOf(checkQuestion, questionField, lineGap);
+    QLineEdit *writtenCount = edit(page, "Edit23", letterWidth).hidden();
+    writtenCount->setText(u"1"_s);
+    writtenCount->setReadOnly(true);
+    writtenCount->move(checkQuestion->x(), questionField->y());
+    QLabel *inMindLine = label(page, "Label37", u"вопрос пишем, а      в уме!"_s).hidden();
+    placeRightOf(inMindLine, writtenCount, 6);
+    QLineEdit *inMindField = edit(page, "Edit24", letterWidth).hidden();
+    fitInGap(inMindLine, u"а"_s, inMindField);
+    QPushButton *checkInMind = checkButton(page, "Button29").hidden();
+    placeRightOf(checkInMind, inMindLine, 12);
 
     for (int i = 0; i < 4; ++i) {
         const bool last = i == 3;
         lockedCheck(checks[i], fields[i], {questionRows[i].question.toString()}, questionMark, [=] {
             look::setBackground(fields[i], look::lightPink);
             if (!last) {
-                next(fields[i + 1]);
-                show({sentences[i + 1]});
-                replaceButton(checks[i], checks[i + 1]);
+                handOn(checks[i], fields[i + 1], {sentences[i + 1], checks[i + 1]});
                 return;
             }
-            next(edit21);
-            show({label34});
-            replaceButton(checks[i], button27);
+            handOn(checks[i], countField, {countPrompt, checkCount});
         });
     }
-    lockedCheck(button27, edit21, {u"4"_s},
+    lockedCheck(checkCount, countField, {u"4"_s},
                 warning(on, Message::CountOnFingers, Reaction::PictureBoxClearRefocus), [=] {
-                    look::setBackground(edit21, look::lightPink);
-                    next(edit22);
-                    show({label35, label36});
-                    replaceButton(button27, button28);
+                    look::setBackground(countField, look::lightPink);
+                    handOn(checkCount, questionField, {agreementLine, writePrompt, checkQuestion});
                 });
-    lockedCheck(button28, edit22, {u"каков?"_s}, questionMark, [=] {
-        look::setBackground(edit22, look::lightPink);
-        show({edit23});
-        next(edit24);
-        show({label37});
-        replaceButton(button28, button29);
+    lockedCheck(checkQuestion, questionField, {u"каков?"_s}, questionMark, [=] {
+        look::setBackground(questionField, look::lightPink);
+        handOn(checkQuestion, inMindField, {writtenCount, inMindLine, checkInMind});
     });
     // Locked, but not coloured.
-    lockedCheck(button29, edit24, {u"3"_s},
+    lockedCheck(checkInMind, inMindField, {u"3"_s},
                 warning(on, Message::SomethingWrongShort, Reaction::PictureBoxClearRefocus),
-                [=] { openClass(button29); });
+                [=] { openClass(checkInMind); });
     return fields[0];
 }
 
 // O: the class of these adjectives, picked from the list or typed; P: the
 // rule, believed or not, and the underlined example; Q: "Дальше" opens the
 // fable lines.
-Opener buildClass(const Page &on, const Opener &openFable)
+Opener buildClass(const PageParts &on, const Opener &openFable)
 {
     QWidget *page = on.panel;
     const QStringList classes = {u"притяжательные"_s, u"качественные"_s, u"относительные"_s};
-    QLabel *label38 = label(page, "Label38",
-                            u"К какому разряду относятся прилагательные, с которыми работали до "
-                            u"сих пор?"_s)
-                              .at(margin, 214)
-                              .wrap(400)
-                              .hidden();
-    QComboBox *comboBox1 = choice(page, "ComboBox1", classes, {}, listWidthFor(classes)).hidden();
-    placeRightOf(comboBox1, label38, 12);
-    QPushButton *button30 = checkButton(page, "Button30").hidden();
-    placeRightOf(button30, comboBox1, lineGap);
+    QLabel *classPrompt =
+            label(page, "Label38",
+                  u"К какому разряду относятся прилагательные, с которыми работали до "
+                  u"сих пор?"_s)
+                    .at(margin, 214)
+                    .wrap(400)
+                    .hidden();
+    QComboBox *classList = choice(page, "ComboBox1", classes, {}, listWidthFor(classes)).hidden();
+    placeRightOf(classList, classPrompt, 12);
+    QPushButton *checkClass = checkButton(page, "Button30").hidden();
+    placeRightOf(checkClass, classList, lineGap);
 
-    QLabel *label87 = label(page, "Label87",
-                            u"Краткие качественные прилагательные изменяются по числам и родам, "
-                            u"но не склоняются. В предложении являются сказуемыми. "_s)
-                              .at(margin, 256)
-                              .colour(look::green)
-                              .wrap(620)
-                              .hidden();
-    QLabel *label88 = label(page, "Label88", u"Веришь?"_s).at(margin, 300).hidden();
+    QLabel *rule = label(page, "Label87",
+                         u"Краткие качественные прилагательные изменяются по числам и родам, "
+                         u"но не склоняются. В предложении являются сказуемыми. "_s)
+                           .at(margin, 256)
+                           .colour(look::green)
+                           .wrap(620)
+                           .hidden();
+    QLabel *believeQuestion = label(page, "Label88", u"Веришь?"_s).at(margin, 300).hidden();
     constexpr QSize exampleSize{151, 22};
-    QWidget *image4 =
+    QWidget *ruleExample =
             picture(page, "Image4", u"short_predicate.png"_s)
-                    .at(margin, label88->y() + (label88->height() - exampleSize.height()) / 2)
+                    .at(margin,
+                        believeQuestion->y() +
+                                (believeQuestion->height() - exampleSize.height()) / 2)
                     .size(exampleSize.width(), exampleSize.height())
                     .background(look::infoTip) // it covers "Веришь?"
                     .hidden();
-    QPushButton *button44 = button(page, "Button44", u"Да"_s).hidden();
-    placeRightOf(button44, image4, 12);
-    QPushButton *button45 = button(page, "Button45", u"Нет"_s).hidden();
-    placeRightOf(button45, button44, lineGap);
-    QPushButton *button46 = button(page, "Button46", u"Дальше"_s).hidden();
-    button46->move(button44->pos());
+    QPushButton *believeYes = button(page, "Button44", u"Да"_s).hidden();
+    placeRightOf(believeYes, ruleExample, 12);
+    QPushButton *believeNo = button(page, "Button45", u"Нет"_s).hidden();
+    placeRightOf(believeNo, believeYes, lineGap);
+    QPushButton *afterRule = button(page, "Button46", u"Дальше"_s).hidden();
+    afterRule->move(believeYes->pos());
 
     // A wrong class stays in the list.
-    check(button30, {{comboBox1, {u"качественные"_s}}},
+    check(checkClass, {{classList, {u"качественные"_s}}},
           warning(on, Message::SomethingWrongShort, Reaction::PictureBox), [=] {
-              show({label87, label88});
-              show({button45});
-              handOn(button30, button44);
+              show({rule, believeQuestion});
+              show({believeNo});
+              handOn(checkClass, believeYes);
           });
-    for (QPushButton *answer : {button44, button45}) {
+    for (QPushButton *answer : {believeYes, believeNo}) {
         reveal(answer, [=] {
-            show({image4});
-            handOn(answer, button46);
-            hide({button44, button45});
+            show({ruleExample});
+            handOn(answer, afterRule);
+            hide({believeYes, believeNo});
         });
     }
     // The fable lines are shown once; pressed again, "Дальше" stays and does
     // nothing, so a set already judged right is not asked for again.
     QObject::connect(
-            button46, &QAbstractButton::clicked, button46, [=] { openFable(button46); },
+            afterRule, &QAbstractButton::clicked, afterRule, [=] { openFable(afterRule); },
             Qt::SingleShotConnection);
 
     return [=](QWidget *pressed) {
-        show({label38});
+        show({classPrompt});
         // The list is the next answer: it takes the focus from the pressed button.
-        next(comboBox1);
-        replaceButton(pressed, button30);
+        handOn(pressed, classList, {checkClass});
     };
 }
 
 // R: the fable lines whose predicate is a short adjective; S: "Да" runs
 // `onContinue`.
-Opener buildFable(const Page &on, Effect onContinue)
+Opener buildFable(const PageParts &on, Effect onContinue)
 {
     QWidget *page = on.panel;
-    QLabel *label42 = label(page, "Label42",
-                            u"Отметь предложения, в которых сказуемые выражены прилагательными."_s)
-                              .at(margin, 336)
-                              .hidden();
+    QLabel *fablePrompt =
+            label(page, "Label42",
+                  u"Отметь предложения, в которых сказуемые выражены прилагательными."_s)
+                    .at(margin, 336)
+                    .hidden();
     QList<BoxState> fable;
     QList<QWidget *> fableBoxes;
     int boxesRight = 0;
@@ -250,44 +244,47 @@ Opener buildFable(const Page &on, Effect onContinue)
         fableBoxes.append(box);
         boxesRight = std::max(boxesRight, box->geometry().right());
     }
-    QPushButton *button47 =
+    QPushButton *checkFable =
             checkButton(page, "Button47").at(boxesRight + 24, fableBoxes.last()->y() - 2).hidden();
-    QLabel *label41 = label(page, "Label41", u"Дальше?"_s)
-                              .colour(Qt::red)
-                              .at(button47->x(), button47->y() + 5)
-                              .hidden();
-    QPushButton *button32 = button(page, "Button32", u"Да"_s).hidden();
-    placeAfterText(label41, button32, 12);
+    QLabel *onwardQuestion = label(page, "Label41", u"Дальше?"_s)
+                                     .colour(Qt::red)
+                                     .at(checkFable->x(), checkFable->y() + 5)
+                                     .hidden();
+    QPushButton *onwardYes = button(page, "Button32", u"Да"_s).hidden();
+    placeAfterText(onwardQuestion, onwardYes, 12);
 
     // The boxes stay as the pupil ticked them after a warning.
-    checkBoxes(button47, fable, warning(on, Message::SomethingWrongShort, Reaction::PictureBox),
+    checkBoxes(checkFable, fable, warning(on, Message::SomethingWrongShort, Reaction::PictureBox),
                [=] {
-                   show({label41});
-                   handOn(button47, button32);
+                   show({onwardQuestion});
+                   handOn(checkFable, onwardYes);
                });
-    reveal(button32, std::move(onContinue));
+    reveal(onwardYes, std::move(onContinue));
 
     // "Дальше", which opens the lines, stays where it is.
     return [=](QWidget *) {
-        show({label42});
+        show({fablePrompt});
         for (QWidget *box : fableBoxes)
             box->show();
-        show({button47});
+        show({checkFable});
     };
 }
 
 } // namespace
 
-QuestionsPanel buildQuestionsPanel(QWidget *window, Effect onContinue)
+QuestionsPage::QuestionsPage(QWidget *window) : Page(window, "Panel3")
 {
-    LessonPanel *panel = lessonPage(window, "Panel3", {17, 13, 738, 544});
-    const Page page{panel, teasingFrame(panel, "Panel4", "Image2", {547, 16})};
+    setGeometry(17, 13, 738, 544);
+}
+
+void QuestionsPage::build()
+{
+    const PageParts page{this, teasingFrame(this, "Panel4", "Image2", {547, 16})};
     const auto openClass = std::make_shared<Opener>();
     const auto openFable = std::make_shared<Opener>();
-    QWidget *firstField = buildQuestions(page, later(openClass));
+    m_firstField = buildQuestions(page, later(openClass));
     *openClass = buildClass(page, later(openFable));
-    *openFable = buildFable(page, std::move(onContinue));
-    return {panel, firstField};
+    *openFable = buildFable(page, [this] { Q_EMIT continued(); });
 }
 
 } // namespace fullshort

@@ -1,15 +1,25 @@
 #pragma once
 
-#include "Effects.h"
-
-class QWidget;
+#include "Page.h"
 
 namespace fullshort {
 
 // Panel1: the adjectives of four sentences written out in the full form and
 // without their endings, then the endings counted on examples: two or three
 // letters in the full form, none or one in the short form. Its last "Да"
-// runs `onContinue`, which leads on to the next page.
-QWidget *buildEndingsPanel(QWidget *window, lesson::Effect onContinue);
+// hides it and leads on.
+class EndingsPage : public lesson::Page
+{
+    Q_OBJECT
+
+public:
+    explicit EndingsPage(QWidget *window);
+
+Q_SIGNALS:
+    void continued();
+
+protected:
+    void build() override;
+};
 
 } // namespace fullshort

@@ -3,7 +3,7 @@
 // are shown at start; each right answer locks its field and reveals the next
 // part.
 
-#include "EndingsPanel.h"
+#include "EndingsPage.h"
 
 #include "CheckStep.h"
 #include "Layout.h"
@@ -87,8 +87,8 @@ void colour(std::initializer_list<QLineEdit *> fields, const QColor &done)
 
 // Every typed answer of this page alike: the boy teases and the field is
 // emptied for a new try; a right one locks the field.
-void pageCheck(const Page &page, QPushButton *button, QLineEdit *field, const QStringList &accepted,
-               Effect effects)
+void pageCheck(const PageParts &page, QPushButton *button, QLineEdit *field,
+               const QStringList &accepted, Effect effects)
 {
     lockedCheck(button, field, accepted,
                 warning(page, Message::SomethingWrong, Reaction::PictureBoxClearRefocus),
@@ -97,12 +97,12 @@ void pageCheck(const Page &page, QPushButton *button, QLineEdit *field, const QS
 
 // The four sentences with their full forms (A1 to A4) and their short
 // forms (B1 to B4); the last short form opens the talk about the endings.
-void buildSentences(const Page &on, const Opener &openEndings)
+void buildSentences(const PageParts &on, const Opener &openEndings)
 {
     QWidget *page = on.panel;
     // The four sentences, each with its full form and its short form beside
     // it; the headings stand over the two columns of fields.
-    QLabel *label1 =
+    QLabel *writeOutPrompt =
             label(page, "Label1", u"Выпиши прилагательное."_s).at(margin, 12).colour(Qt::blue);
     int widestSentence = 0;
     for (const SentenceRow &row : sentenceRows)
@@ -132,33 +132,31 @@ void buildSentences(const Page &on, const Opener &openEndings)
     }
     // The headings' leading blanks are part of their texts; their words
     // start over the fields.
-    QLabel *label14 = label(page, "Label14", fullHeading)
-                              .at(fullLeft - leadingBlanks, 12)
-                              .colour(look::green)
-                              .hidden();
-    QLabel *label15 = label(page, "Label15", shortHeading)
-                              .at(shortLeft - leadingBlanks, 12)
-                              .colour(look::fuchsia)
-                              .hidden();
-    QLabel *label6 = label(page, "Label6", u"Убери окончания и запиши, что осталось."_s)
-                             .at(label15->x(), 12)
-                             .hidden();
+    QLabel *fullHeadingLabel = label(page, "Label14", fullHeading)
+                                       .at(fullLeft - leadingBlanks, 12)
+                                       .colour(look::green)
+                                       .hidden();
+    QLabel *shortHeadingLabel = label(page, "Label15", shortHeading)
+                                        .at(shortLeft - leadingBlanks, 12)
+                                        .colour(look::fuchsia)
+                                        .hidden();
+    QLabel *removeEndingsPrompt =
+            label(page, "Label6", u"Убери окончания и запиши, что осталось."_s)
+                    .at(shortHeadingLabel->x(), 12)
+                    .hidden();
 
     // A1 to A4, the full forms; B1 to B4, the short forms.
     for (int i = 0; i < 4; ++i) {
         const bool last = i == 3;
         pageCheck(on, fullChecks[i], fullFields[i], {sentenceRows[i].fullForm.toString()}, [=] {
             if (!last) {
-                show({sentences[i + 1]});
-                next(fullFields[i + 1]);
-                replaceButton(fullChecks[i], fullChecks[i + 1]);
+                handOn(fullChecks[i], fullFields[i + 1], {sentences[i + 1], fullChecks[i + 1]});
                 return;
             }
-            hide({label1});
-            show({label14, label6});
+            hide({writeOutPrompt});
+            show({fullHeadingLabel, removeEndingsPrompt});
             colour({fullFields[0], fullFields[1], fullFields[2], fullFields[3]}, look::lightGreen);
-            next(shortFields[0]);
-            replaceButton(fullChecks[i], shortChecks[0]);
+            handOn(fullChecks[i], shortFields[0], {shortChecks[0]});
         });
     }
 
@@ -167,12 +165,11 @@ void buildSentences(const Page &on, const Opener &openEndings)
         const bool last = i == 3;
         pageCheck(on, shortChecks[i], shortFields[i], {sentenceRows[i].shortForm.toString()}, [=] {
             if (!last) {
-                next(shortFields[i + 1]);
-                replaceButton(shortChecks[i], shortChecks[i + 1]);
+                handOn(shortChecks[i], shortFields[i + 1], {shortChecks[i + 1]});
                 return;
             }
-            hide({label6});
-            show({label15});
+            hide({removeEndingsPrompt});
+            show({shortHeadingLabel});
             colour({shortFields[0], shortFields[1], shortFields[2], shortFields[3]},
                    look::lightPink);
             openEndings(shortChecks[i]);
@@ -183,118 +180,114 @@ void buildSentences(const Page &on, const Opener &openEndings)
 // C1 to C6: the endings of the full forms, counted on the lesson's own
 // adjectives and then on an example with a longer ending. "Запомню" opens the
 // endings of the short forms.
-Opener buildFullEndings(const Page &on, const Opener &openShortEndings)
+Opener buildFullEndings(const PageParts &on, const Opener &openShortEndings)
 {
     QWidget *page = on.panel;
-    QLabel *label10 = label(page, "Label10", u"Поговорим об окончаниях прилагательных?"_s)
-                              .font(13)
-                              .colour(Qt::blue)
-                              .at(margin, fullEndingsTop)
-                              .hidden();
-    QPushButton *button9 = button(page, "Button9", u"Да"_s).hidden();
-    placeAfterText(label10, button9, 12);
+    QLabel *endingsQuestion = label(page, "Label10", u"Поговорим об окончаниях прилагательных?"_s)
+                                      .font(13)
+                                      .colour(Qt::blue)
+                                      .at(margin, fullEndingsTop)
+                                      .hidden();
+    QPushButton *endingsYes = button(page, "Button9", u"Да"_s).hidden();
+    placeAfterText(endingsQuestion, endingsYes, 12);
 
     const Question fullCount =
             question(page, "Label8", u"Сколько букв в окончаниях полных прилагательных?"_s,
                      fullEndingsTop + 30, "Edit9", "Button10");
-    QLabel *label7 = label(page, "Label7",
-                           u"Может ли быть в окончании полных прилагательных больше двух букв?"_s)
-                             .at(margin, fullEndingsTop + 58)
-                             .hidden();
-    QPushButton *button15 = mustCheckButton(page, "Button15").hidden();
-    placeAfterText(label7, button15, 12);
+    QLabel *longerQuestion =
+            label(page, "Label7",
+                  u"Может ли быть в окончании полных прилагательных больше двух букв?"_s)
+                    .at(margin, fullEndingsTop + 58)
+                    .hidden();
+    QPushButton *mustCheckLonger = mustCheckButton(page, "Button15").hidden();
+    placeAfterText(longerQuestion, mustCheckLonger, 12);
 
     const int exampleTop = fullEndingsTop + 88;
-    QLabel *label27 = label(page, "Label27", u"Проверим на этом примере."_s)
-                              .at(margin, exampleTop + 2)
-                              .hidden();
-    QLabel *label11 =
+    QLabel *examplePrompt = label(page, "Label27", u"Проверим на этом примере."_s)
+                                    .at(margin, exampleTop + 2)
+                                    .hidden();
+    QLabel *example =
             exampleSentence(page, "Label11", u"Вкусному пирожку место в желудке."_s).hidden();
-    placeAfterText(label27, label11, 12);
-    QLabel *label12 = label(page, "Label12", u"Выпиши прилагательное."_s)
-                              .at(label11->x(), exampleTop + 26)
-                              .colour(Qt::blue)
-                              .hidden();
-    QLineEdit *edit11 = edit(page, "Edit11", fullWidth).hidden();
-    placeAfterText(label12, edit11, lineGap);
-    QPushButton *button12 = checkButton(page, "Button12").hidden();
-    placeRightOf(button12, edit11, lineGap);
-    QLabel *label13 = label(page, "Label13", u"Сколько букв в его окончании?"_s)
-                              .at(label11->x(), exampleTop + 54)
-                              .hidden();
-    QLineEdit *edit12 = edit(page, "Edit12", letterWidth).hidden();
-    placeAfterText(label13, edit12, lineGap);
-    QPushButton *button13 = checkButton(page, "Button13").hidden();
-    placeRightOf(button13, edit12, lineGap);
+    placeAfterText(examplePrompt, example, 12);
+    QLabel *exampleWritePrompt = label(page, "Label12", u"Выпиши прилагательное."_s)
+                                         .at(example->x(), exampleTop + 26)
+                                         .colour(Qt::blue)
+                                         .hidden();
+    QLineEdit *exampleField = edit(page, "Edit11", fullWidth).hidden();
+    placeAfterText(exampleWritePrompt, exampleField, lineGap);
+    QPushButton *checkExample = checkButton(page, "Button12").hidden();
+    placeRightOf(checkExample, exampleField, lineGap);
+    QLabel *exampleCountPrompt = label(page, "Label13", u"Сколько букв в его окончании?"_s)
+                                         .at(example->x(), exampleTop + 54)
+                                         .hidden();
+    QLineEdit *exampleCountField = edit(page, "Edit12", letterWidth).hidden();
+    placeAfterText(exampleCountPrompt, exampleCountField, lineGap);
+    QPushButton *checkExampleCount = checkButton(page, "Button13").hidden();
+    placeRightOf(checkExampleCount, exampleCountField, lineGap);
 
     const int ruleTop = exampleTop + 86;
-    QLabel *label16 = label(page, "Label16",
-                            u"В полной форме прилагательные имеют окончание из двух или трёх "
-                            u"букв. "_s)
-                              .at(margin, ruleTop)
-                              .colour(look::green)
-                              .hidden();
-    QLabel *label25 = label(page, "Label25", u"Запомнишь?"_s).hidden();
-    placeAfterText(label16, label25, 4);
-    QPushButton *button14 = button(page, "Button14", u"Запомню"_s).hidden();
-    placeAfterText(label25, button14, 12);
+    QLabel *fullRule = label(page, "Label16",
+                             u"В полной форме прилагательные имеют окончание из двух или трёх "
+                             u"букв. "_s)
+                               .at(margin, ruleTop)
+                               .colour(look::green)
+                               .hidden();
+    QLabel *fullRememberQuestion = label(page, "Label25", u"Запомнишь?"_s).hidden();
+    placeAfterText(fullRule, fullRememberQuestion, 4);
+    QPushButton *fullRemember = button(page, "Button14", u"Запомню"_s).hidden();
+    placeAfterText(fullRememberQuestion, fullRemember, 12);
     // "Запомню" keeps its place once the question has gone.
-    placeAfterText(label16, button14, 4 + label25->width() + 12);
+    placeAfterText(fullRule, fullRemember, 4 + fullRememberQuestion->width() + 12);
 
-    reveal(button9, [=] {
-        label10->setText(u"Поговорим об окончаниях прилагательных."_s);
-        show({fullCount.prompt});
-        next(fullCount.field);
-        replaceButton(button9, fullCount.check);
+    reveal(endingsYes, [=] {
+        endingsQuestion->setText(u"Поговорим об окончаниях прилагательных."_s);
+        handOn(endingsYes, fullCount.field, {fullCount.prompt, fullCount.check});
     });
     pageCheck(on, fullCount.check, fullCount.field, {u"2"_s}, [=] {
         colour({fullCount.field}, look::lightGreen);
-        show({label7});
-        handOn(fullCount.check, button15);
+        show({longerQuestion});
+        handOn(fullCount.check, mustCheckLonger);
     });
-    reveal(button15, [=] {
-        next(edit11);
-        show({label27, label11, label12});
-        replaceButton(button15, button12);
+    reveal(mustCheckLonger, [=] {
+        handOn(mustCheckLonger, exampleField,
+               {examplePrompt, example, exampleWritePrompt, checkExample});
     });
     // The word opens its sentence, so its capital letter is right too.
-    pageCheck(on, button12, edit11, {u"вкусному"_s, u"Вкусному"_s}, [=] {
-        colour({edit11}, look::lightGreen);
-        next(edit12);
-        show({label13});
-        replaceButton(button12, button13);
+    pageCheck(on, checkExample, exampleField, {u"вкусному"_s, u"Вкусному"_s}, [=] {
+        colour({exampleField}, look::lightGreen);
+        handOn(checkExample, exampleCountField, {exampleCountPrompt, checkExampleCount});
     });
-    pageCheck(on, button13, edit12, {u"3"_s}, [=] {
-        colour({edit12}, look::lightGreen);
-        show({label16, label25});
-        handOn(button13, button14);
+    pageCheck(on, checkExampleCount, exampleCountField, {u"3"_s}, [=] {
+        colour({exampleCountField}, look::lightGreen);
+        show({fullRule, fullRememberQuestion});
+        handOn(checkExampleCount, fullRemember);
     });
-    reveal(button14, [=] {
-        hide({label25});
-        openShortEndings(button14);
+    reveal(fullRemember, [=] {
+        hide({fullRememberQuestion});
+        openShortEndings(fullRemember);
     });
 
     return [=](QWidget *pressed) {
-        show({label10});
-        handOn(pressed, button9);
+        show({endingsQuestion});
+        handOn(pressed, endingsYes);
     };
 }
 
 // D1 to D8: the endings of the short forms, counted on the lesson's own
 // adjectives, then on short adjectives that agree with their nouns. The last
 // "Да" leaves the page.
-Opener buildShortEndings(const Page &on, Effect onContinue)
+Opener buildShortEndings(const PageParts &on, Effect onContinue)
 {
     QWidget *page = on.panel;
     const Question shortCount =
             question(page, "Label9", u"Сколько букв в окончаниях этих кратких прилагательных?"_s,
                      shortEndingsTop, "Edit10", "Button11");
-    QLabel *label17 =
+    QLabel *nonZeroQuestion =
             label(page, "Label17", u"Может ли быть у кратких прилагательных ненулевое окончание?"_s)
                     .at(margin, shortEndingsTop + 28)
                     .hidden();
-    QPushButton *button16 = mustCheckButton(page, "Button16").hidden();
-    placeAfterText(label17, button16, 12);
+    QPushButton *mustCheckNonZero = mustCheckButton(page, "Button16").hidden();
+    placeAfterText(nonZeroQuestion, mustCheckNonZero, 12);
 
     // The short adjective agreeing with its noun: the example, then three to write.
     const QString gap = gapFor(look::lessonFont(), agreementWidth);
@@ -305,7 +298,7 @@ Opener buildShortEndings(const Page &on, Effect onContinue)
     for (const AgreementRow &row : agreementRows)
         checksLeft =
                 std::max(checksLeft, margin + textWidth(row.noun.toString() + gap + u'.') + 12);
-    QLabel *label19 = nullptr;
+    QLabel *exampleAdjective = nullptr;
     for (int i = 0; i < 4; ++i) {
         const AgreementRow &row = agreementRows[i];
         // The example's word fits its gap; the others leave room for a field.
@@ -316,8 +309,8 @@ Opener buildShortEndings(const Page &on, Effect onContinue)
                                    .hidden();
         agreementSentences.append(sentence);
         if (!row.field) {
-            label19 = label(page, "Label19", row.adjective.toString()).hidden();
-            placeInGap(sentence, row.noun.toString(), label19);
+            exampleAdjective = label(page, "Label19", row.adjective.toString()).hidden();
+            placeInGap(sentence, row.noun.toString(), exampleAdjective);
             continue;
         }
         QLineEdit *field = edit(page, row.field, agreementWidth).hidden();
@@ -329,38 +322,42 @@ Opener buildShortEndings(const Page &on, Effect onContinue)
     }
 
     const int sideLeft = checksLeft + 75 + 24;
-    QLabel *label23 = label(page, "Label23", u"Сколько букв в окончании этих прилагательных?"_s)
-                              .at(sideLeft, agreementTop)
-                              .hidden();
-    QLineEdit *edit16 = edit(page, "Edit16", letterWidth).hidden();
-    placeAfterText(label23, edit16, lineGap);
-    QPushButton *button20 = checkButton(page, "Button20").hidden();
-    placeRightOf(button20, edit16, lineGap);
-    QLabel *label24 = label(page, "Label24",
-                            u"Краткие прилагательные имеют нулевое окончание или окончание, "
-                            u"состоящее из одной буквы."_s)
-                              .at(sideLeft, agreementTop + 28)
-                              .colour(look::fuchsia)
-                              .wrap(page->width() - sideLeft - margin)
-                              .hidden();
-    const int closingTop = label24->geometry().bottom() + 10;
-    QLabel *label26 = label(page, "Label26", u"Запомнишь?"_s).at(sideLeft, closingTop).hidden();
-    QPushButton *button21 = button(page, "Button21", u"Запомню"_s).hidden();
-    QLabel *label28 = label(page, "Label28", u"Продолжим?"_s).at(sideLeft, closingTop).hidden();
-    QPushButton *button22 = button(page, "Button22", u"Да"_s).hidden();
-    const int closingButtonLeft = sideLeft + std::max(label26->width(), label28->width()) + 12;
-    for (QPushButton *b : {button21, button22})
-        b->move(closingButtonLeft, centredOn(label26, b));
+    QLabel *agreementCountPrompt =
+            label(page, "Label23", u"Сколько букв в окончании этих прилагательных?"_s)
+                    .at(sideLeft, agreementTop)
+                    .hidden();
+    QLineEdit *agreementCountField = edit(page, "Edit16", letterWidth).hidden();
+    placeAfterText(agreementCountPrompt, agreementCountField, lineGap);
+    QPushButton *checkAgreementCount = checkButton(page, "Button20").hidden();
+    placeRightOf(checkAgreementCount, agreementCountField, lineGap);
+    QLabel *shortRule = label(page, "Label24",
+                              u"Краткие прилагательные имеют нулевое окончание или окончание, "
+                              u"состоящее из одной буквы."_s)
+                                .at(sideLeft, agreementTop + 28)
+                                .colour(look::fuchsia)
+                                .wrap(page->width() - sideLeft - margin)
+                                .hidden();
+    const int closingTop = shortRule->geometry().bottom() + 10;
+    QLabel *shortRememberQuestion =
+            label(page, "Label26", u"Запомнишь?"_s).at(sideLeft, closingTop).hidden();
+    QPushButton *shortRemember = button(page, "Button21", u"Запомню"_s).hidden();
+    QLabel *continueQuestion =
+            label(page, "Label28", u"Продолжим?"_s).at(sideLeft, closingTop).hidden();
+    QPushButton *continueYes = button(page, "Button22", u"Да"_s).hidden();
+    const int closingButtonLeft =
+            sideLeft + std::max(shortRememberQuestion->width(), continueQuestion->width()) + 12;
+    for (QPushButton *b : {shortRemember, continueYes})
+        b->move(closingButtonLeft, centredOn(shortRememberQuestion, b));
 
     pageCheck(on, shortCount.check, shortCount.field, {u"0"_s}, [=] {
         colour({shortCount.field}, look::lightPink);
-        show({label17});
-        handOn(shortCount.check, button16);
+        show({nonZeroQuestion});
+        handOn(shortCount.check, mustCheckNonZero);
     });
-    reveal(button16, [=] {
-        show({agreementSentences[0], label19, agreementSentences[1]});
-        next(agreementFields[0]);
-        replaceButton(button16, agreementChecks[0]);
+    reveal(mustCheckNonZero, [=] {
+        handOn(mustCheckNonZero, agreementFields[0],
+               {agreementSentences[0], exampleAdjective, agreementSentences[1],
+                agreementChecks[0]});
     });
     for (int i = 0; i < 3; ++i) {
         const bool last = i == 2;
@@ -368,53 +365,48 @@ Opener buildShortEndings(const Page &on, Effect onContinue)
                   {agreementRows[i + 1].adjective.toString()}, [=] {
                       colour({agreementFields[i]}, look::lightPink);
                       if (!last) {
-                          next(agreementFields[i + 1]);
-                          show({agreementSentences[i + 2]});
-                          replaceButton(agreementChecks[i], agreementChecks[i + 1]);
+                          handOn(agreementChecks[i], agreementFields[i + 1],
+                                 {agreementSentences[i + 2], agreementChecks[i + 1]});
                           return;
                       }
-                      next(edit16);
-                      show({label23});
-                      replaceButton(agreementChecks[i], button20);
+                      handOn(agreementChecks[i], agreementCountField,
+                             {agreementCountPrompt, checkAgreementCount});
                   });
     }
-    pageCheck(on, button20, edit16, {u"1"_s}, [=] {
-        colour({edit16}, look::lightPink);
-        show({label24, label26});
-        handOn(button20, button21);
+    pageCheck(on, checkAgreementCount, agreementCountField, {u"1"_s}, [=] {
+        colour({agreementCountField}, look::lightPink);
+        show({shortRule, shortRememberQuestion});
+        handOn(checkAgreementCount, shortRemember);
     });
-    reveal(button21, [=] {
-        hide({label26});
-        show({label28});
-        handOn(button21, button22);
+    reveal(shortRemember, [=] {
+        hide({shortRememberQuestion});
+        show({continueQuestion});
+        handOn(shortRemember, continueYes);
     });
-    reveal(button22, [page, onContinue = std::move(onContinue)] {
-        page->hide();
-        onContinue();
-    });
+    reveal(continueYes, std::move(onContinue));
 
     return [=](QWidget *pressed) {
-        show({shortCount.prompt});
-        next(shortCount.field);
-        replaceButton(pressed, shortCount.check);
+        handOn(pressed, shortCount.field, {shortCount.prompt, shortCount.check});
     };
 }
 
 } // namespace
 
-QWidget *buildEndingsPanel(QWidget *window, Effect onContinue)
+EndingsPage::EndingsPage(QWidget *window) : Page(window, "Panel1")
 {
-    LessonPanel *panel = lessonPage(window, "Panel1", {17, 17, 738, 537});
-    panel->show();
-    const Page page{panel, teasingFrame(panel, "Panel2", "Image1", {528, 24})};
+    setGeometry(17, 17, 738, 537);
+}
+
+void EndingsPage::build()
+{
+    const PageParts page{this, teasingFrame(this, "Panel2", "Image1", {528, 24})};
     // Built in reading order, which is the keyboard's order too; each section
     // opens the next once that is built.
     const auto openFullEndings = std::make_shared<Opener>();
     const auto openShortEndings = std::make_shared<Opener>();
     buildSentences(page, later(openFullEndings));
     *openFullEndings = buildFullEndings(page, later(openShortEndings));
-    *openShortEndings = buildShortEndings(page, std::move(onContinue));
-    return panel;
+    *openShortEndings = buildShortEndings(page, [this] { Q_EMIT continued(); });
 }
 
 } // namespace fullshort

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Page.h"
+
+namespace fullshort {
+
+// Panel3: the questions the short adjectives answer, the one question named
+// for all four, their class picked from a list, their role as the predicate,
+// and the fable lines whose predicate is a short adjective. Its last "Да"
+// leads on to the page laid over it.
+class QuestionsPage : public lesson::Page
+{
+    Q_OBJECT
+
+public:
+    explicit QuestionsPage(QWidget *window);
+
+    QWidget *firstControl() const override { return m_firstField; }
+
+Q_SIGNALS:
+    void continued();
+
+protected:
+    void build() override;
+
+private:
+    QWidget *m_firstField = nullptr; // where the pupil starts
+};
+
+} // namespace fullshort
