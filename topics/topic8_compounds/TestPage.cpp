@@ -1,7 +1,7 @@
 // Panel4, the test: two rules and eight words, each with a drop-down list of
 // the three ways of writing, all judged by one "Проверить". It covers the
-// second method when reached. The teasing boy Panel8 waits, hidden, at the
-// upper right of the pages.
+// second method when reached. The teasing boy Panel8 waits, hidden, beside
+// the group box.
 
 #include "Pages.h"
 
