@@ -48,6 +48,8 @@ QHash<QString, std::shared_future<QImage>> &decoding()
 Picture::Picture(QWidget *parent, const QString &resourceName)
     : QWidget(parent), m_resourceName(resourceName)
 {
+    // A photograph covers its whole widget: what lies beneath it need not be painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, resourceName.endsWith(u".jpg"_s));
     // Decoding takes milliseconds. A lesson window is made as it first
     // opens and painted right after, so there its pictures are decoded
     // while the rest of it is made; the menu's wait for its first paint,
