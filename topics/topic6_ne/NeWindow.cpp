@@ -13,6 +13,7 @@ NeWindow::NeWindow()
 void NeWindow::buildForm()
 {
     m_rulesPage = new ne::RulesPage(this);
+    m_rulesPage->show();
     m_practicePage = new ne::PracticePage(this);
     m_testPage = new ne::TestPage(this);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LessonPanel.h"
 #include "Page.h"
 
 // The three pages of the НЕ window. Each tells its window by signal when the
@@ -10,16 +9,16 @@ namespace ne {
 // The height of the rules page once it has grown to the second block.
 inline constexpr int fullPageHeight = 519;
 
-// Panel1, the rules page (RulesPage.cpp), made with the window.
-class RulesPage : public lesson::LessonPanel
+// Panel1, the rules page (RulesPage.cpp), shown with the window.
+class RulesPage : public lesson::Page
 {
     Q_OBJECT
 
 public:
     explicit RulesPage(QWidget *window);
 
-Q_SIGNALS:
-    void finished();
+protected:
+    void build() override;
 };
 
 // Panel7, the practice page (PracticePage.cpp).

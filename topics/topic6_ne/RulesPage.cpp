@@ -264,10 +264,13 @@ ApartBlock layApartBlock(QWidget *page, const Effect &atEnd)
 } // namespace
 
 ne::RulesPage::RulesPage(QWidget *window)
-    : LessonPanel(window, {.background = look::maroon, .outer = Bevel::None, .bevelWidth = 2})
+    : Page(window, "Panel1", {.background = look::maroon, .outer = Bevel::None, .bevelWidth = 2})
 {
-    setObjectName(u"Panel1"_s);
     setGeometry(ne::pageGeometry.adjusted(0, 0, 0, ne::smallPageHeight - fullPageHeight));
+}
+
+void ne::RulesPage::build()
+{
     QPushButton *blockDone = layTogetherBlock(this);
     const ApartBlock apart = layApartBlock(this, [this] { Q_EMIT finished(); });
     // The second block needs the window at its full height.

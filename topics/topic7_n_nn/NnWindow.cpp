@@ -14,6 +14,7 @@ NnWindow::NnWindow()
 void NnWindow::buildForm()
 {
     m_rulesPage = new RulesPage(this);
+    m_rulesPage->show();
     m_shortFormsPage = new ShortFormsPage(m_rulesPage);
     m_testPage = new TestPage(m_rulesPage);
 

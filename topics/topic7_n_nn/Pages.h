@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LessonPanel.h"
 #include "Page.h"
 
 // The pages of the Н and НН window. Each tells its window by signal when the
@@ -8,19 +7,19 @@
 namespace nn {
 
 // Panel1, the maroon backdrop with the rules page's two blocks, the block on
-// one Н (OneNBlock.cpp) and the block on two Н (TwoNBlock.cpp), made with the
-// window. The later pages lie on it.
-class RulesPage : public lesson::LessonPanel
+// one Н (OneNBlock.cpp) and the block on two Н (TwoNBlock.cpp), shown with
+// the window. The later pages lie on it.
+class RulesPage : public lesson::Page
 {
     Q_OBJECT
 
 public:
     explicit RulesPage(QWidget *window);
 
-Q_SIGNALS:
-    // The last "Дальше": on to the short forms. The blocks go once the
-    // window has opened them.
-    void finished();
+protected:
+    // Its last "Дальше" is finished(): on to the short forms. The blocks go
+    // once the window has opened them.
+    void build() override;
 };
 
 // Panel7, the short-forms page (ShortFormsPage.cpp).

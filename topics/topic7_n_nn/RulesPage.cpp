@@ -13,12 +13,15 @@ using namespace lesson;
 namespace nn {
 
 RulesPage::RulesPage(QWidget *window)
-    : LessonPanel(window,
-                  {.background = look::maroon, .outer = Bevel::Lowered, .inner = Bevel::None})
+    : Page(window, "Panel1",
+           {.background = look::maroon, .outer = Bevel::Lowered, .inner = Bevel::None})
 {
     // Short until the second block is reached.
-    setObjectName(u"Panel1"_s);
     setGeometry(13, 8, backdropWidth, shortHeight);
+}
+
+void RulesPage::build()
+{
 
     const OneNBlock oneN = layOneNBlock(this);
     const TwoNBlock twoN = layTwoNBlock(this, oneN.block->geometry().bottom() + 10, oneN.teasing);
