@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "DefinitionPage.h"
+#include "Effects.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,13 +39,12 @@ void ConceptWindow::buildForm()
 
 void ConceptWindow::writeListBackwards()
 {
-    lesson::hide({m_recitePrompt, m_recited});
-    lesson::show({m_backwardCheck});
     // Black on black: the answers cannot be copied while the list is written backwards.
     for (const QuestionRow &row : m_rows)
         look::setBackground(row.field, Qt::black);
     clearField(m_listField);
-    focus(m_listField);
+    handOn(m_recited, m_listField, {m_backwardCheck});
+    lesson::hide({m_recitePrompt});
     look::setTextColour(m_listInstruction, Qt::blue);
     m_listInstruction->setText(u"Выпиши вопросы в обратном порядке."_s);
     m_listInstruction->adjustSize();
