@@ -174,30 +174,70 @@ DragWord *dragWordOver(QLabel *text, qsizetype index, qsizetype length, const ch
     return laidOver(word, text, index);
 }
 
+namespace {
+
+// The lines of a sentence laid out as its label paints them: after the
+// leading, each on the next whole pixel, each as high as its ascent and
+// descent (QTextLine's height() is rounded up, which the painting does not
+// do). Kept with the label and made again only when its text, font or width
+// change, since a story places a dozen words over one paragraph.
+class SentenceLines : public QObject
+{
+public:
+    explicit SentenceLines(QLabel *sentence) : QObject(sentence), m_sentence(sentence) {}
+
+    static SentenceLines *of(QLabel *sentence)
+    {
+        auto *lines = sentence->findChild<SentenceLines *>(QString(), Qt::FindDirectChildrenOnly);
+        return lines ? lines : new SentenceLines(sentence);
+    }
+
+    // Where the text at `index` is painted, in the label's contents.
+    QPointF positionOf(qsizetype index)
+    {
+        layOut();
+        const QTextLine line = m_layout.lineForTextPosition(int(index));
+        return line.isValid() ? QPointF(line.cursorToX(int(index)), line.y()) : QPointF();
+    }
+
+private:
+    void layOut()
+    {
+        const qreal width = m_sentence->contentsRect().width();
+        if (m_layout.text() == m_sentence->text() && m_layout.font() == m_sentence->font() &&
+            m_width == width && m_wrap == m_sentence->wordWrap())
+            return;
+        m_width = width;
+        m_wrap = m_sentence->wordWrap();
+        m_layout.clearLayout();
+        m_layout.setText(m_sentence->text());
+        m_layout.setFont(m_sentence->font());
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(m_wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        m_layout.setTextOption(option);
+        const qreal leading = QFontMetricsF(m_sentence->font()).leading();
+        qreal y = -leading;
+        m_layout.beginLayout();
+        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+            line.setLineWidth(width);
+            y = std::ceil(y + leading);
+            line.setPosition({0, y});
+            y += line.ascent() + line.descent();
+        }
+        m_layout.endLayout();
+    }
+
+    QLabel *m_sentence;
+    QTextLayout m_layout;
+    qreal m_width = -1;
+    bool m_wrap = false;
+};
+
+} // namespace
+
 void placeOver(QLabel *sentence, qsizetype index, QWidget *overlay, int dy)
 {
-    QTextLayout layout(sentence->text(), sentence->font());
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(sentence->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(option);
-    const qreal lineWidth = sentence->contentsRect().width();
-    const qreal leading = QFontMetricsF(sentence->font()).leading();
-    // Lines placed as the label paints them: after the leading, each on the
-    // next whole pixel, each as high as its ascent and descent (QTextLine's
-    // height() is rounded up, which the painting does not do).
-    qreal y = -leading;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(lineWidth);
-        y = std::ceil(y + leading);
-        line.setPosition({0, y});
-        y += line.ascent() + line.descent();
-    }
-    layout.endLayout();
-
-    const QTextLine line = layout.lineForTextPosition(int(index));
-    const QPointF inLabel(line.isValid() ? line.cursorToX(int(index)) : 0.0,
-                          line.isValid() ? line.y() : 0.0);
+    const QPointF inLabel = SentenceLines::of(sentence)->positionOf(index);
     const QPoint origin = sentence->geometry().topLeft() + sentence->contentsRect().topLeft();
     overlay->move(origin + inLabel.toPoint() + QPoint(0, dy));
     overlay->raise();

@@ -40,6 +40,11 @@ public:
 
     void setVisible(bool visible) override;
 
+Q_SIGNALS:
+    // The pupil is done with the page (its last button pressed); the window
+    // opens what follows.
+    void finished();
+
 protected:
     virtual void build() {}
     // Every time the page is shown after being hidden, the first time included.

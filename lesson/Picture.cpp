@@ -1,33 +1,84 @@
 #include "Picture.h"
 
 #include "Accessibility.h"
+#include "LessonWindow.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QThreadPool>
+
+#include <future>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace lesson {
 
-Picture::Picture(QWidget *parent, const QString &resourceName)
-    : QWidget(parent), m_resourceName(resourceName)
-{}
+namespace {
 
-QPixmap Picture::load(const QString &resourceName)
+// The raster of a picture for the screens at hand: the twice-as-large one
+// only where a screen has the pixels for it.
+struct Raster {
+    QString path;
+    qreal ratio;
+};
+
+Raster rasterOf(const QString &resourceName)
 {
-    // The twice-as-large raster only where a screen has the pixels for it.
     const bool doubled = qApp->devicePixelRatio() > 1.0;
     QString path = u":/pictures/"_s + resourceName;
     if (doubled)
         path.insert(path.lastIndexOf(u'.'), u"@2x"_s);
+    return {path, doubled ? 2.0 : 1.0};
+}
+
+// Rasters being decoded on a worker thread, by path; only the GUI thread
+// reads and changes the table.
+QHash<QString, std::shared_future<QImage>> &decoding()
+{
+    static QHash<QString, std::shared_future<QImage>> pending;
+    return pending;
+}
+
+} // namespace
+
+Picture::Picture(QWidget *parent, const QString &resourceName)
+    : QWidget(parent), m_resourceName(resourceName)
+{
+    // A photograph covers its whole widget: what lies beneath it need not be painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, resourceName.endsWith(u".jpg"_s));
+    // Decoding takes milliseconds. A lesson window is made as it first
+    // opens and painted right after, so there its pictures are decoded
+    // while the rest of it is made; the menu's wait for its first paint,
+    // which keeps the start lean.
+    if (!qobject_cast<LessonWindow *>(window()))
+        return;
+    const Raster raster = rasterOf(resourceName);
+    QPixmap cached;
+    if (QPixmapCache::find(raster.path, &cached) || decoding().contains(raster.path))
+        return;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    decoding().insert(raster.path, promise->get_future().share());
+    QThreadPool::globalInstance()->start(
+            [promise, path = raster.path] { promise->set_value(QImage(path)); });
+}
+
+QPixmap Picture::load(const QString &resourceName)
+{
+    const Raster raster = rasterOf(resourceName);
     QPixmap pixmap;
-    if (!QPixmapCache::find(path, &pixmap)) {
-        pixmap.load(path);
-        pixmap.setDevicePixelRatio(doubled ? 2.0 : 1.0);
-        QPixmapCache::insert(path, pixmap);
+    if (!QPixmapCache::find(raster.path, &pixmap)) {
+        if (const auto pending = decoding().constFind(raster.path); pending != decoding().cend()) {
+            pixmap = QPixmap::fromImage(pending->get());
+            decoding().erase(pending);
+        } else {
+            pixmap.load(raster.path);
+        }
+        pixmap.setDevicePixelRatio(raster.ratio);
+        QPixmapCache::insert(raster.path, pixmap);
     }
     return pixmap;
 }
@@ -51,12 +102,31 @@ QString Picture::title(const QString &resourceName)
     return titles.value(resourceName);
 }
 
+QPixmap Picture::atOwnSize() const
+{
+    const QPixmap source = load(m_resourceName);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (source.size() == pixels || pixels.isEmpty())
+        return source;
+    // Smooth scaling takes a millisecond for a large picture: done once a
+    // size, not at every showing of its window.
+    const QString key = u"%1@%2x%3"_s.arg(m_resourceName).arg(pixels.width()).arg(pixels.height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        scaled = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        QPixmapCache::insert(key, scaled);
+    }
+    return scaled;
+}
+
 void Picture::paintEvent(QPaintEvent *)
 {
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), load(m_resourceName));
+        painter.drawPixmap(rect(), atOwnSize());
     }
     access::paintFocusFrame(this);
 }

@@ -7,8 +7,9 @@ namespace lesson {
 
 // A picture from the program's resources (":/pictures/<name>"), stretched to
 // the widget. Each picture is stored at its size and at twice its size; the
-// larger is used where a screen is high-density. Each is decoded once, when
-// first painted, and shared.
+// larger is used where a screen is high-density. Each is decoded once and
+// shared, on a worker thread from the moment its first widget is made, so
+// that it is ready when first painted.
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The picture scaled to the widget, shared by every picture of that size.
+    QPixmap atOwnSize() const;
+
     QString m_resourceName;
 };
 

@@ -52,6 +52,41 @@ private:
     std::function<void()> m_callback;
 };
 
+// The visibility changes of the instruction that blinks after reciting:
+// hidden, shown, hidden, shown, and then it stays.
+class BlinkWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BlinkWatch(QWidget *watched) : m_watched(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    ~BlinkWatch() override { m_watched->removeEventFilter(this); }
+
+    const QList<bool> &changes() const { return m_changes; }
+    bool isOver() const { return m_changes == QList<bool>{false, true, false, true}; }
+
+Q_SIGNALS:
+    void over();
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            m_changes.append(event->type() == QEvent::Show);
+            if (isOver())
+                Q_EMIT over();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_watched;
+    QList<bool> m_changes;
+};
+
 // What the pupil sees after each right answer of the walk.
 using Expected = driver::AfterStep<Step>;
 
@@ -105,6 +140,8 @@ private Q_SLOTS:
     void wrongAnswer_data();
     void wrongAnswer();
     void memoryStepHandlesInputGivenMeanwhile();
+    void listBackwardsDuringOrAfterTheBlink_data();
+    void listBackwardsDuringOrAfterTheBlink();
     void autoAdvance_data();
     void autoAdvance();
     void firstHalfTakesAtMost75Characters();
@@ -325,8 +362,10 @@ void ConceptTest::memoryStepHandlesInputGivenMeanwhile()
                                                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     });
 
+    // The memory step is over once the instruction has blinked twice.
+    const BlinkWatch blink(pupil.control("Label11"));
     bool memoryStepOver = false;
-    connect(button10, &QAbstractButton::clicked, this, [&] { memoryStepOver = true; });
+    connect(&blink, &BlinkWatch::over, this, [&] { memoryStepOver = true; });
     bool pressedDuringTheStep = false;
     QList<QColor> answersAtTheClick;
     QString listAtTheClick;
@@ -340,6 +379,7 @@ void ConceptTest::memoryStepHandlesInputGivenMeanwhile()
 
     driver::BoxCatcher boxes;
     driver::click(button10);
+    QTRY_VERIFY_WITH_TIMEOUT(memoryStepOver, 5000);
 
     QVERIFY(memoryStepOver);
     QVERIFY(pressedDuringTheStep);
@@ -354,6 +394,61 @@ void ConceptTest::memoryStepHandlesInputGivenMeanwhile()
     QVERIFY(pupil.control("Button12")->isVisible());
     // The blinking went on to its end: the instruction stays visible.
     QVERIFY(pupil.control("Label11")->isVisible());
+}
+
+void ConceptTest::listBackwardsDuringOrAfterTheBlink_data()
+{
+    QTest::addColumn<bool>("duringTheBlink");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("accepted");
+
+    const QString wrong = ConceptPupil::forwardList;
+    QTest::newRow("right, while hidden") << true << ConceptPupil::reverseList << true;
+    QTest::newRow("right, after") << false << ConceptPupil::reverseList << true;
+    QTest::newRow("wrong, while hidden") << true << wrong << false;
+    QTest::newRow("wrong, after") << false << wrong << false;
+}
+
+// The instruction blinks on while the pupil works: the program answers at
+// once, and a check pressed during the blink acts as it does after it.
+void ConceptTest::listBackwardsDuringOrAfterTheBlink()
+{
+    QFETCH(bool, duringTheBlink);
+    QFETCH(QString, list);
+    QFETCH(bool, accepted);
+
+    ConceptPupil pupil;
+    pupil.walkTo(Step::M);
+    QWidget *instruction = pupil.control("Label11");
+    const BlinkWatch blink(instruction);
+    driver::BoxCatcher boxes;
+    driver::click(pupil.control("Button10"));
+    QVERIFY(instruction->isVisible());
+
+    if (duringTheBlink)
+        QTRY_VERIFY_WITH_TIMEOUT(!instruction->isVisible(), 2000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(blink.isOver(), 5000);
+    driver::type(pupil.control("Edit9"), list);
+    driver::click(pupil.control("Button11"));
+    // Handled there and then, not queued behind the blink.
+    QCOMPARE(blink.isOver(), !duringTheBlink);
+
+    QCOMPARE(boxes.count(), accepted ? 0 : 1);
+    if (!accepted)
+        QCOMPARE(boxes.last().text, u"Что-то не так!   "_s);
+    QCOMPARE(pupil.control("Button11")->isVisible(), !accepted);
+    QCOMPARE(pupil.control("Label15")->isVisible(), accepted);
+    QCOMPARE(pupil.control("Button12")->isVisible(), accepted);
+    QCOMPARE(backgroundOf(pupil.control("Edit1")), accepted ? yellow : QColor(Qt::black));
+    QCOMPARE(textOf(pupil.control("Edit9")), list);
+
+    // The blink runs to its end whatever the pupil did meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(blink.isOver(), 5000);
+    QTest::qWait(600);
+    QCOMPARE(blink.changes(), (QList<bool>{false, true, false, true}));
+    QVERIFY(instruction->isVisible());
+    QCOMPARE(qobject_cast<QLabel *>(instruction)->text(), u"Выпиши вопросы в обратном порядке."_s);
 }
 
 void ConceptTest::autoAdvance_data()

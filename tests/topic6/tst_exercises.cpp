@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 using Step = NePupil::Step;
 
@@ -105,7 +107,8 @@ void ExercisesTest::wholeTopic()
     driver::BoxCatcher boxes;
     pupil.walkTo(Step::Row1);
 
-    for (const Group &g : groups) {
+    // The practice page's groups; the test page's are looked at once it is reached.
+    for (const Group &g : std::span(groups).first(2)) {
         auto *group = pupil.control<QGroupBox>(g.name);
         QCOMPARE(group->title(), g.caption);
         QCOMPARE(group->palette().color(QPalette::Window), g.background);
@@ -144,6 +147,11 @@ void ExercisesTest::wholeTopic()
     QVERIFY(pupil.hasFocus("Button13"));
 
     pupil.pass(Step::Test);
+    for (const Group &g : std::span(groups).subspan(2)) {
+        auto *group = pupil.control<QGroupBox>(g.name);
+        QCOMPARE(group->title(), g.caption);
+        QCOMPARE(group->palette().color(QPalette::Window), g.background);
+    }
     QVERIFY(pupil.control("Panel8")->isVisible());
     QVERIFY(pupil.control("GroupBox3")->isVisible());
     for (const char *name : {"GroupBox4", "GroupBox5", "GroupBox6", "Label54", "BitBtn1"})

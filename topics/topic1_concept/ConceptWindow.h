@@ -3,12 +3,15 @@
 #include "LessonWindow.h"
 
 #include <QColor>
+#include <QList>
+#include <QTimer>
 
 #include <array>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class DefinitionPage;
 
 namespace lesson {
 class LessonPanel;
@@ -29,18 +32,19 @@ protected:
     void buildForm() override;
 
 private:
-    // The lesson panel, Panel1 (QuestionsPanel.cpp).
+    // The lesson panel, Panel1, part by part in reading order, each part's
+    // controls with the step that checks them (QuestionsPanel.cpp).
     void buildQuestionsPanel();
-    // The definition from memory, Panel2 (DefinitionPanel.cpp).
-    void buildDefinitionPanel();
+    void buildQuestionRows(QWidget *page);
+    void buildQuestionList(QWidget *page);
+    void buildRule(QWidget *page);
+    void buildQuestionCount(QWidget *page);
+    void buildNamedQuestions(QWidget *page);
+    void buildDefinition(QWidget *page);
 
-    // The chain of steps on Panel1, in lesson order (ConceptWindow.cpp).
-    void connectQuestionSteps();
-    void connectListSteps();
-    void connectRuleSteps();
-    void connectDefinitionSteps();
-
-    void button10Click();
+    // "Да" after reciting: the answers blacked out, the list written anew.
+    void writeListBackwards();
+    void blinkListInstruction();
 
     struct QuestionRow {
         QLabel *sentence = nullptr;
@@ -50,51 +54,46 @@ private:
         QColor fieldColour;
     };
 
-    // Panel1: the questions.
-    lesson::LessonPanel *m_panel1 = nullptr;
-    QLabel *m_label2 = nullptr;
-    QLabel *m_label12 = nullptr;
+    // Panel1: the opening lines and the questions.
+    lesson::LessonPanel *m_lessonPanel = nullptr;
+    QLabel *m_readAndWrite = nullptr;
+    QLabel *m_questionMarkReminder = nullptr;
     std::array<QuestionRow, 8> m_rows{};
 
     // Panel1: the list of the questions, forwards and backwards.
-    QLabel *m_label11 = nullptr;
-    QLabel *m_label13 = nullptr;
-    QLabel *m_label27 = nullptr;
-    QLineEdit *m_edit9 = nullptr;
-    QPushButton *m_button9 = nullptr;
-    QPushButton *m_button11 = nullptr;
-    QLabel *m_label14 = nullptr;
-    QPushButton *m_button10 = nullptr;
+    QLabel *m_listInstruction = nullptr;
+    QLabel *m_listRules = nullptr;
+    QLabel *m_listRulesLetter = nullptr;
+    QLineEdit *m_listField = nullptr;
+    QPushButton *m_forwardCheck = nullptr;
+    QLabel *m_recitePrompt = nullptr;
+    QPushButton *m_recited = nullptr;
+    QPushButton *m_backwardCheck = nullptr;
+    // The instruction to write the list backwards blinks twice; the lesson
+    // goes on meanwhile.
+    QTimer m_blink;
+    int m_blinksLeft = 0;
 
-    // Panel1: the rule and the named questions.
-    QLabel *m_label15 = nullptr;
-    QLabel *m_label16 = nullptr;
-    QLabel *m_label17 = nullptr;
-    QLabel *m_label18 = nullptr;
-    QPushButton *m_button12 = nullptr;
-    QLabel *m_label20 = nullptr;
-    QLineEdit *m_edit10 = nullptr;
-    QPushButton *m_button20 = nullptr;
-    QLabel *m_label21 = nullptr;
-    QLabel *m_label22 = nullptr;
-    QLineEdit *m_edit11 = nullptr;
-    QPushButton *m_button21 = nullptr;
-    QLabel *m_label19 = nullptr;
+    // Panel1: the rule, how many questions and the two that are named.
+    // Each part is the controls its step reveals at once.
+    QList<QWidget *> m_rulePart;
+    QPushButton *m_ruleRead = nullptr;
+    QList<QWidget *> m_countPart;
+    QLineEdit *m_countField = nullptr;
+    QPushButton *m_countCheck = nullptr;
+    QList<QWidget *> m_namedPart;
+    QLineEdit *m_namedField = nullptr;
+    QPushButton *m_namedCheck = nullptr;
+    QLabel *m_namedHint = nullptr;
 
     // Panel1: the definition to complete.
-    QLabel *m_label23 = nullptr;
-    QLabel *m_label28 = nullptr;
-    QLabel *m_label29 = nullptr;
-    QLabel *m_label24 = nullptr;
-    QLineEdit *m_edit12 = nullptr;
-    QLabel *m_label25 = nullptr;
-    QLineEdit *m_edit13 = nullptr;
-    QPushButton *m_button22 = nullptr;
-    QLabel *m_label26 = nullptr;
-    QPushButton *m_button23 = nullptr;
+    QList<QWidget *> m_definitionPart;
+    QLineEdit *m_definitionQuestions = nullptr;
+    QLineEdit *m_definitionEnd = nullptr;
+    QPushButton *m_definitionCheck = nullptr;
+    QLabel *m_rememberedPrompt = nullptr;
+    QPushButton *m_remembered = nullptr;
 
     // Panel2: the definition from memory.
-    lesson::LessonPanel *m_panel2 = nullptr;
-    QLineEdit *m_edit14 = nullptr;
-    QPushButton *m_bitBtn1 = nullptr;
+    DefinitionPage *m_definitionPage = nullptr;
 };

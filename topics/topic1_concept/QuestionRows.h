@@ -7,7 +7,7 @@
 // The eight sentences of the question steps, in lesson order: rows 1 to 4 on
 // the left ask about a feature of the object, rows 5 to 8 on the right about
 // whom it belongs to.
-namespace topic1 {
+namespace notion {
 
 struct QuestionRowData {
     const char *sentenceName;
@@ -41,4 +41,4 @@ inline constexpr QuestionRowData questionRows[8] = {
 
 inline constexpr int rowsPerColumn = 4;
 
-} // namespace topic1
+} // namespace notion

@@ -86,16 +86,17 @@ void RestWindow::buildButtons(QWidget *page, int row)
     // The line and the buttons after it share one row; the buttons stand just
     // after the end of the line's text, whatever font it is drawn in.
     const int textTop = row + (25 - QFontMetrics(look::lessonFont(lineSize)).height()) / 2;
-    m_label19 = label(page, "Label19", question)
-                        .font(lineSize)
-                        .colour(look::maroon)
-                        .at(lineLeft, textTop)
-                        .hidden();
+    m_messageLine = label(page, "Label19", question)
+                            .font(lineSize)
+                            .colour(look::maroon)
+                            .at(lineLeft, textTop)
+                            .hidden();
 
     const int offerLeft = lineLeft + textWidth(lineSize, question) + margin;
-    m_button1 = button(page, "Button1", u"Проверить"_s).at(offerLeft, row);
-    m_button2 = button(page, "Button2", u"Да"_s).at(offerLeft, row).hidden();
-    m_button3 = button(page, "Button3", u"Нет"_s).at(offerLeft + 75 + buttonGap, row).hidden();
+    m_sortCheck = button(page, "Button1", u"Проверить"_s).at(offerLeft, row);
+    m_reviewOffer = button(page, "Button2", u"Да"_s).at(offerLeft, row).hidden();
+    m_declineOrNext =
+            button(page, "Button3", u"Нет"_s).at(offerLeft + 75 + buttonGap, row).hidden();
 
     // The class buttons stand in a row of equal buttons that ends where "Да"
     // did, just left of "Дальше".
@@ -105,6 +106,8 @@ void RestWindow::buildButtons(QWidget *page, int row)
         classButtons.append(skinButton(page, c.button, c.name.toString(), c.highlight)
                                     .colour(c.colour)
                                     .hidden());
+        connect(classButtons.last(), &QAbstractButton::clicked, this,
+                [this, code = c.code] { highlightClass(code); });
         classWidth = qMax(classWidth, classButtons.last()->sizeHint().width() + 2 * margin);
     }
     int left = offerLeft + 75 - 3 * classWidth - 2 * buttonGap;
@@ -114,70 +117,66 @@ void RestWindow::buildButtons(QWidget *page, int row)
         left += classWidth + buttonGap;
     }
 
-    m_bitBtn1 = okButton(page, "BitBtn1")
-                        .at(finalLineLeft + textWidth(lineSize, finalLine) + buttonGap, row)
-                        .hidden();
+    m_okButton = okButton(page, "BitBtn1")
+                         .at(finalLineLeft + textWidth(lineSize, finalLine) + buttonGap, row)
+                         .hidden();
 }
 
 void RestWindow::buildSteps()
 {
     new DragSorting(
-            m_button1, m_pictures, 12, [this] { button1Right(); }, [this] { button1Wrong(); });
-    connect(m_button2, &QAbstractButton::clicked, this, &RestWindow::button2Click);
-    for (qsizetype i = 0; i < m_classButtons.size(); ++i) {
-        connect(m_classButtons.at(i), &QAbstractButton::clicked, this,
-                [this, code = wordClasses[i].code] { classButtonClick(code); });
-    }
-    connect(m_button3, &QAbstractButton::clicked, this, &RestWindow::button3Click);
-    finishTopicWith(m_bitBtn1);
+            m_sortCheck, m_pictures, 12, [this] { sortedRight(); }, [this] { sortedWrong(); });
+    connect(m_reviewOffer, &QAbstractButton::clicked, this, &RestWindow::reviewByClass);
+    connect(m_declineOrNext, &QAbstractButton::clicked, this, &RestWindow::colourEveryWord);
+    finishTopicWith(m_okButton);
 }
 
-void RestWindow::button1Right()
+void RestWindow::sortedRight()
 {
     showLine(question);
-    lesson::hide({m_button1});
-    lesson::show({m_button2, m_button3});
+    lesson::hide({m_sortCheck});
+    lesson::show({m_reviewOffer, m_declineOrNext});
 }
 
-void RestWindow::button1Wrong()
+void RestWindow::sortedWrong()
 {
     // Hidden for now: the line's later texts show in red.
-    look::setTextColour(m_label19, Qt::red);
+    look::setTextColour(m_messageLine, Qt::red);
 }
 
-void RestWindow::button2Click()
+void RestWindow::reviewByClass()
 {
-    lesson::hide({m_label19, m_button2});
-    m_button3->setText(u"Дальше"_s);
+    lesson::hide({m_messageLine, m_reviewOffer});
+    m_declineOrNext->setText(u"Дальше"_s);
     for (QAbstractButton *b : std::as_const(m_classButtons))
         b->show();
 }
 
-void RestWindow::classButtonClick(QStringView code)
+void RestWindow::highlightClass(QStringView code)
 {
     const QColor highlight = wordClass(code).highlight;
     for (DragWord *word : std::as_const(m_words))
         look::setBackground(word, word->categoryCode() == code ? highlight : look::infoTip);
 }
 
-void RestWindow::button3Click()
+void RestWindow::colourEveryWord()
 {
     for (DragWord *word : std::as_const(m_words))
         look::setBackground(word, wordClass(word->categoryCode()).highlight);
 
     // "Да" goes too: on the finished page it would only reopen the review.
-    lesson::hide({m_button3, m_button2});
-    m_bitBtn1->show();
+    lesson::hide({m_declineOrNext, m_reviewOffer});
+    m_okButton->show();
     for (QAbstractButton *b : std::as_const(m_classButtons))
         b->hide();
 
-    m_label19->move(finalLineLeft, m_label19->y());
+    m_messageLine->move(finalLineLeft, m_messageLine->y());
     showLine(finalLine);
 }
 
 void RestWindow::showLine(const QString &text)
 {
-    m_label19->setText(text);
-    m_label19->resize(m_label19->sizeHint());
-    m_label19->show();
+    m_messageLine->setText(text);
+    m_messageLine->resize(m_messageLine->sizeHint());
+    m_messageLine->show();
 }

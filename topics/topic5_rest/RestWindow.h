@@ -30,20 +30,23 @@ private:
     void buildButtons(QWidget *page, int row);
     void buildSteps();
 
-    void button1Right();
-    void button1Wrong();
-    void button2Click();
-    void classButtonClick(QStringView code);
-    void button3Click();
+    // The check: every word on its class's picture, or not.
+    void sortedRight();
+    void sortedWrong();
+    // "Да": the words reviewed class by class with the class buttons.
+    void reviewByClass();
+    void highlightClass(QStringView code);
+    // "Нет", later "Дальше": every word in its class's colour, then OK.
+    void colourEveryWord();
 
     void showLine(const QString &text);
 
     QList<lesson::DragWord *> m_words;
     QList<lesson::CategoryPicture *> m_pictures;
     QList<QAbstractButton *> m_classButtons;
-    QLabel *m_label19 = nullptr;
-    QAbstractButton *m_button1 = nullptr;
-    QAbstractButton *m_button2 = nullptr;
-    QAbstractButton *m_button3 = nullptr;
-    QAbstractButton *m_bitBtn1 = nullptr;
+    QLabel *m_messageLine = nullptr;
+    QAbstractButton *m_sortCheck = nullptr;
+    QAbstractButton *m_reviewOffer = nullptr;
+    QAbstractButton *m_declineOrNext = nullptr;
+    QAbstractButton *m_okButton = nullptr;
 };

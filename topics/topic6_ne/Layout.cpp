@@ -15,15 +15,6 @@ constexpr int groupMargin = 10;
 
 } // namespace
 
-void moveOn(QWidget *button, const QList<QWidget *> &shown, QWidget *next)
-{
-    for (QWidget *w : shown)
-        w->show();
-    next->show();
-    focus(next);
-    button->hide();
-}
-
 Made<QGroupBox> groupBox(QWidget *parent, const char *name, const QString &caption,
                          const QColor &background)
 {

@@ -8,11 +8,6 @@
 // What the three pages of the НЕ window share in their layout and steps.
 namespace ne {
 
-// The end of every step: what it reveals is shown, the control the pupil
-// goes on with takes the focus, and only then the step's own button hides,
-// so the focus goes there and does not wander along the tab chain.
-void moveOn(QWidget *button, const QList<QWidget *> &shown, QWidget *next);
-
 // The rules page and the practice page over it; the test page lies one pixel
 // further out at the top and in at the side.
 inline constexpr QRect pageGeometry{14, 12, 699, 519};

@@ -1,10 +1,10 @@
 #include "NeWindow.h"
 
-#include "Effects.h"
-#include "LessonPanel.h"
 #include "Look.h"
+#include "Pages.h"
 
 using namespace Qt::StringLiterals;
+using namespace lesson;
 
 NeWindow::NeWindow()
     : LessonWindow("Form9", u"Правописание НЕ с прилагательными"_s, lesson::look::window)
@@ -15,25 +15,24 @@ NeWindow::NeWindow()
 
 void NeWindow::buildForm()
 {
-    buildRulesPage();
-    buildPracticePage();
-    buildTestPage();
+    m_rulesPage = new ne::RulesPage(this);
+    m_rulesPage->show();
+    startSmallUntilGrown({736, 287}, m_rulesPage, ne::smallPageHeight);
+    m_practicePage = new ne::PracticePage(this);
+    m_testPage = new ne::TestPage(this);
+
+    // Each later page lies over the one before, which can then no longer be
+    // reached, by the mouse or with Tab.
+    connect(m_rulesPage, &ne::RulesPage::finished, this,
+            [this] { open(m_practicePage, Opening::Over, m_rulesPage); });
+    connect(m_practicePage, &ne::PracticePage::finished, this,
+            [this] { open(m_testPage, Opening::Over, m_practicePage); });
+    connect(m_testPage, &ne::TestPage::finished, this, &LessonWindow::topicFinished);
 }
 
-// Each later page lies over the one before, which can then no longer be
-// reached, by the mouse or with Tab.
-void NeWindow::showPracticePage()
+// The rules page needs the full height for its second block; this happens
+// once, and from then on the window keeps that height.
+void NeWindow::pageNeedsSize(QSize outerSize)
 {
-    m_panel7->show();
-    m_panel7->raise();
-    lesson::cover(m_panel1);
-    lesson::focus(m_practiceStart);
-}
-
-void NeWindow::showTestPage()
-{
-    m_panel8->show();
-    m_panel8->raise();
-    lesson::cover(m_panel7);
-    lesson::focus(m_testStart);
+    grow(outerSize, ne::fullPageHeight);
 }

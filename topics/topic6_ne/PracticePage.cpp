@@ -3,7 +3,7 @@
 // sentences to tick in which it is written together; then the question that
 // leads to the test.
 
-#include "NeWindow.h"
+#include "Pages.h"
 
 #include "CheckBoxSet.h"
 #include "CheckStep.h"
@@ -88,11 +88,14 @@ int widestSentence(const QFont &font, int column)
 
 } // namespace
 
-void NeWindow::buildPracticePage()
+ne::PracticePage::PracticePage(QWidget *window) : Page(window, "Panel7")
 {
-    m_panel7 = panel(this, "Panel7", look::infoTip).hidden();
-    m_panel7->setGeometry(ne::pageGeometry);
-    LessonPanel *page = m_panel7;
+    setGeometry(pageGeometry);
+}
+
+void ne::PracticePage::build()
+{
+    QWidget *page = this;
 
     // The box ends under the lowest row's button.
     const int lastButtonBottom = firstRowTop + rowPitch * rowsPerColumn - 2 + 25;
@@ -103,6 +106,7 @@ void NeWindow::buildPracticePage()
                     .size(page->width() - 2 * margin, lastButtonBottom + 6);
 
     struct Row {
+        const ChoiceRow *data;
         QLabel *sentence;
         QComboBox *list;
         QPushButton *check;
@@ -117,6 +121,7 @@ void NeWindow::buildPracticePage()
         const int column = i / rowsPerColumn;
         const int top = firstRowTop + rowPitch * (i % rowsPerColumn);
         Row &row = rows[i];
+        row.data = &data;
         row.list = choice(choices, data.list, {together, apart}, QString(), 100).colour(Qt::red);
         if (i % rowsPerColumn == 0) {
             if (column == 1)
@@ -131,7 +136,6 @@ void NeWindow::buildPracticePage()
         if (i > 0)
             lesson::hide({row.sentence, row.list, row.check});
     }
-    m_practiceStart = rows.front().list;
 
     // The sentences to tick, shown once the last row is right.
     const int sentencesTop = choices->geometry().bottom() + 8;
@@ -147,30 +151,29 @@ void NeWindow::buildPracticePage()
         const Sentence &s = sentences[i];
         required.append({ne::sentenceBox(sentenceSet, s.box, s.text, 12, 22 + 20 * i), s.ticked});
     }
-    QPushButton *button26 = ne::checkButtonIn(sentenceSet, "Button26");
+    QPushButton *sentencesCheck = ne::checkButtonIn(sentenceSet, "Button26");
 
     QLabel *offer = label(page, "Label37", u"Хочешь проверить знания по этой теме?"_s)
                             .at(margin + 4, sentenceSet->geometry().bottom() + 16)
                             .colour(Qt::red)
                             .hidden();
-    QPushButton *button13 = button(page, "Button13", u"Да"_s).hidden();
-    placeAfterText(offer, button13, 12);
+    QPushButton *testYes = button(page, "Button13", u"Да"_s).hidden();
+    placeAfterText(offer, testYes, 12);
 
     // The rows, one after another: each right choice opens the next row.
     for (int i = 0; i < int(rows.size()); ++i) {
         const Row &row = rows[i];
         const Effect onRight = i + 1 == int(rows.size())
-                ? Effect([=] { ne::moveOn(row.check, {sentenceSet}, required.front().box); })
+                ? Effect([=] { handOn(row.check, required.front().box, {sentenceSet}); })
                 : Effect([=, next = rows[i + 1]] {
-                      ne::moveOn(row.check, {next.sentence, next.check}, next.list);
+                      handOn(row.check, next.list, {next.sentence, next.check});
                   });
-        check(row.check, {{row.list, {choiceRows[i].accepted}}}, {.message = choiceRows[i].wrong},
-              onRight);
+        check(row.check, {{row.list, {row.data->accepted}}}, {.message = row.data->wrong}, onRight);
     }
-    checkBoxes(button26, required, {.message = Message::SomethingWrong},
-               [=] { ne::moveOn(button26, {offer}, button13); });
-    reveal(button13, [=, this] {
-        showTestPage();
-        button13->hide();
+    checkBoxes(sentencesCheck, required, {.message = Message::SomethingWrong},
+               [=] { handOn(sentencesCheck, testYes, {offer}); });
+    reveal(testYes, [=, this] {
+        Q_EMIT finished();
+        testYes->hide();
     });
 }

@@ -3,10 +3,11 @@
 // rules for НЕ written apart below it. Only the first rule and its question
 // are visible at start; every other line is revealed by the steps.
 
-#include "NeWindow.h"
+#include "Pages.h"
 
 #include "CheckStep.h"
 #include "Layout.h"
+#include "Page.h"
 #include "Placement.h"
 #include "Reveal.h"
 
@@ -14,6 +15,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
+using ne::fullPageHeight;
 
 namespace {
 
@@ -24,7 +26,6 @@ constexpr int margin = 12;
 constexpr int indent = 28;     // questions and examples under their rule
 constexpr int exampleGap = 20; // from one example sentence to the next
 constexpr int blockWidth = 687;
-constexpr int fullPageHeight = 519;
 constexpr QSize fullWindow{736, 578};
 
 // The first block fits the small page; the second fills the grown one below it.
@@ -89,9 +90,9 @@ QPushButton *layTogetherBlock(QWidget *page)
     label(block, "Label1", u"НЕ с прилагательными пишется слитно, если:"_s)
             .at(margin, 8)
             .colour(Qt::red);
-    QLabel *number1 = label(block, "Label10", u"1."_s).at(margin, 30).colour(Qt::red);
+    QLabel *number = label(block, "Label10", u"1."_s).at(margin, 30).colour(Qt::red);
     QLabel *withNe = label(block, "Label3", u"прилагательное с НЕ"_s).colour(look::green);
-    continueLine(withNe, number1);
+    continueLine(withNe, number);
     QLabel *synonymRule = label(block, "Label2", u"можно заменить синонимом без НЕ."_s);
     continueLine(synonymRule, withNe);
     wordOver(synonymRule, "Label4", u"синонимом без НЕ"_s)
@@ -99,11 +100,12 @@ QPushButton *layTogetherBlock(QWidget *page)
             .background(look::infoTip);
 
     QLabel *question = label(block, "Label5", examplesQuestion).at(indent, 54);
-    QPushButton *button1 = button(block, "Button1", u"Да"_s);
-    placeAfterText(question, button1, 12);
+    QPushButton *examplesYes = button(block, "Button1", u"Да"_s);
+    placeAfterText(question, examplesYes, 12);
 
     // The synonyms in two columns of two, the fields of a column lined up.
     struct SynonymRow {
+        QString accepted;
         QLabel *prompt;
         QLineEdit *field;
         QPushButton *check;
@@ -119,56 +121,56 @@ QPushButton *layTogetherBlock(QWidget *page)
                          metrics.horizontalAdvance(synonyms[firstOfColumn + 1].promptText));
         const int top = 82 + 28 * int(i % 2);
         SynonymRow &row = rows[i];
+        row.accepted = s.accepted;
         row.field = edit(block, s.field, 120).at(fieldLeft, top).colour(look::fuchsia).hidden();
         row.prompt = label(block, s.prompt, s.promptText).hidden();
         row.prompt->move(columnLeft, top + (row.field->height() - row.prompt->height()) / 2);
         row.check = button(block, s.check, u"Проверить"_s).hidden();
         placeRightOf(row.check, row.field, 8);
     }
-    QPushButton *button6 = button(block, "Button6", u"Дальше"_s).hidden();
-    button6->move(rows.back().check->pos());
+    QPushButton *synonymsDone = button(block, "Button6", u"Дальше"_s).hidden();
+    synonymsDone->move(rows.back().check->pos());
 
-    QWidget *line4 = redLine(block, "Panel4", 142, blockWidth);
-    line4->hide();
+    QWidget *ruleLine = redLine(block, "Panel4", 142, blockWidth);
+    ruleLine->hide();
     const NumberedRule unusedWithoutNe =
             numberedRule(block, "Label11", u"2."_s, "Label12",
                          u"прилагательное без НЕ не употребляется."_s, 150);
     lesson::hide({unusedWithoutNe.number, unusedWithoutNe.text});
-    QPushButton *button7 = button(block, "Button7", u"Например"_s).hidden();
-    placeAfterText(unusedWithoutNe.text, button7, 12);
+    QPushButton *forExample = button(block, "Button7", u"Например"_s).hidden();
+    placeAfterText(unusedWithoutNe.text, forExample, 12);
     QLabel *unusedExample =
             example(block, "Label13", u"Например: небрежный, невзрачный, нелепый и т.д."_s, 176);
     const QList<QWidget *> unusedExamples = ne::colourWords(
             unusedExample,
             {{"Label14", u"небрежный"_s}, {"Label18", u"невзрачный"_s}, {"Label19", u"нелепый"_s}},
             look::green);
-    QPushButton *button8 = button(block, "Button8", u"Дальше"_s).hidden();
-    placeAfterText(unusedExample, button8, 12);
+    QPushButton *blockDone = button(block, "Button8", u"Дальше"_s).hidden();
+    placeAfterText(unusedExample, blockDone, 12);
 
-    reveal(button1, [=] {
+    reveal(examplesYes, [=] {
         setQuestionText(question, examplesAnswer);
-        ne::moveOn(button1, {rows[0].prompt, rows[0].check}, rows[0].field);
+        handOn(examplesYes, rows[0].field, {rows[0].prompt, rows[0].check});
     });
     for (size_t i = 0; i < rows.size(); ++i) {
         const Effect onRight = i + 1 == rows.size()
-                ? Effect([=] { ne::moveOn(rows[i].check, {}, button6); })
+                ? Effect([=] { handOn(rows[i].check, synonymsDone); })
                 : Effect([=, next = rows[i + 1]] {
-                      ne::moveOn(rows[i].check, {next.prompt, next.check}, next.field);
+                      handOn(rows[i].check, next.field, {next.prompt, next.check});
                   });
-        check(rows[i].check, {{rows[i].field, {synonyms[i].accepted}}},
+        check(rows[i].check, {{rows[i].field, {rows[i].accepted}}},
               {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus}, onRight);
     }
-    reveal(button6, [=] {
-        ne::moveOn(button6, {line4, unusedWithoutNe.number, unusedWithoutNe.text}, button7);
+    reveal(synonymsDone, [=] {
+        handOn(synonymsDone, forExample, {ruleLine, unusedWithoutNe.number, unusedWithoutNe.text});
     });
-    reveal(button7, [=] { ne::moveOn(button7, unusedExamples, button8); });
-    return button8;
+    reveal(forExample, [=] { handOn(forExample, blockDone, unusedExamples); });
+    return blockDone;
 }
 
 struct ApartBlock {
     QWidget *line; // between the blocks
     QWidget *block;
-    QWidget *firstButton;
 };
 
 // The second block, hidden until the page grows: written apart. Its last
@@ -176,8 +178,8 @@ struct ApartBlock {
 ApartBlock layApartBlock(QWidget *page, const Effect &atEnd)
 {
     const int top = firstBlockTop + firstBlockHeight + 8;
-    QWidget *line2 = redLine(page, "Panel2", top - 5, ne::pageGeometry.width());
-    line2->hide();
+    QWidget *blockLine = redLine(page, "Panel2", top - 5, ne::pageGeometry.width());
+    blockLine->hide();
     LessonPanel *block = panel(page, "Panel6", look::infoTip)
                                  .at(6, top)
                                  .size(blockWidth, secondBlockHeight)
@@ -187,9 +189,9 @@ ApartBlock layApartBlock(QWidget *page, const Effect &atEnd)
             .colour(Qt::red);
     numberedRule(block, "Label16", u"1."_s, "Label17",
                  u"в предложении есть или подразумевается противопоставление."_s, 30);
-    QLabel *question2 = label(block, "Label31", examplesQuestion).at(indent, 54);
-    QPushButton *button9 = button(block, "Button9", u"Да"_s);
-    placeAfterText(question2, button9, 12);
+    QLabel *contrastQuestion = label(block, "Label31", examplesQuestion).at(indent, 54);
+    QPushButton *contrastYes = button(block, "Button9", u"Да"_s);
+    placeAfterText(contrastQuestion, contrastYes, 12);
 
     QLabel *lightPath = example(block, "Label20", u"Путь был не лёгким, а трудным."_s, 82);
     QLabel *strongMan =
@@ -199,26 +201,26 @@ ApartBlock layApartBlock(QWidget *page, const Effect &atEnd)
             ne::colourWords(lightPath, {{"Label22", u"трудным"_s}}, Qt::blue) +
             ne::colourWords(strongMan, {{"Label25", u"не сильный"_s}}, Qt::red) +
             ne::colourWords(strongMan, {{"Label26", u"слабый"_s}}, Qt::blue);
-    QPushButton *button10 = button(block, "Button10", u"Дальше"_s).hidden();
-    placeAfterText(strongMan, button10, 12);
+    QPushButton *contrastsDone = button(block, "Button10", u"Дальше"_s).hidden();
+    placeAfterText(strongMan, contrastsDone, 12);
 
-    QWidget *line5 = redLine(block, "Panel5", 128, blockWidth);
-    line5->hide();
+    QWidget *wordsLine = redLine(block, "Panel5", 128, blockWidth);
+    wordsLine->hide();
     const NumberedRule words = numberedRule(
             block, "Label24", u"2."_s, "Label27",
             u"к прилагательным относятся слова: далеко не, вовсе не, ничуть не, нисколько не."_s,
             136);
     lesson::hide({words.number, words.text});
-    QLabel *question3 = label(block, "Label32", examplesQuestion).at(indent, 160).hidden();
-    const QList<QWidget *> wordsRule = QList<QWidget *>{line5, words.number, question3} +
+    QLabel *wordsQuestion = label(block, "Label32", examplesQuestion).at(indent, 160).hidden();
+    const QList<QWidget *> wordsRule = QList<QWidget *>{wordsLine, words.number, wordsQuestion} +
             ne::colourWords(words.text,
                             {{"Label28", u"далеко не"_s},
                              {"Label29", u"вовсе не"_s},
                              {"Label30", u"ничуть не"_s},
                              {"Label33", u"нисколько не"_s}},
                             Qt::red);
-    QPushButton *button11 = button(block, "Button11", u"Да"_s).hidden();
-    placeAfterText(question3, button11, 12);
+    QPushButton *wordsYes = button(block, "Button11", u"Да"_s).hidden();
+    placeAfterText(wordsQuestion, wordsYes, 12);
 
     struct Emphasis {
         const char *sentenceName;
@@ -240,43 +242,41 @@ ApartBlock layApartBlock(QWidget *page, const Effect &atEnd)
         lastEmphasis = example(block, e.sentenceName, e.sentence, 186 + exampleGap * i);
         emphasisExamples += ne::colourWords(lastEmphasis, {{e.phraseName, e.phrase}}, Qt::red);
     }
-    QPushButton *button12 = button(block, "Button12", u"Дальше"_s).hidden();
-    placeAfterText(lastEmphasis, button12, 12);
+    QPushButton *rulesDone = button(block, "Button12", u"Дальше"_s).hidden();
+    placeAfterText(lastEmphasis, rulesDone, 12);
 
-    reveal(button9, [=] {
-        setQuestionText(question2, examplesAnswer);
-        ne::moveOn(button9, contrasts, button10);
+    reveal(contrastYes, [=] {
+        setQuestionText(contrastQuestion, examplesAnswer);
+        handOn(contrastYes, contrastsDone, contrasts);
     });
-    reveal(button10, [=] { ne::moveOn(button10, wordsRule, button11); });
-    reveal(button11, [=] {
-        setQuestionText(question3, examplesAnswer);
-        ne::moveOn(button11, emphasisExamples, button12);
+    reveal(contrastsDone, [=] { handOn(contrastsDone, wordsYes, wordsRule); });
+    reveal(wordsYes, [=] {
+        setQuestionText(wordsQuestion, examplesAnswer);
+        handOn(wordsYes, rulesDone, emphasisExamples);
     });
-    reveal(button12, [=] {
+    reveal(rulesDone, [=] {
         atEnd();
-        button12->hide();
+        rulesDone->hide();
     });
-    return {line2, block, button9};
+    return {blockLine, block};
 }
 
 } // namespace
 
-void NeWindow::buildRulesPage()
+ne::RulesPage::RulesPage(QWidget *window)
+    : Page(window, "Panel1", {.background = look::maroon, .outer = Bevel::None, .bevelWidth = 2})
 {
-    m_panel1 = panel(this, "Panel1", look::maroon, Bevel::None, Bevel::Lowered, 2);
-    m_panel1->setGeometry(ne::pageGeometry.adjusted(0, 0, 0, ne::smallPageHeight - fullPageHeight));
-    startSmallUntilGrown({736, 287}, m_panel1, ne::smallPageHeight);
-    QPushButton *button8 = layTogetherBlock(m_panel1);
-    const ApartBlock apart = layApartBlock(m_panel1, [this] { showPracticePage(); });
-    reveal(button8, [=, this] {
-        growPage();
-        ne::moveOn(button8, {apart.line, apart.block}, apart.firstButton);
-    });
+    setGeometry(ne::pageGeometry.adjusted(0, 0, 0, ne::smallPageHeight - fullPageHeight));
 }
 
-// The window takes its full height and the rules page its own, for the
-// second block; this happens once.
-void NeWindow::growPage()
+void ne::RulesPage::build()
 {
-    grow(fullWindow, fullPageHeight);
+    QPushButton *blockDone = layTogetherBlock(this);
+    const ApartBlock apart = layApartBlock(this, [this] { Q_EMIT finished(); });
+    // The second block needs the window at its full height.
+    reveal(blockDone, [=, this] {
+        apart.line->show();
+        open(apart.block, Opening::Inside, this, fullWindow);
+        hideWithoutPassingFocus({blockDone});
+    });
 }

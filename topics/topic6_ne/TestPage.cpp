@@ -1,7 +1,7 @@
 // Panel8, the test page: four sets of statements to tick, stacked top to
 // bottom and opened one after another, then the OK button that ends the topic.
 
-#include "NeWindow.h"
+#include "Pages.h"
 
 #include "CheckBoxSet.h"
 #include "Layout.h"
@@ -31,12 +31,12 @@ struct Statement {
 
 // The heights the lesson gives: a passed set of the second and fourth kind
 // gives up the room of its button.
-constexpr int set1Height = 168;
-constexpr int set2Height = 98;
-constexpr int set2PassedHeight = 68;
-constexpr int set3Height = 106;
-constexpr int set4Height = 132;
-constexpr int set4PassedHeight = 100;
+constexpr int trueHeight = 168;
+constexpr int togetherHeight = 98;
+constexpr int togetherPassedHeight = 68;
+constexpr int apartHeight = 106;
+constexpr int onlyApartHeight = 132;
+constexpr int onlyApartPassedHeight = 100;
 
 QList<BoxState> statements(QGroupBox *group, const QList<Statement> &list)
 {
@@ -56,20 +56,23 @@ QList<BoxState> statements(QGroupBox *group, const QList<Statement> &list)
 
 } // namespace
 
-void NeWindow::buildTestPage()
+ne::TestPage::TestPage(QWidget *window) : Page(window, "Panel8", {.background = lightGrey})
 {
-    m_panel8 = panel(this, "Panel8", lightGrey).hidden();
-    m_panel8->setGeometry(ne::testPageGeometry);
-    LessonPanel *page = m_panel8;
+    setGeometry(testPageGeometry);
+}
+
+void ne::TestPage::build()
+{
+    QWidget *page = this;
     const int width = page->width() - 2 * margin;
 
     // Set 1: which statements are true.
-    QGroupBox *set1 = ne::groupBox(page, "GroupBox3", u" Отметь верное утверждение. "_s,
-                                   QColor(0xE7, 0xFF, 0xCE))
-                              .at(margin, margin)
-                              .size(width, set1Height);
-    const QList<BoxState> required1 = statements(
-            set1,
+    QGroupBox *trueStatements = ne::groupBox(page, "GroupBox3", u" Отметь верное утверждение. "_s,
+                                             QColor(0xE7, 0xFF, 0xCE))
+                                        .at(margin, margin)
+                                        .size(width, trueHeight);
+    const QList<BoxState> trueRequired = statements(
+            trueStatements,
             {{"CheckBox7", u"НЕ с прилагательными пишется слитно, если без НЕ не употребляется."_s,
               true},
              {"CheckBox8", u"НЕ с прилагательными пишется раздельно, если есть "_s, false,
@@ -79,65 +82,64 @@ void NeWindow::buildTestPage()
              {"CheckBox10", u"НЕ с прилагательными пишется раздельно, если к прилагательным "_s,
               true, "Label69",
               u"относятся слова далеко не, вовсе не, ничуть не, нисколько не."_s}});
-    ne::colourWords(set1->findChild<QLabel *>(u"Label69"_s),
+    ne::colourWords(trueStatements->findChild<QLabel *>(u"Label69"_s),
                     {{"Label70", u"далеко не"_s},
                      {"Label71", u"вовсе не"_s},
                      {"Label72", u"ничуть не"_s},
                      {"Label73", u"нисколько не"_s}},
-                    Qt::red, set1->palette().color(QPalette::Window));
-    QPushButton *button27 = ne::checkButtonIn(set1, "Button27");
-    m_testStart = required1.front().box;
+                    Qt::red, trueStatements->palette().color(QPalette::Window));
+    QPushButton *trueCheck = ne::checkButtonIn(trueStatements, "Button27");
 
     // Set 2: where НЕ is written together, in two columns of two.
-    QGroupBox *set2 =
+    QGroupBox *togetherRows =
             ne::groupBox(page, "GroupBox4", u" Отметь строку, в которой НЕ пишется слитно. "_s,
                          QColor(0xFF, 0xFF, 0xCC))
-                    .at(margin, set1->geometry().bottom() + groupGap)
-                    .size(width, set2Height)
+                    .at(margin, trueStatements->geometry().bottom() + groupGap)
+                    .size(width, togetherHeight)
                     .hidden();
     const int secondColumn = width / 2;
-    const QList<BoxState> required2 = {
-            {ne::sentenceBox(set2, "CheckBox11", u"(не)высокий, а низкий дом;"_s, boxLeft,
+    const QList<BoxState> togetherRequired = {
+            {ne::sentenceBox(togetherRows, "CheckBox11", u"(не)высокий, а низкий дом;"_s, boxLeft,
                              firstBoxTop),
              false},
-            {ne::sentenceBox(set2, "CheckBox12", u"дорога (не)ровная, но короткая;"_s, secondColumn,
-                             firstBoxTop),
+            {ne::sentenceBox(togetherRows, "CheckBox12", u"дорога (не)ровная, но короткая;"_s,
+                             secondColumn, firstBoxTop),
              true},
-            {ne::sentenceBox(set2, "CheckBox13", u"далеко (не)легкая задача;"_s, boxLeft,
+            {ne::sentenceBox(togetherRows, "CheckBox13", u"далеко (не)легкая задача;"_s, boxLeft,
                              firstBoxTop + boxPitch),
              false},
-            {ne::sentenceBox(set2, "CheckBox14", u"очень (не)красивый поступок;"_s, secondColumn,
-                             firstBoxTop + boxPitch),
+            {ne::sentenceBox(togetherRows, "CheckBox14", u"очень (не)красивый поступок;"_s,
+                             secondColumn, firstBoxTop + boxPitch),
              true},
     };
-    QPushButton *button28 = ne::checkButtonIn(set2, "Button28");
+    QPushButton *togetherCheck = ne::checkButtonIn(togetherRows, "Button28");
 
     // Set 3: where НЕ is written apart. It starts where set 2 ends once passed.
-    QGroupBox *set3 =
+    QGroupBox *apartRows =
             ne::groupBox(page, "GroupBox5", u" Отметь строку, в которой НЕ пишется раздельно. "_s,
                          QColor(0xCE, 0xFF, 0xFF))
-                    .at(margin, set2->y() + set2PassedHeight + groupGap)
-                    .size(width, set3Height)
+                    .at(margin, togetherRows->y() + togetherPassedHeight + groupGap)
+                    .size(width, apartHeight)
                     .hidden();
-    const QList<BoxState> required3 =
-            statements(set3,
+    const QList<BoxState> apartRequired =
+            statements(apartRows,
                        {{"CheckBox15", u"Лодка скользила по (не)движной водной глади."_s, false},
                         {"CheckBox16", u"Это была вовсе (не)легкая дорога."_s, true},
                         {"CheckBox17", u"В руках у него была (не)большая сумка."_s, false},
                         {"CheckBox18", u"Дом был (не)высок, а низок."_s, true}});
-    QPushButton *button29 = ne::checkButtonIn(set3, "Button29");
+    QPushButton *apartCheck = ne::checkButtonIn(apartRows, "Button29");
 
     // Set 4: where НЕ is only ever written apart. No line is, so none is ticked.
-    QGroupBox *set4 =
+    QGroupBox *onlyApartRows =
             ne::groupBox(
                     page, "GroupBox6",
                     u" Отметь строку, в которой НЕ с прилагательными пишется только раздельно. "_s,
                     QColor(0xFF, 0xE8, 0xFF))
-                    .at(margin, set3->geometry().bottom() + groupGap)
-                    .size(width, set4Height)
+                    .at(margin, apartRows->geometry().bottom() + groupGap)
+                    .size(width, onlyApartHeight)
                     .hidden();
-    const QList<BoxState> required4 = statements(
-            set4,
+    const QList<BoxState> onlyApartRequired = statements(
+            onlyApartRows,
             {{"CheckBox19", u"(не)веселый ученик; далеко (не)глупый; (не)радивый ученик;"_s, false},
              {"CheckBox20",
               u"(не)разговорчивый, а молчаливый; (не)сносный мальчишка; (не)приметная ученица;"_s,
@@ -148,30 +150,30 @@ void NeWindow::buildTestPage()
              {"CheckBox22",
               u"очень (не)модный костюм; вовсе (не)скромный юноша; (не)худой, а полный;"_s,
               false}});
-    QPushButton *button30 = ne::checkButtonIn(set4, "Button30");
+    QPushButton *onlyApartCheck = ne::checkButtonIn(onlyApartRows, "Button30");
 
     // The end, in the room set 4 gives up when passed.
-    const int endTop = set4->y() + set4PassedHeight + 2 * groupGap;
+    const int endTop = onlyApartRows->y() + onlyApartPassedHeight + 2 * groupGap;
     QLabel *admire = label(page, "Label54", u"Полюбуйся и жми ->"_s)
                              .font(13)
                              .colour(Qt::blue)
                              .at(width / 2 - 60, endTop + 4)
                              .hidden();
-    QPushButton *bitBtn1 = okButton(page, "BitBtn1").hidden();
-    placeAfterText(admire, bitBtn1, 12);
-    finishTopicWith(bitBtn1);
+    OkButton *ok = okButton(page, "BitBtn1").hidden();
+    placeAfterText(admire, ok, 12);
+    connect(ok, &QAbstractButton::clicked, this, &TestPage::finished);
 
     const WrongAnswer wrong{.message = Message::SomethingWrong};
-    checkBoxes(button27, required1, wrong,
-               [=] { ne::moveOn(button27, {set2}, required2.front().box); });
-    checkBoxes(button28, required2, wrong, [=] {
-        ne::moveOn(button28, {set3}, required3.front().box);
-        set2->resize(set2->width(), set2PassedHeight);
+    checkBoxes(trueCheck, trueRequired, wrong,
+               [=] { handOn(trueCheck, togetherRequired.front().box, {togetherRows}); });
+    checkBoxes(togetherCheck, togetherRequired, wrong, [=] {
+        handOn(togetherCheck, apartRequired.front().box, {apartRows});
+        togetherRows->resize(togetherRows->width(), togetherPassedHeight);
     });
-    checkBoxes(button29, required3, wrong,
-               [=] { ne::moveOn(button29, {set4}, required4.front().box); });
-    checkBoxes(button30, required4, wrong, [=] {
-        ne::moveOn(button30, {admire}, bitBtn1);
-        set4->resize(set4->width(), set4PassedHeight);
+    checkBoxes(apartCheck, apartRequired, wrong,
+               [=] { handOn(apartCheck, onlyApartRequired.front().box, {onlyApartRows}); });
+    checkBoxes(onlyApartCheck, onlyApartRequired, wrong, [=] {
+        handOn(onlyApartCheck, ok, {admire});
+        onlyApartRows->resize(onlyApartRows->width(), onlyApartPassedHeight);
     });
 }

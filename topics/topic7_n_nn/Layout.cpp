@@ -3,23 +3,14 @@
 #include "CheckStep.h"
 #include "Placement.h"
 
-#include <QApplication>
-
 using namespace Qt::StringLiterals;
 using namespace lesson;
 
 namespace nn {
 
-namespace {
-
-constexpr QSize teasingSize{137, 141};
-constexpr int frameWidth = 5;
-
-} // namespace
-
 void centreOnLine(QWidget *widget, const QWidget *line)
 {
-    widget->move(widget->x(), line->y() + (line->height() - widget->height()) / 2);
+    widget->move(widget->x(), centredOn(line, widget));
 }
 
 namespace {
@@ -55,36 +46,22 @@ QList<BuiltRow> buildRows(QWidget *parent, const QList<WordRow> &rows, int first
     return built;
 }
 
-void chainRows(const QList<BuiltRow> &rows, const WrongAnswer &wrong, Effect afterLast)
+void chainRows(const QList<BuiltRow> &rows, const WrongAnswer &wrong, QWidget *afterLast,
+               const QList<QWidget *> &shownAfterLast)
 {
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const BuiltRow &row = rows.at(i);
         Effect onRight;
         if (i + 1 < rows.size()) {
             const BuiltRow &next = rows.at(i + 1);
-            onRight = [row, next] {
-                show({next.prompt, next.field});
-                focus(next.field);
-                show({next.check});
-                hide({row.check});
-            };
+            onRight = [row, next] { handOn(row.check, next.field, {next.prompt, next.check}); };
         } else {
-            // The effects place the focus before the button goes, so that it
-            // does not wander along the tab chain.
-            onRight = [row, afterLast] {
-                afterLast();
-                hide({row.check});
+            onRight = [row, afterLast, shownAfterLast] {
+                handOn(row.check, afterLast, shownAfterLast);
             };
         }
         check(row.check, {{row.field, {row.answer}}}, wrong, std::move(onRight));
     }
-}
-
-void setBoldCaption(QPushButton *button)
-{
-    QFont bold = QApplication::font("QPushButton");
-    bold.setBold(true);
-    button->setFont(bold);
 }
 
 void underline(QLabel *label)
@@ -93,19 +70,6 @@ void underline(QLabel *label)
     font.setUnderline(true);
     label->setFont(font);
     label->resize(label->sizeHint());
-}
-
-LessonPanel *teasingFrame(QWidget *parent, const char *frameName, const char *imageName,
-                          const QColor &frameColour)
-{
-    LessonPanel *frame = panel(parent, frameName, frameColour, Bevel::Raised, Bevel::Lowered, 2)
-                                 .size(teasingSize.width() + 2 * frameWidth,
-                                       teasingSize.height() + 2 * frameWidth)
-                                 .hidden();
-    picture(frame, imageName, u"teasing_boy.png"_s)
-            .at(frameWidth, frameWidth)
-            .size(teasingSize.width(), teasingSize.height());
-    return frame;
 }
 
 } // namespace nn

@@ -3,8 +3,10 @@
 #include "Controls.h"
 #include "Effects.h"
 #include "Step.h"
+#include "TeasingFrame.h"
 
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QStringView>
 
@@ -24,6 +26,11 @@ inline constexpr int shortHeight = 274; // everything before the second block fi
 inline constexpr int fullHeight = 618;
 inline constexpr int blockMargin = 8;
 inline constexpr int blockWidth = backdropWidth - 2 * blockMargin;
+
+// The short-forms page and the test page over it, on the backdrop.
+inline constexpr QSize pageSize{692, 585};
+inline constexpr QRect pageGeometry{(backdropWidth - pageSize.width()) / 2, 16, pageSize.width(),
+                                    pageSize.height()};
 
 // The columns of a page: its texts, the exercise rows and the examples
 // indented, the answer fields, and what stands beside the rows.
@@ -59,13 +66,10 @@ struct BuiltRow {
 QList<BuiltRow> buildRows(QWidget *parent, const QList<WordRow> &rows, int firstTop,
                           const QColor &promptColour, const QColor &fieldColour);
 
-// A row's check: right shows the next row, focuses its field and hides the
-// button; the last row runs `afterLast` instead of showing a next one.
-void chainRows(const QList<BuiltRow> &rows, const lesson::WrongAnswer &wrong,
-               lesson::Effect afterLast);
-
-// A push button's caption in bold.
-void setBoldCaption(QPushButton *button);
+// A row's check: right hands on to the next row, its field taking the focus;
+// the last row's to `afterLast`, shown with `shownAfterLast`.
+void chainRows(const QList<BuiltRow> &rows, const lesson::WrongAnswer &wrong, QWidget *afterLast,
+               const QList<QWidget *> &shownAfterLast);
 
 // The text of a label underlined, as the column headings are.
 void underline(QLabel *label);
@@ -73,9 +77,8 @@ void underline(QLabel *label);
 // Lays `widget` so that its vertical centre is on that of `line`.
 void centreOnLine(QWidget *widget, const QWidget *line);
 
-// The teasing cartoon in a frame of `frameColour`, hidden: it is shown only
-// while the warning of a wrong answer is open.
-lesson::LessonPanel *teasingFrame(QWidget *parent, const char *frameName, const char *imageName,
-                                  const QColor &frameColour);
+// The frames of the teasing cartoon, shown only while the warning of a wrong
+// answer is open.
+inline constexpr QSize teasingFrameSize = lesson::teasingCartoonSize + QSize(10, 10);
 
 } // namespace nn

@@ -1,7 +1,7 @@
 #include "NnWindow.h"
 
-#include "Controls.h"
 #include "Layout.h"
+#include "Pages.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
@@ -16,30 +16,23 @@ NnWindow::NnWindow()
 
 void NnWindow::buildForm()
 {
-    // The maroon backdrop, short until the second block is reached; the
-    // short-forms page is built only when the pupil gets to it.
-    m_panel1 = panel(this, "Panel1", look::maroon, Bevel::Lowered, Bevel::None)
-                       .at(13, 8)
-                       .size(backdropWidth, shortHeight);
-    startSmallUntilGrown({779, 323}, m_panel1, shortHeight);
-    buildOneNBlock();
-    buildTwoNBlock();
+    m_rulesPage = new RulesPage(this);
+    m_rulesPage->show();
+    startSmallUntilGrown({779, 323}, m_rulesPage, shortHeight);
+    m_shortFormsPage = new ShortFormsPage(m_rulesPage);
+    m_testPage = new TestPage(m_rulesPage);
+
+    // The short forms take the rules' place on the backdrop, the test theirs.
+    connect(m_rulesPage, &RulesPage::finished, this,
+            [this] { open(m_shortFormsPage, Opening::Inside, m_rulesPage); });
+    connect(m_shortFormsPage, &ShortFormsPage::finished, this,
+            [this] { open(m_testPage, Opening::Replacing, m_shortFormsPage); });
+    connect(m_testPage, &TestPage::finished, this, &LessonWindow::topicFinished);
 }
 
-void NnWindow::button7Click(QPushButton *button7)
+// The second block needs the window at its full height, and the backdrop its
+// own; this happens once.
+void NnWindow::pageNeedsSize(QSize outerSize)
 {
-    grow(grownWindow, fullHeight);
-    lesson::show({m_panel2, m_panel6});
-    focus(m_button8);
-    lesson::hide({button7});
-}
-
-void NnWindow::button19Click(QPushButton *button19)
-{
-    buildShortFormsPage();
-    m_panel7->show();
-    focus(m_button21);
-    // The rules page is left behind for good: nothing on it is reached again,
-    // not even with the Tab key.
-    lesson::hide({button19, m_panel5, m_panel2, m_panel6});
+    grow(outerSize, fullHeight);
 }

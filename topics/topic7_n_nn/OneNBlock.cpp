@@ -3,12 +3,13 @@
 // mind; rule 2 (no suffix) with its examples. All of it fits in the short
 // window; its last "Дальше" opens the second block.
 
-#include "NnWindow.h"
+#include "RulesBlocks.h"
 
 #include "CheckStep.h"
 #include "Layout.h"
 #include "Placement.h"
 #include "Reveal.h"
+#include "TeasingFrame.h"
 #include "WarningBox.h"
 
 using namespace Qt::StringLiterals;
@@ -27,20 +28,23 @@ const QColor lightBlue{0xDD, 0xEE, 0xFF};
 
 } // namespace
 
-void NnWindow::buildOneNBlock()
+namespace nn {
+
+OneNBlock layOneNBlock(QWidget *backdrop)
 {
-    m_panel5 = panel(m_panel1, "Panel5", look::infoTip).at(blockMargin, 6).size(blockWidth, 262);
-    LessonPanel *block = m_panel5;
+    LessonPanel *block =
+            panel(backdrop, "Panel5", look::infoTip).at(blockMargin, 6).size(blockWidth, 262);
 
     // Rule 1, visible from the start.
     label(block, "Label37", u"Пишется Н, если:"_s).font(13).colour(Qt::red).at(textLeft, 6);
-    QLabel *number1 = label(block, "Label38", u"1. "_s).colour(Qt::red).at(textLeft, 28);
-    QLabel *rule1 = label(block, "Label1",
-                          u"прилагательное образовано с помощью суффиксов -ин-, -ан-, -ян-.  "_s)
-                            .colour(look::maroon);
-    continueLine(rule1, number1);
-    QPushButton *button20 = button(block, "Button20", u"Дальше"_s);
-    placeRightOfText(button20, rule1, rule1->text(), 4);
+    QLabel *suffixNumber = label(block, "Label38", u"1. "_s).colour(Qt::red).at(textLeft, 28);
+    QLabel *suffixRule =
+            label(block, "Label1",
+                  u"прилагательное образовано с помощью суффиксов -ин-, -ан-, -ян-.  "_s)
+                    .colour(look::maroon);
+    continueLine(suffixRule, suffixNumber);
+    QPushButton *suffixRuleRead = button(block, "Button20", u"Дальше"_s);
+    placeRightOfText(suffixRuleRead, suffixRule, suffixRule->text(), 4);
 
     // The three nouns under their column headings.
     QLabel *nouns = label(block, "Label2", u"Существительное:"_s)
@@ -65,8 +69,8 @@ void NnWindow::buildOneNBlock()
                                      .colour(Qt::red)
                                      .at(sideColumnLeft, 68)
                                      .hidden();
-    QPushButton *button4 = button(block, "Button4", u"Дальше"_s).hidden();
-    placeRightOf(button4, exceptionWords, 16);
+    QPushButton *exceptionsRead = button(block, "Button4", u"Дальше"_s).hidden();
+    placeRightOf(exceptionsRead, exceptionWords, 16);
 
     // The riddle that holds the exceptions, and its answer.
     QLabel *riddleIntro = label(block, "Label9", u"Эти исключения можно запомнить по загадке: "_s)
@@ -78,27 +82,28 @@ void NnWindow::buildOneNBlock()
                     .at(rowIndent, riddleIntro->geometry().bottom() + 4)
                     .hidden();
     QLabel *answerLabel = label(block, "Label11", u"Ответ:"_s).at(220, 0).hidden();
-    QLineEdit *edit4 = edit(block, "Edit4", 90).colour(look::green).hidden();
-    edit4->move(answerLabel->geometry().right() + 8,
-                riddle->y() + (riddle->height() - edit4->height()) / 2);
-    centreOnLine(answerLabel, edit4);
-    QPushButton *button5 = button(block, "Button5", u"Проверить"_s).hidden();
-    placeRightOf(button5, edit4, buttonGap);
+    QLineEdit *riddleAnswer = edit(block, "Edit4", 90).colour(look::green).hidden();
+    riddleAnswer->move(answerLabel->geometry().right() + 8,
+                       riddle->y() + (riddle->height() - riddleAnswer->height()) / 2);
+    centreOnLine(answerLabel, riddleAnswer);
+    QPushButton *riddleCheck = button(block, "Button5", u"Проверить"_s).hidden();
+    placeRightOf(riddleCheck, riddleAnswer, buttonGap);
 
     // Rule 2, under a red line, with the question about the examples.
     QWidget *line = panel(block, "Panel3", Qt::red, Bevel::None, Bevel::None)
                             .at(blockMargin, 208)
                             .size(blockWidth - 2 * blockMargin, 2)
                             .hidden();
-    QLabel *number2 = label(block, "Label39", u"2. "_s).colour(Qt::red).at(textLeft, 216).hidden();
-    QLabel *rule2 = label(block, "Label12", u"в прилагательном нет суффикса. "_s)
-                            .colour(look::maroon)
-                            .hidden();
-    continueLine(rule2, number2);
+    QLabel *noSuffixNumber =
+            label(block, "Label39", u"2. "_s).colour(Qt::red).at(textLeft, 216).hidden();
+    QLabel *noSuffixRule = label(block, "Label12", u"в прилагательном нет суффикса. "_s)
+                                   .colour(look::maroon)
+                                   .hidden();
+    continueLine(noSuffixRule, noSuffixNumber);
     QLabel *question = label(block, "Label13", u"К примерам обратимся?"_s).hidden();
-    continueLine(question, rule2);
-    QPushButton *button6 = button(block, "Button6", u"Да"_s).hidden();
-    placeRightOfText(button6, question, question->text(), 12);
+    continueLine(question, noSuffixRule);
+    QPushButton *examplesYes = button(block, "Button6", u"Да"_s).hidden();
+    placeRightOfText(examplesYes, question, question->text(), 12);
 
     // The examples, one line of coloured words.
     struct Example {
@@ -123,46 +128,36 @@ void NnWindow::buildOneNBlock()
         previous = word;
     }
     look::setBackground(examples.first(), lightBlue);
-    QPushButton *button7 = button(block, "Button7", u"Дальше"_s).hidden();
-    placeRightOfText(button7, previous, previous->text(), 12);
+    QPushButton *blockDone = button(block, "Button7", u"Дальше"_s).hidden();
+    placeRightOfText(blockDone, previous, previous->text(), 12);
 
     // The second block's teasing picture, in this block's top right corner.
-    m_teasing = teasingFrame(block, "Panel8", "Image1", look::window);
-    m_teasing->move(blockWidth - m_teasing->width() - blockMargin, blockMargin);
+    QWidget *teasing = teasingFrame(block, "Panel8", "Image1", teasingFrameSize,
+                                    {.background = look::window, .bevelWidth = 2});
+    teasing->move(blockWidth - teasing->width() - blockMargin, blockMargin);
 
     // The steps, in lesson order.
-    reveal(button20, [=] {
-        lesson::show({nouns, adjectives, rows.first().prompt, rows.first().field});
-        focus(rows.first().field);
-        lesson::show({rows.first().check});
-        lesson::hide({button20});
+    const BuiltRow &firstRow = rows.first();
+    reveal(suffixRuleRead, [=] {
+        handOn(suffixRuleRead, firstRow.field,
+               {nouns, adjectives, firstRow.prompt, firstRow.check});
     });
     chainRows(rows, {.message = Message::SomethingWrong, .reaction = Reaction::BoxClearRefocus},
-              [=] {
-                  lesson::show({exceptions, exceptionWords, button4});
-                  focus(button4);
-              });
-    reveal(button4, [=] {
-        lesson::show({riddleIntro, riddle, answerLabel, edit4});
-        focus(edit4);
-        lesson::show({button5});
-        lesson::hide({button4});
+              exceptionsRead, {exceptions, exceptionWords});
+    reveal(exceptionsRead, [=] {
+        handOn(exceptionsRead, riddleAnswer, {riddleIntro, riddle, answerLabel, riddleCheck});
     });
     // The right answer is praised in a box of its own before rule 2 appears.
-    check(button5, {{edit4, {u"окно"_s}}},
-          {.message = Message::NotAlike, .reaction = Reaction::BoxClearRefocus}, [=, this] {
-              showWarning(this, Message::WowRight);
-              lesson::show({line, number2, rule2, question, button6});
-              focus(button6);
-              lesson::hide({button5});
+    check(riddleCheck, {{riddleAnswer, {u"окно"_s}}},
+          {.message = Message::NotAlike, .reaction = Reaction::BoxClearRefocus}, [=] {
+              showWarning(block->window(), Message::WowRight);
+              handOn(riddleCheck, examplesYes, {line, noSuffixNumber, noSuffixRule, question});
           });
-    reveal(button6, [=] {
+    reveal(examplesYes, [=] {
         lesson::hide({question});
-        for (QWidget *word : examples)
-            word->show();
-        lesson::show({button7});
-        focus(button7);
-        lesson::hide({button6});
+        handOn(examplesYes, blockDone, examples);
     });
-    reveal(button7, [this, button7] { button7Click(button7); });
+    return {block, teasing, blockDone};
 }
+
+} // namespace nn

@@ -3,7 +3,7 @@
 // the short forms of "временный", a table for "длинный" and fourteen nouns
 // judged at once; it ends with the offer of the test.
 
-#include "NnWindow.h"
+#include "Pages.h"
 
 #include "CheckStep.h"
 #include "Layout.h"
@@ -18,8 +18,6 @@ namespace {
 
 const QColor violet{0x94, 0x09, 0xFB};
 const QColor gridGreen{0xD6, 0xFE, 0x6B};
-
-constexpr QSize pageSize{692, 585};
 
 // A row that chooses the gender of "ценный" in a phrase, then writes its short form.
 struct GenderRow {
@@ -89,15 +87,16 @@ void centreIn(QWidget *widget, const QRect &cell)
 
 } // namespace
 
-void NnWindow::buildShortFormsPage()
+namespace nn {
+
+ShortFormsPage::ShortFormsPage(QWidget *backdrop) : Page(backdrop, "Panel7")
 {
-    if (m_panel7)
-        return;
-    m_panel7 = panel(m_panel1, "Panel7", look::infoTip)
-                       .at((backdropWidth - pageSize.width()) / 2, 16)
-                       .size(pageSize.width(), pageSize.height())
-                       .hidden();
-    QWidget *page = m_panel7;
+    setGeometry(pageGeometry);
+}
+
+void ShortFormsPage::build()
+{
+    QWidget *page = this;
 
     // The rule of the short forms.
     QLabel *rule = label(page, "Label44",
@@ -115,12 +114,12 @@ void NnWindow::buildShortFormsPage()
     QLabel *offer = label(page, "Label46", u"Попробуешь образовать формы кратких прилагательных?"_s)
                             .colour(Qt::red)
                             .at(textLeft, masculineRule->geometry().bottom() + 12);
-    QPushButton *button21 = button(page, "Button21", u"Да"_s);
-    placeRightOfText(button21, offer, offer->text(), 12);
-    m_button21 = button21;
+    QPushButton *tryYes = button(page, "Button21", u"Да"_s);
+    placeRightOfText(tryYes, offer, offer->text(), 12);
 
     // The gender rows.
     struct BuiltGenderRow {
+        const GenderRow *data;
         QList<QWidget *> phrase; // the noun, the adjective, the list
         QLabel *adjective;
         QComboBox *list;
@@ -135,6 +134,7 @@ void NnWindow::buildShortFormsPage()
         const GenderRow &r = genderRows[i];
         const int top = 100 + 28 * i;
         BuiltGenderRow row{};
+        row.data = &r;
         row.list = choice(page, r.list, genders, u"выбери род"_s, 120)
                            .colour(look::green)
                            .at(170, top)
@@ -175,8 +175,8 @@ void NnWindow::buildShortFormsPage()
         fullFormControls << fullForm << field;
         fullFormAnswers.append({field, {f.shortForm.toString()}});
     }
-    QPushButton *button28 = button(page, "Button28", u"Проверить"_s).hidden();
-    placeRightOf(button28, fullFormControls.last(), buttonGap);
+    QPushButton *fullFormsCheck = button(page, "Button28", u"Проверить"_s).hidden();
+    placeRightOf(fullFormsCheck, fullFormControls.last(), buttonGap);
 
     // The table for "длинный": a grid of light green lines, a header row and
     // one row per gender.
@@ -243,15 +243,15 @@ void NnWindow::buildShortFormsPage()
     }
     for (QWidget *w : std::as_const(table))
         w->hide();
-    QPushButton *button29 =
+    QPushButton *tableCheck =
             button(page, "Button29", u"Проверить"_s)
                     .at(columnLefts[3] + line + 16, tableTop + (tableHeight - 25) / 2)
                     .hidden();
-    QPushButton *button30 = button(page, "Button30", u"Дальше"_s)
-                                    .at(button29->x(), button29->y())
-                                    .colour(Qt::red)
-                                    .hidden();
-    setBoldCaption(button30);
+    QPushButton *tableDone = button(page, "Button30", u"Дальше"_s)
+                                     .at(tableCheck->x(), tableCheck->y())
+                                     .colour(Qt::red)
+                                     .hidden();
+    setBoldCaption(tableDone);
 
     // The fourteen nouns in two columns of seven.
     const int nounsTop = tableTop + tableHeight + 10;
@@ -274,51 +274,37 @@ void NnWindow::buildShortFormsPage()
         nounFields.append(field);
         nounAnswers.append({field, {n.adjective.toString()}});
     }
-    QPushButton *button31 = button(page, "Button31", u"Проверить"_s).hidden();
-    placeRightOf(button31, nounFields.last(), 16);
+    QPushButton *nounsCheck = button(page, "Button31", u"Проверить"_s).hidden();
+    placeRightOf(nounsCheck, nounFields.last(), 16);
     QLabel *testOffer = label(page, "Label81", u"Предлагаю тест. Будешь делать?"_s)
                                 .colour(look::green)
                                 .at(textLeft, nounsTop + 20 + rowPitch * 7 + 8)
                                 .hidden();
-    QPushButton *button32 = button(page, "Button32", u"Да"_s).hidden();
-    placeRightOfText(button32, testOffer, testOffer->text(), 12);
-
-    buildTestPage(button32);
+    QPushButton *testYes = button(page, "Button32", u"Да"_s).hidden();
+    placeRightOfText(testYes, testOffer, testOffer->text(), 12);
 
     // The steps, in lesson order.
-    const auto showAll = [](const QList<QWidget *> &widgets) {
-        for (QWidget *w : widgets)
-            w->show();
-    };
-    reveal(button21, [=] {
-        showAll(rows.first().phrase);
-        focus(rows.first().list);
-        lesson::show({rows.first().listCheck});
-        lesson::hide({button21});
+    reveal(tryYes, [=] {
+        const BuiltGenderRow &first = rows.first();
+        handOn(tryYes, first.list, first.phrase + QList<QWidget *>{first.listCheck});
     });
     for (int i = 0; i < 3; ++i) {
         const BuiltGenderRow &row = rows.at(i);
-        const GenderRow &data = genderRows[i];
+        const GenderRow &data = *row.data;
         check(row.listCheck, {{row.list, {data.gender.toString()}}},
               {.message = Message::WhichQuestion}, [=] {
-                  lesson::show({row.fieldCheck});
                   look::setTextColour(row.adjective, data.genderColour);
-                  showAll(row.shortForm);
-                  focus(row.field);
-                  lesson::hide({row.listCheck});
+                  handOn(row.listCheck, row.field,
+                         row.shortForm + QList<QWidget *>{row.fieldCheck});
               });
         const bool last = i == 2;
         const Effect onRight = last ? Effect([=] {
-            lesson::show({button28});
-            showAll(fullFormControls);
-            focus(fullFormControls.at(1));
-            lesson::hide({row.fieldCheck});
+            handOn(row.fieldCheck, fullFormControls.at(1),
+                   fullFormControls + QList<QWidget *>{fullFormsCheck});
         })
                                     : Effect([=, next = rows.value(i + 1)] {
-                                          showAll(next.phrase);
-                                          focus(next.list);
-                                          lesson::show({next.listCheck});
-                                          lesson::hide({row.fieldCheck});
+                                          handOn(row.fieldCheck, next.list,
+                                                 next.phrase + QList<QWidget *>{next.listCheck});
                                       });
         // The last row's warning leaves the focus where it was.
         check(row.fieldCheck, {{row.field, {data.shortForm.toString()}}},
@@ -326,28 +312,22 @@ void NnWindow::buildShortFormsPage()
                .reaction = last ? Reaction::BoxOnly : Reaction::BoxRefocus},
               onRight);
     }
-    check(button28, fullFormAnswers, {.message = Message::SomethingSomewhere}, [=] {
-        showAll(table);
-        lesson::show({button29});
-        focus(tableAnswers.first().field);
-        lesson::hide({button28});
+    check(fullFormsCheck, fullFormAnswers, {.message = Message::SomethingSomewhere}, [=] {
+        handOn(fullFormsCheck, tableAnswers.first().field, table + QList<QWidget *>{tableCheck});
     });
-    check(button29, tableAnswers, {.message = Message::SomethingSomewhere}, [=] {
-        lesson::show({button30});
-        focus(button30);
-        lesson::hide({button29});
-    });
-    reveal(button30, [=] {
-        lesson::show({button31});
-        showAll(nounControls);
+    check(tableCheck, tableAnswers, {.message = Message::SomethingSomewhere},
+          [=] { handOn(tableCheck, tableDone); });
+    reveal(tableDone, [=] {
         for (QLineEdit *field : nounFields)
             look::setTextColour(field, violet);
-        focus(nounFields.first());
-        lesson::hide({button30});
+        handOn(tableDone, nounFields.first(), nounControls + QList<QWidget *>{nounsCheck});
     });
-    check(button31, nounAnswers, {.message = Message::SomethingSomewhere}, [=] {
-        lesson::show({testOffer, button32});
-        focus(button32);
-        lesson::hide({button31});
+    check(nounsCheck, nounAnswers, {.message = Message::SomethingSomewhere},
+          [=] { handOn(nounsCheck, testYes, {testOffer}); });
+    reveal(testYes, [=, this] {
+        Q_EMIT finished();
+        testYes->hide();
     });
 }
+
+} // namespace nn

@@ -2,11 +2,12 @@
 // words with their missing letters, 28 boxes judged at once by one button.
 // Passing it offers the OK that finishes the topic.
 
-#include "NnWindow.h"
+#include "Pages.h"
 
 #include "CheckBoxSet.h"
 #include "Layout.h"
-#include "Reveal.h"
+#include "OkButton.h"
+#include "TeasingFrame.h"
 
 #include <QGroupBox>
 
@@ -16,7 +17,7 @@ using namespace nn;
 
 namespace {
 
-const QColor light3d{0xE3, 0xE3, 0xE3}; // the system's light grey of raised edges
+const QColor lightGrey{0xE3, 0xE3, 0xE3}; // the system's light grey of raised edges
 const QColor purple{0x80, 0x00, 0x80};
 
 struct TestBox {
@@ -166,36 +167,32 @@ QGroupBox *buildGroup(QWidget *page, const TestGroup &g, QList<BoxState> &requir
 
 } // namespace
 
-void NnWindow::buildTestPage(QPushButton *entry)
-{
-    // Exactly over the short-forms page, which goes once the test is accepted.
-    LessonPanel *page = panel(m_panel1, "Panel18", light3d).hidden();
-    page->setGeometry(m_panel7->geometry());
+namespace nn {
 
+TestPage::TestPage(QWidget *backdrop) : Page(backdrop, "Panel18", {.background = lightGrey})
+{
+    setGeometry(pageGeometry);
+}
+
+void TestPage::build()
+{
     QList<BoxState> required;
     for (const TestGroup &g : testGroups())
-        buildGroup(page, g, required);
+        buildGroup(this, g, required);
 
-    LessonPanel *teasing = teasingFrame(page, "Panel19", "Image2", Qt::red);
+    QWidget *teasing = teasingFrame(this, "Panel19", "Image2", teasingFrameSize,
+                                    {.background = Qt::red, .bevelWidth = 2});
     teasing->move(520, 324);
 
-    QPushButton *button33 = button(page, "Button33", u"Проверить"_s)
-                                    .at(page->width() - 75 - 16, page->height() - 25 - 14);
-    QPushButton *bitBtn1 =
-            okButton(page, "BitBtn1").at(button33->x() - 75 - buttonGap, button33->y()).hidden();
+    QPushButton *check =
+            button(this, "Button33", u"Проверить"_s).at(width() - 75 - 16, height() - 25 - 14);
+    OkButton *ok = okButton(this, "BitBtn1").at(check->x() - 75 - buttonGap, check->y()).hidden();
 
-    reveal(entry, [=, this] {
-        page->show();
-        focus(required.first().box);
-        lesson::hide({entry, m_panel7});
-    });
     checkBoxes(
-            button33, required,
+            check, required,
             {.message = Message::YouCalled, .reaction = Reaction::PictureBox, .picture = teasing},
-            [=] {
-                lesson::show({bitBtn1});
-                focus(bitBtn1);
-                lesson::hide({button33});
-            });
-    finishTopicWith(bitBtn1);
+            [=] { handOn(check, ok); });
+    connect(ok, &QAbstractButton::clicked, this, &TestPage::finished);
 }
+
+} // namespace nn

@@ -3,12 +3,15 @@
 // ending in an arrow, each followed by a field in one column; the first
 // compound is given in a label that looks like a filled field.
 
-#include "CompoundsWindow.h"
+#include "Pages.h"
 
 #include "Controls.h"
 #include "Examples.h"
 #include "PageLayout.h"
 #include "Placement.h"
+#include "Reveal.h"
+#include "RevealChain.h"
+#include "TypedLines.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
@@ -16,39 +19,66 @@ using namespace compounds;
 
 namespace {
 
+// A prompt of the second method: a thing described in a phrase, and the
+// compound that names it, given for the first prompt, typed for the others.
+struct SubordinatePrompt {
+    const char *label;
+    QStringView text;
+    QStringView compound;
+    const char *field;  // the given compound's label where there is no field
+    const char *button; // nullptr where the compound is given
+};
+
+constexpr SubordinatePrompt subordinatePrompts[] = {
+        {"Label3", u"Человек, который любит трудиться ->", u"трудолюбивый", "Label2", nullptr},
+        {"Label5", u"Переезд через железную дорогу ->", u"железнодорожный", "Edit1", "Button14"},
+        {"Label4", u"Учитель с громким голосом ->", u"громкоголосый", "Edit2", "Button15"},
+        {"Label7", u"Ученик, стремящийся к цели ->", u"целеустремлённый", "Edit3", "Button16"},
+        {"Label33", u"Девушка с синими глазами ->", u"синеглазая", "Edit11", "Button17"},
+        {"Label34", u"Очки, защищающие от солнца ->", u"солнцезащитные", "Edit12", "Button18"},
+        {"Label36", u"Вакцина против гриппа ->", u"противогриппозная", "Edit13", "Button19"},
+};
+
 constexpr int firstPromptTop = 136;
 
 } // namespace
 
-void CompoundsWindow::buildSecondMethod(const QRect &place)
-{
-    m_secondMethod = panel(m_backdrop, "Panel2", lightGrey).hidden();
-    m_secondMethod->setGeometry(place);
-    LessonPanel *page = m_secondMethod;
+namespace compounds {
 
-    QLabel *label23 = label(page, "Label23", u"2-ой способ."_s).colour(Qt::red).at(margin, 12);
-    QLabel *label26 =
+SecondMethodPage::SecondMethodPage(QWidget *backdrop, const QRect &place)
+    : Page(backdrop, "Panel2", {.background = lightGrey})
+{
+    setGeometry(place);
+}
+
+void SecondMethodPage::build()
+{
+    QWidget *page = this;
+
+    QLabel *heading = label(page, "Label23", u"2-ой способ."_s).colour(Qt::red).at(margin, 12);
+    QLabel *kind =
             label(page, "Label26", u"Словосочетания подчинительные. "_s).colour(look::fuchsia);
-    continueLine(label26, label23);
+    continueLine(kind, heading);
     label(page, "Label31",
           u"В этом случае слова словосочетания неравноправны (одно зависит от другого), и писать "
           u"их надо слитно."_s)
             .at(margin, 34)
             .wrap(ruleWidth);
-    QLabel *label8 = label(page, "Label8", u"Соединяются основы при помощи гласных О или Е."_s)
-                             .at(margin, 74);
-    m_button12 = button(page, "Button12", u"Дальше"_s);
-    placeAfterText(label8, m_button12, buttonGap);
+    QLabel *joining = label(page, "Label8", u"Соединяются основы при помощи гласных О или Е."_s)
+                              .at(margin, 74);
+    QPushButton *ruleRead = button(page, "Button12", u"Дальше"_s);
+    placeAfterText(joining, ruleRead, buttonGap);
 
-    m_label32 = label(page, "Label32", examplesQuestion.toString()).at(margin, 106).hidden();
-    m_button13 = button(page, "Button13", u"Да"_s).hidden();
-    placeAfterQuestion(m_button13, m_label32);
-    m_button21 =
-            button(page, "Button21", u"Дальше"_s).at(m_button13->x(), m_button13->y()).hidden();
+    QLabel *question = label(page, "Label32", examplesQuestion.toString()).at(margin, 106).hidden();
+    QPushButton *examplesYes = button(page, "Button13", u"Да"_s).hidden();
+    placeAfterQuestion(examplesYes, question);
+    QPushButton *givenRead =
+            button(page, "Button21", u"Дальше"_s).at(examplesYes->x(), examplesYes->y()).hidden();
 
     // The prompts in a column, their fields in the next.
     int fieldColumn = 0;
     QStringList answers;
+    QList<TypedLine> prompts;
     const QFontMetrics metrics(look::lessonFont());
     for (const SubordinatePrompt &data : subordinatePrompts) {
         fieldColumn = qMax(fieldColumn, margin + metrics.horizontalAdvance(data.text.toString()));
@@ -76,12 +106,12 @@ void CompoundsWindow::buildSecondMethod(const QRect &place)
             line.check = button(page, data.button, u"Проверить"_s).hidden();
             line.answer = data.compound.toString();
         }
-        m_subordinatePrompts.append(line);
+        prompts.append(line);
     }
 
     // Every field, and the given compound, as wide as the longest answer.
-    const int fieldWidth = fieldWidthFor(m_subordinatePrompts.at(1).field, answers);
-    for (const TypedLine &line : std::as_const(m_subordinatePrompts)) {
+    const int fieldWidth = fieldWidthFor(prompts.at(1).field, answers);
+    for (const TypedLine &line : std::as_const(prompts)) {
         QWidget *field = line.field ? static_cast<QWidget *>(line.field) : line.text.last();
         field->resize(fieldWidth, 21);
         field->move(fieldColumn,
@@ -90,11 +120,30 @@ void CompoundsWindow::buildSecondMethod(const QRect &place)
             placeRightOf(line.check, field, buttonGap);
     }
 
-    m_label37 =
+    QLabel *testOffer =
             label(page, "Label37", u"Проверять знания будешь?"_s)
                     .colour(Qt::red)
                     .at(margin, firstPromptTop + lineStep * int(std::size(subordinatePrompts)) + 4)
                     .hidden();
-    m_button20 = button(page, "Button20", u"Да"_s).hidden();
-    placeAfterText(m_label37, m_button20, buttonGap);
+    QPushButton *testYes = button(page, "Button20", u"Да"_s).hidden();
+    placeAfterText(testOffer, testYes, buttonGap);
+
+    // The same steps as on the first page; the first typed prompt waits for
+    // a click into its field.
+    const TypedLine &given = prompts.first();
+    revealChain({{ruleRead, [=] { question->show(); }},
+                 {examplesYes,
+                  [=] {
+                      question->setText(toTheExamples.toString());
+                      showLine(given);
+                  }}},
+                {givenRead});
+    reveal(givenRead, [givenRead, first = prompts.at(1)] {
+        hideWithoutPassingFocus({givenRead});
+        showLine(first);
+    });
+    connectTypedLines(prompts.mid(1), {testOffer, testYes});
+    reveal(testYes, [this] { Q_EMIT finished(); });
 }
+
+} // namespace compounds

@@ -1,14 +1,17 @@
 // Panel4, the test: two rules and eight words, each with a drop-down list of
 // the three ways of writing, all judged by one "Проверить". It covers the
-// second method when reached. The teasing boy Panel8 waits, hidden, at the
-// upper right of the pages.
+// second method when reached. The teasing boy Panel8 waits, hidden, beside
+// the group box.
 
-#include "CompoundsWindow.h"
+#include "Pages.h"
 
+#include "CheckStep.h"
 #include "Controls.h"
 #include "Examples.h"
+#include "OkButton.h"
 #include "PageLayout.h"
 #include "Placement.h"
+#include "TeasingFrame.h"
 
 #include <QGroupBox>
 
@@ -18,12 +21,30 @@ using namespace compounds;
 
 namespace {
 
+// A row of the test's group box: a word in brackets and its list.
+struct TestRow {
+    const char *word;
+    QStringView text;
+    const char *list;
+    QStringView expected;
+};
+
+constexpr TestRow testRows[] = {
+        {"Label40", u"(чугуно)(литейный)", "ComboBox3", together},
+        {"Label41", u"(синий)(пресиний)", "ComboBox4", hyphenated},
+        {"Label42", u"(юго)(юго)(западный)", "ComboBox5", hyphenated},
+        {"Label43", u"(трудно)(доступный)", "ComboBox6", together},
+        {"Label44", u"(изжелта)(серый)", "ComboBox7", hyphenated},
+        {"Label45", u"(широко)(плечий)", "ComboBox8", together},
+        {"Label46", u"(добро)(порядочный)", "ComboBox9", together},
+        {"Label47", u"(спортивно)(развлекательный)", "ComboBox10", hyphenated},
+};
+
 const QColor paleYellow{0xFF, 0xFF, 0xBB}; // the group box
 const QColor paleGreen{0xC6, 0xFF, 0xC6};  // the verdict
 
 constexpr int rowStep = 28;
-constexpr QSize teasingBoy{137, 141};
-constexpr int teasingFrame = 8;
+constexpr int teasingFrameWidth = 8;
 
 QStringList ways()
 {
@@ -40,11 +61,23 @@ Made<QComboBox> waysList(QWidget *parent, const char *name)
 
 } // namespace
 
-void CompoundsWindow::buildTest(const QRect &place)
+namespace compounds {
+
+TestPage::TestPage(QWidget *backdrop, const QRect &place)
+    : Page(backdrop, "Panel4", {.background = lightGrey})
 {
-    m_test = panel(m_backdrop, "Panel4", lightGrey).hidden();
-    m_test->setGeometry(place);
-    LessonPanel *page = m_test;
+    setGeometry(place);
+    // The teasing boy waits, hidden, from the start; the page places it
+    // beside its group box once built.
+    const QSize frame = teasingCartoonSize + 2 * QSize(teasingFrameWidth, teasingFrameWidth);
+    m_teasing = teasingFrame(this, "Panel8", "TeasingBoy", frame,
+                             {.background = Qt::red, .bevelWidth = 2});
+}
+
+void TestPage::build()
+{
+    QWidget *page = this;
+    QList<Answer> answers; // the lists in the order they are judged
 
     // The two rules side by side, each ending in its list.
     const struct {
@@ -75,7 +108,7 @@ void CompoundsWindow::buildTest(const QRect &place)
         placeOver(text, rule.text.size(), list, -1);
         if (list->x() + list->width() > left + columnWidth) // no room left on the last line
             list->move(left, text->y() + text->height() + 2);
-        m_testAnswers.append({list, {rule.expected.toString()}});
+        answers.append({list, {rule.expected.toString()}});
         rulesBottom = qMax(rulesBottom, list->y() + list->height());
     }
 
@@ -95,30 +128,38 @@ void CompoundsWindow::buildTest(const QRect &place)
     for (qsizetype i = 0; i < words.size(); ++i) {
         QComboBox *list = waysList(group, testRows[i].list);
         placeRightOf(list, words.at(i), 12 + wordsWidth - words.at(i)->width());
-        m_testAnswers.append({list, {testRows[i].expected.toString()}});
+        answers.append({list, {testRows[i].expected.toString()}});
         lastList = list;
     }
     group->setGeometry(margin, rulesBottom + 16, lastList->x() + lastList->width() + 16,
                        lastList->y() + lastList->height() + 12);
 
     const int checkRow = group->y() + group->height() + 12;
-    m_button22 = button(page, "Button22", u"Проверить"_s).at(margin, checkRow);
-    m_label48 =
+    QPushButton *check = button(page, "Button22", u"Проверить"_s).at(margin, checkRow);
+    QLabel *verdict =
             label(page, "Label48", u" Всё правильно!  Жми -> "_s)
                     .font(13)
                     .background(paleGreen)
                     .at(margin, checkRow + (25 - QFontMetrics(look::lessonFont(13)).height()) / 2)
                     .hidden();
-    m_bitBtn1 = okButton(page, "BitBtn1").hidden();
-    placeRightOf(m_bitBtn1, m_label48, buttonGap);
+    OkButton *ok = okButton(page, "BitBtn1").hidden();
+    placeRightOf(ok, verdict, buttonGap);
 
-    // Beside the group box, over the pages, while a warning is open.
-    const QSize frame = teasingBoy + QSize(2 * teasingFrame, 2 * teasingFrame);
-    m_teasing = panel(m_backdrop, "Panel8", Qt::red, Bevel::Raised, Bevel::Lowered, 2)
-                        .at(place.right() - margin - frame.width(), place.top() + group->y())
-                        .size(frame.width(), frame.height())
-                        .hidden();
-    picture(m_teasing, "TeasingBoy", u"teasing_boy.png"_s)
-            .at(teasingFrame, teasingFrame)
-            .size(teasingBoy.width(), teasingBoy.height());
+    // Beside the group box, over the page, while a warning is open.
+    m_teasing->move(width() - 1 - margin - m_teasing->width(), group->y());
+    m_teasing->raise();
+
+    // The ten lists judged in order; the first one that is wrong ends the check.
+    lesson::check(check, answers,
+                  {.message = Message::SomethingWrong,
+                   .reaction = Reaction::PictureBox,
+                   .picture = m_teasing},
+                  [=] {
+                      // The OK button is there to take the focus from the check as it hides.
+                      lesson::show({verdict, ok});
+                      check->hide();
+                  });
+    connect(ok, &QAbstractButton::clicked, this, &TestPage::finished);
 }
+
+} // namespace compounds

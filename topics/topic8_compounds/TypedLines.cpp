@@ -24,19 +24,16 @@ void connectTypedLines(const QList<TypedLine> &lines, const QList<QWidget *> &sh
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const TypedLine &line = lines.at(i);
         const bool last = i + 1 == lines.size();
-        // The next line and its field take the focus before this check hides,
-        // so that Qt does not pass it along the tab chain.
-        const Effect onRight = [line, next = last ? TypedLine{} : lines.at(i + 1), last,
-                                shownAtEnd] {
-            if (last) {
-                for (QWidget *w : shownAtEnd)
-                    w->show();
-            } else {
-                showLine(next);
-                focus(next.field);
-            }
-            line.check->hide();
-        };
+        // The next line's field takes the focus before this check hides.
+        const Effect onRight = last
+                ? Effect([line, shownAtEnd] {
+                      for (QWidget *w : shownAtEnd)
+                          w->show();
+                      line.check->hide();
+                  })
+                : Effect([line, next = lines.at(i + 1)] {
+                      handOn(line.check, next.field, next.text + QList<QWidget *>{next.check});
+                  });
         check(line.check, {{line.field, {line.answer}}},
               {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus}, onRight);
     }

@@ -1,8 +1,4 @@
-// Panel2, the maroon panel on which the pupil writes the whole definition
-// from memory. Its check is the shared definition exercise; giving up goes
-// back to the lesson panel, where the completed definition can be reread.
-
-#include "ConceptWindow.h"
+#include "DefinitionPage.h"
 
 #include "Controls.h"
 #include "DefinitionCheck.h"
@@ -12,37 +8,40 @@
 using namespace Qt::StringLiterals;
 using namespace lesson;
 
-void ConceptWindow::buildDefinitionPanel()
+DefinitionPage::DefinitionPage(QWidget *window, QWidget *theory)
+    : Page(window, "Panel2", {.background = look::maroon}), m_theory(theory)
 {
-    m_panel2 = panel(this, "Panel2", look::maroon).at(68, 153).size(601, 323).hidden();
-    LessonPanel *page = m_panel2;
+    setGeometry(68, 153, 601, 323);
+}
 
-    QLabel *prompt = label(page, "Label30",
+void DefinitionPage::build()
+{
+    QLabel *prompt = label(this, "Label30",
                            u"Какая часть речи называется прилагательным? Напиши, потом проверим."_s)
                              .at(20, 186)
                              .colour(Qt::white);
-    m_edit14 = edit(page, "Edit14", 486).at(20, 208).maxLength(75);
-    QLineEdit *edit15 = edit(page, "Edit15", 455).at(20, 236);
-    QPushButton *check = button(page, "Button24", u"Проверить"_s).at(20, 274);
-    QPushButton *giveUp = button(page, "Button25", u"Сдаюсь!"_s).at(104, 274);
+    QLineEdit *firstHalf = edit(this, "Edit14", 486).at(20, 208).maxLength(75);
+    QLineEdit *secondHalf = edit(this, "Edit15", 455).at(20, 236);
+    QPushButton *check = button(this, "Button24", u"Проверить"_s).at(20, 274);
+    QPushButton *giveUp = button(this, "Button25", u"Сдаюсь!"_s).at(104, 274);
 
     LessonPanel *praiseFrame =
-            panel(page, "Panel3", look::infoTip).at(12, 12).size(424, 163).hidden();
+            panel(this, "Panel3", look::infoTip).at(12, 12).size(424, 163).hidden();
     picture(praiseFrame, "Image2", u"fireworks.jpg"_s).at(13, 11).size(397, 141);
     Picture *teasing =
-            picture(page, "Image1", u"teasing_boy.png"_s).at(452, 12).size(137, 141).hidden();
-    QLabel *praise = label(page, "Label31", u"Отлично! Прочитай ещё раз. Щёлкни ->"_s)
+            picture(this, "Image1", u"teasing_boy.png"_s).at(452, 12).size(137, 141).hidden();
+    QLabel *praise = label(this, "Label31", u"Отлично! Прочитай ещё раз. Щёлкни ->"_s)
                              .font(13)
                              .colour(Qt::yellow)
                              .at(20, 278)
                              .hidden();
-    m_bitBtn1 = okButton(page, "BitBtn1").hidden();
-    placeAfterText(praise, m_bitBtn1, 12);
+    OkButton *ok = okButton(this, "BitBtn1").hidden();
+    placeAfterText(praise, ok, 12);
 
     install(DefinitionCheck{
-            .first = m_edit14,
+            .first = firstHalf,
             .firstAccepted = u"Прилагательным называется часть речи, которая отвечает на вопросы"_s,
-            .second = edit15,
+            .second = secondHalf,
             .secondAccepted = {u"чей?, какой? и обозначает признак предмета или принадлежность."_s,
                                u"какой?, чей? и обозначает признак предмета или принадлежность."_s},
             .checkButton = check,
@@ -51,8 +50,8 @@ void ConceptWindow::buildDefinitionPanel()
             .wrongPicture = teasing,
             .praiseFrame = praiseFrame,
             .praiseLine = praise,
-            .okButton = m_bitBtn1,
+            .okButton = ok,
     });
-    giveUpToTheory(giveUp, m_panel2, m_panel1, {m_edit14, edit15});
-    finishTopicWith(m_bitBtn1);
+    giveUpToTheory(giveUp, this, m_theory, {firstHalf, secondHalf});
+    connect(ok, &QAbstractButton::clicked, this, &DefinitionPage::finished);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Page.h"
+
+// Panel2, the maroon page on which the pupil writes the whole definition from
+// memory. Its check is the shared definition exercise; giving up goes back
+// to `theory`, the lesson panel, where the completed definition can be reread.
+// It tells its window by signal when the pupil is done.
+class DefinitionPage : public lesson::Page
+{
+    Q_OBJECT
+
+public:
+    DefinitionPage(QWidget *window, QWidget *theory);
+
+protected:
+    void build() override;
+
+private:
+    QWidget *m_theory;
+};

@@ -1,0 +1,42 @@
+#include "Pages.h"
+
+#include "Effects.h"
+#include "Layout.h"
+#include "Reveal.h"
+#include "RulesBlocks.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace lesson;
+
+namespace nn {
+
+RulesPage::RulesPage(QWidget *window)
+    : Page(window, "Panel1",
+           {.background = look::maroon, .outer = Bevel::Lowered, .inner = Bevel::None})
+{
+    // Short until the second block is reached.
+    setGeometry(13, 8, backdropWidth, shortHeight);
+}
+
+void RulesPage::build()
+{
+
+    const OneNBlock oneN = layOneNBlock(this);
+    const TwoNBlock twoN = layTwoNBlock(this, oneN.block->geometry().bottom() + 10, oneN.teasing);
+
+    reveal(oneN.done, [=, this] {
+        twoN.line->show();
+        open(twoN.block, Opening::Inside, this, grownWindow);
+        hideWithoutPassingFocus({oneN.done});
+    });
+    reveal(twoN.done, [=, this] {
+        Q_EMIT finished();
+        // The rules are left behind for good: nothing on them is reached
+        // again, not even with the Tab key.
+        lesson::hide({twoN.done, oneN.block, twoN.line, twoN.block});
+    });
+}
+
+} // namespace nn
