@@ -440,8 +440,9 @@ void ConceptTest::listBackwardsDuringOrAfterTheBlink()
     QCOMPARE(pupil.control("Button11")->isVisible(), !accepted);
     QCOMPARE(pupil.control("Label15")->isVisible(), accepted);
     QCOMPARE(pupil.control("Button12")->isVisible(), accepted);
-    QCOMPARE(backgroundOf(pupil.control("Edit1")), accepted ? yellow : QColor(Qt::black));
-    QCOMPARE(textOf(pupil.control("Edit9")), list);
+    QCOMPARE(driver::fieldBackground(pupil.control("Edit1")),
+             accepted ? yellow : QColor(Qt::black));
+    QCOMPARE(driver::textOf(pupil.control("Edit9")), list);
 
     // The blink runs to its end whatever the pupil did meanwhile.
     QTRY_VERIFY_WITH_TIMEOUT(blink.isOver(), 5000);

@@ -1,5 +1,6 @@
 #include "NeWindow.h"
 
+#include "Layout.h"
 #include "Look.h"
 #include "Pages.h"
 
