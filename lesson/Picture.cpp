@@ -124,8 +124,9 @@ QPixmap Picture::atOwnSize() const
 void Picture::paintEvent(QPaintEvent *)
 {
     {
+        // Already at the widget's size: drawn pixel for pixel, which the
+        // smooth transformation would make ten times slower.
         QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), atOwnSize());
     }
     access::paintFocusFrame(this);
