@@ -1,5 +1,7 @@
 #include "Effects.h"
 
+#include "Accessibility.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -29,8 +31,12 @@ QList<QWidget *> selfAndDescendants(QWidget *widget)
 void hideWithoutPassingFocus(std::initializer_list<QWidget *> widgets)
 {
     for (QWidget *w : widgets) {
+        const bool heldFocus =
+                w->isAncestorOf(w->window()->focusWidget()) || w == w->window()->focusWidget();
         dropFocusInside(w);
         w->hide();
+        if (heldFocus)
+            access::passFocusOn(w);
     }
 }
 

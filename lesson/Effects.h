@@ -28,9 +28,11 @@ inline void focus(QWidget *widget)
     widget->setFocus(Qt::OtherFocusReason);
 }
 
-// Hides the controls and, if one of them holds the focus, leaves the window
-// with none: a plain hide would pass the focus along the tab chain, often into
-// a field the lesson has not reached yet, with its text selected.
+// Hides the controls and, if one of them holds the focus, takes it out of the
+// window until the change is over; then it goes on in reading order to a
+// control in view (access::passFocusOn). A plain hide in Qt would pass it
+// along the tab chain at once, often into a field the lesson has not reached
+// yet, with its text selected.
 void hideWithoutPassingFocus(std::initializer_list<QWidget *> widgets);
 
 // A page laid over `covered` hides it from the mouse; these hide it from the

@@ -105,6 +105,7 @@ void Hub::open(const QString &caption, QWidget *panel)
     // take the focus: it would stay on the link out of sight.
     hideWithoutPassingFocus({m_hubPanel});
     panel->show();
+    access::enterPage(panel);
 }
 
 void Hub::backToHub(const QList<QWidget *> &panels, bool restoreCaption)

@@ -74,6 +74,7 @@ void RestWindow::buildPictures(QWidget *page)
                                   .size(place.width(), place.height()));
         QLabel *name = label(page, c.nameLabel, c.name.toString()).font(lineSize).colour(c.colour);
         name->move(place.center().x() - name->width() / 2, place.bottom() + 2);
+        name->setBuddy(m_pictures.last()); // the picture's class, for a screen reader
     }
 }
 
