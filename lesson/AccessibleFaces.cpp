@@ -29,20 +29,22 @@ class PictureFace : public QAccessibleWidget
 public:
     explicit PictureFace(Picture *picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
 
+    // Named by what it shows; a label whose buddy it is labels it (Qt would
+    // take that label's words for its name too).
     QString text(QAccessible::Text t) const override
     {
-        QString own = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && own.isEmpty())
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return Picture::title(picture()->resourceName());
-        return own;
+        return QAccessibleWidget::text(t);
     }
 
 protected:
     Picture *picture() const { return static_cast<Picture *>(widget()); }
 };
 
-// A category picture takes words: its name says its class, its description
-// what it holds, and pressing it places the picked word there.
+// A category picture takes words: it is labelled by its class (the label
+// whose buddy it is), its description says what it holds, and pressing it
+// places the picked word there.
 class CategoryFace : public PictureFace
 {
 public:
@@ -50,8 +52,6 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return category()->spokenName();
         if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
             return category()->spokenContents();
         return PictureFace::text(t);

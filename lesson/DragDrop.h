@@ -67,7 +67,7 @@ public:
     void placePickedWord();
 
     // For a screen reader: the class and the picture ("притяжательные,
-    // Корзинка"), and the words it holds.
+    // Корзинка"), said when a word is placed, and the words it holds.
     QString spokenName() const;
     QString spokenContents() const;
 

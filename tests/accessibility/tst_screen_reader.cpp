@@ -197,9 +197,10 @@ void ScreenReaderTest::treeOfEveryWindow()
         const QString name = face->text(QAccessible::Name);
         if (auto *category = qobject_cast<CategoryPicture *>(w)) {
             QCOMPARE(face->role(), QAccessible::Graphic);
-            QVERIFY2(name.endsWith(lesson::Picture::title(category->resourceName())), what);
-            QVERIFY2(name.size() > lesson::Picture::title(category->resourceName()).size() + 2,
-                     what); // its class comes first
+            QCOMPARE(name, lesson::Picture::title(category->resourceName()));
+            const auto classes = face->relations(QAccessible::Label); // its class
+            QCOMPARE(classes.size(), 1);
+            QVERIFY2(classes.first().first->text(QAccessible::Name).size() > 3, what);
             QCOMPARE(face->text(QAccessible::Description), u"пусто"_s);
             QVERIFY(face->actionInterface()->actionNames().contains(
                     QAccessibleActionInterface::pressAction()));
@@ -351,7 +352,9 @@ void ScreenReaderTest::sortingHeardToTheFinishedTopic()
         heard.clear();
         press(Qt::Key_Return);
         QVERIFY(!faceOf(word)->state().checked);
-        const QString where = faceOf(home)->text(QAccessible::Name);
+        const QString where =
+                faceOf(home)->relations(QAccessible::Label).first().first->text(QAccessible::Name) +
+                u", "_s + faceOf(home)->text(QAccessible::Name);
         QVERIFY2(wasAnnounced(word->text() + u" — "_s + where),
                  qPrintable(announced().join(u"|"_s)));
         QVERIFY(faceOf(home)->text(QAccessible::Description).contains(word->text()));
