@@ -81,6 +81,14 @@ public:
         return *this;
     }
 
+    // A button answering a question ("Да", "Нет"): a screen reader says the
+    // question with it.
+    Made &replyTo(const QLabel *question)
+    {
+        m_widget->setAccessibleDescription(question->text().simplified());
+        return *this;
+    }
+
     W *get() const { return m_widget; }
     operator W *() const { return m_widget; }
     W *operator->() const { return m_widget; }

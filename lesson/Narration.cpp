@@ -59,7 +59,8 @@ bool namesTheFocus(const QLabel *label, QWidget *focus, const QString &line)
 {
     if (!focus)
         return false;
-    return label->buddy() == focus || line == nameOf(focus);
+    return label->buddy() == focus || line == nameOf(focus) ||
+            line == focus->accessibleDescription();
 }
 
 } // namespace
@@ -97,6 +98,9 @@ QString Narrator::unreadLines(QWidget *window)
 bool Narrator::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Polish:
+        ++m_madeSinceRead;
+        break;
     case QEvent::KeyPress:
     case QEvent::MouseButtonRelease:
     case QEvent::Drop:
@@ -121,11 +125,21 @@ void Narrator::schedule(QWidget *window)
 
 void Narrator::readPending()
 {
+    // A page just built has sent a screen reader an event for each of its
+    // controls; Orca drops what is not the focus while its queue is that
+    // full, so the lines wait until it has caught up.
+    const bool afterBuilding = std::exchange(m_madeSinceRead, 0) > manyMade;
     // A window under a message box waits: it is read when it is active again.
     const QList<QPointer<QWidget>> pending = std::exchange(m_pending, {});
     for (QWidget *window : pending) {
-        if (window && window->isVisible() && window->isActiveWindow())
-            Announcement::of(window)->say(unreadLines(window));
+        if (!window || !window->isVisible() || !window->isActiveWindow())
+            continue;
+        const QString lines = unreadLines(window);
+        if (afterBuilding)
+            QTimer::singleShot(catchUp, Announcement::of(window),
+                               [window, lines] { Announcement::of(window)->say(lines); });
+        else
+            Announcement::of(window)->say(lines);
     }
 }
 

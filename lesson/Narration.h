@@ -53,8 +53,14 @@ private:
     void schedule(QWidget *window);
     void readPending();
 
+    // Controls made since the last reading, beyond which it waits for a
+    // screen reader to catch up (Orca 43 keeps at most 50 events queued).
+    static constexpr int manyMade = 30;
+    static constexpr int catchUp = 700; // ms
+
     QHash<const QWidget *, QHash<const QLabel *, QString>> m_read;
     QList<QPointer<QWidget>> m_pending;
+    int m_madeSinceRead = 0;
 };
 
 } // namespace lesson::access

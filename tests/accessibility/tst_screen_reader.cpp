@@ -281,7 +281,7 @@ void ScreenReaderTest::linkOpensOntoTheSubLessonsFirstControl_data()
 }
 
 // The hub hides with the pressed link: the focus goes to the sub-lesson's
-// first control and its question is read.
+// first control, which is heard with its question, and the rest is read.
 void ScreenReaderTest::linkOpensOntoTheSubLessonsFirstControl()
 {
     QFETCH(int, topic);
@@ -300,7 +300,11 @@ void ScreenReaderTest::linkOpensOntoTheSubLessonsFirstControl()
     QCOMPARE(faceOf(focus)->text(QAccessible::Name), u"Да"_s);
     QVERIFY(focusEvents().contains(focus));
     QVERIFY(!hubLink->isVisible());
-    QTRY_VERIFY2(wasAnnounced(question), qPrintable(announced().join(u" | "_s)));
+    // The question is heard with its answer, once: not read out again.
+    QCOMPARE(faceOf(focus)->text(QAccessible::Description), question);
+    QTest::qWait(1000); // a page just built is read out late
+    QVERIFY(!announced().isEmpty());
+    QVERIFY2(!wasAnnounced(question), qPrintable(announced().join(u" | "_s)));
 }
 
 // The box of a wrong answer clears the field; the focus comes back to it
