@@ -198,6 +198,8 @@ void enterPage(QWidget *page)
 {
     if (QWidget *first = nextInChain(page, page))
         first->setFocus(Qt::TabFocusReason);
+    if (theNarrator)
+        theNarrator->readAfterOpening(page);
 }
 
 void announce(QWidget *within, const QString &text)

@@ -98,9 +98,6 @@ QString Narrator::unreadLines(QWidget *window)
 bool Narrator::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Polish:
-        ++m_madeSinceRead;
-        break;
     case QEvent::KeyPress:
     case QEvent::MouseButtonRelease:
     case QEvent::Drop:
@@ -114,6 +111,14 @@ bool Narrator::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void Narrator::readAfterOpening(QWidget *page)
+{
+    QWidget *window = page->window();
+    if (!m_pageOpened.contains(window))
+        m_pageOpened.append(window);
+    schedule(window);
+}
+
 void Narrator::schedule(QWidget *window)
 {
     if (!isNarrated(window) || m_pending.contains(window))
@@ -125,17 +130,13 @@ void Narrator::schedule(QWidget *window)
 
 void Narrator::readPending()
 {
-    // A page just built has sent a screen reader an event for each of its
-    // controls; Orca drops what is not the focus while its queue is that
-    // full, so the lines wait until it has caught up.
-    const bool afterBuilding = std::exchange(m_madeSinceRead, 0) > manyMade;
     // A window under a message box waits: it is read when it is active again.
     const QList<QPointer<QWidget>> pending = std::exchange(m_pending, {});
     for (QWidget *window : pending) {
         if (!window || !window->isVisible() || !window->isActiveWindow())
             continue;
         const QString lines = unreadLines(window);
-        if (afterBuilding)
+        if (m_pageOpened.removeAll(window) > 0)
             QTimer::singleShot(catchUp, Announcement::of(window),
                                [window, lines] { Announcement::of(window)->say(lines); });
         else

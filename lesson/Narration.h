@@ -46,6 +46,12 @@ public:
     // The words of `window` not yet read, in reading order; they count as read.
     QString unreadLines(QWidget *window);
 
+    // `page` has just opened, often built as it showed: a screen reader has
+    // been sent an event for each of its controls, and Orca drops what is not
+    // the focus while its queue is that full, so its lines are read a little
+    // later, once it has caught up.
+    void readAfterOpening(QWidget *page);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -53,14 +59,11 @@ private:
     void schedule(QWidget *window);
     void readPending();
 
-    // Controls made since the last reading, beyond which it waits for a
-    // screen reader to catch up (Orca 43 keeps at most 50 events queued).
-    static constexpr int manyMade = 30;
-    static constexpr int catchUp = 700; // ms
+    static constexpr int catchUp = 700; // ms, for Orca 43 to work through a page's events
 
     QHash<const QWidget *, QHash<const QLabel *, QString>> m_read;
     QList<QPointer<QWidget>> m_pending;
-    int m_madeSinceRead = 0;
+    QList<QPointer<QWidget>> m_pageOpened;
 };
 
 } // namespace lesson::access

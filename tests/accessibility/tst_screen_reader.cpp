@@ -273,11 +273,13 @@ void ScreenReaderTest::linkOpensOntoTheSubLessonsFirstControl_data()
     QTest::addColumn<QByteArray>("link");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("rest"); // what else the page shows
     const QString remember = u"Помнишь, что называется прилагательным?"_s;
-    QTest::newRow("topic 2, Return") << 2 << "Label2"_ba << Qt::Key_Return << remember;
-    QTest::newRow("topic 2, Space") << 2 << "Label2"_ba << Qt::Key_Space << remember;
+    QTest::newRow("topic 2, Return") << 2 << "Label2"_ba << Qt::Key_Return << remember << QString();
+    QTest::newRow("topic 2, Space") << 2 << "Label2"_ba << Qt::Key_Space << remember << QString();
     QTest::newRow("topic 9, Space")
-            << 9 << "Label99"_ba << Qt::Key_Space << u"К примерам обратимся?"_s;
+            << 9 << "Label99"_ba << Qt::Key_Space << u"К примерам обратимся?"_s
+            << u"К твёрдой разновидности относятся прилагательные с основой на твёрдый согласный"_s;
 }
 
 // The hub hides with the pressed link: the focus goes to the sub-lesson's
@@ -288,6 +290,7 @@ void ScreenReaderTest::linkOpensOntoTheSubLessonsFirstControl()
     QFETCH(QByteArray, link);
     QFETCH(Qt::Key, key);
     QFETCH(QString, question);
+    QFETCH(QString, rest);
     lesson::LessonWindow *window = open(topic);
     QVERIFY(window);
     QWidget *hubLink = window->control(link.constData());
@@ -303,7 +306,9 @@ void ScreenReaderTest::linkOpensOntoTheSubLessonsFirstControl()
     // The question is heard with its answer, once: not read out again.
     QCOMPARE(faceOf(focus)->text(QAccessible::Description), question);
     QTest::qWait(1000); // a page just built is read out late
-    QVERIFY(!announced().isEmpty());
+    QCOMPARE(announced().isEmpty(), rest.isEmpty());
+    if (!rest.isEmpty())
+        QVERIFY2(wasAnnounced(rest), qPrintable(announced().join(u" | "_s)));
     QVERIFY2(!wasAnnounced(question), qPrintable(announced().join(u" | "_s)));
 }
 
