@@ -59,7 +59,9 @@ private:
     void schedule(QWidget *window);
     void readPending();
 
-    static constexpr int catchUp = 700; // ms, for Orca 43 to work through a page's events
+    // ms: Orca 43 takes over a second to take in the events of a page of
+    // a hundred controls.
+    static constexpr int catchUp = 2000;
 
     QHash<const QWidget *, QHash<const QLabel *, QString>> m_read;
     QList<QPointer<QWidget>> m_pending;

@@ -305,10 +305,12 @@ void ScreenReaderTest::linkOpensOntoTheSubLessonsFirstControl()
     QVERIFY(!hubLink->isVisible());
     // The question is heard with its answer, once: not read out again.
     QCOMPARE(faceOf(focus)->text(QAccessible::Description), question);
-    QTest::qWait(1000); // a page just built is read out late
+    // A page just built is read out late, once a screen reader has caught up.
+    if (rest.isEmpty())
+        QTest::qWait(3000);
+    else
+        QTRY_VERIFY2(wasAnnounced(rest), qPrintable(announced().join(u" | "_s)));
     QCOMPARE(announced().isEmpty(), rest.isEmpty());
-    if (!rest.isEmpty())
-        QVERIFY2(wasAnnounced(rest), qPrintable(announced().join(u" | "_s)));
     QVERIFY2(!wasAnnounced(question), qPrintable(announced().join(u" | "_s)));
 }
 
