@@ -130,11 +130,19 @@ void Narrator::schedule(QWidget *window)
 
 void Narrator::readPending()
 {
-    // A window under a message box waits: it is read when it is active again.
     const QList<QPointer<QWidget>> pending = std::exchange(m_pending, {});
     for (QWidget *window : pending) {
+        // A window under a message box waits: it is read when it is active again.
         if (!window || !window->isVisible() || !window->isActiveWindow())
             continue;
+        // Its focus is on its way (a control holding it has just hidden): the
+        // lines wait one turn, so that the one naming the new focus is left out.
+        if (!window->focusWidget() && !m_waitedForFocus.contains(window)) {
+            m_waitedForFocus.append(window);
+            schedule(window);
+            continue;
+        }
+        m_waitedForFocus.removeAll(window);
         const QString lines = unreadLines(window);
         if (m_pageOpened.removeAll(window) > 0)
             QTimer::singleShot(catchUp, Announcement::of(window),

@@ -66,6 +66,7 @@ private:
     QHash<const QWidget *, QHash<const QLabel *, QString>> m_read;
     QList<QPointer<QWidget>> m_pending;
     QList<QPointer<QWidget>> m_pageOpened;
+    QList<QPointer<QWidget>> m_waitedForFocus;
 };
 
 } // namespace lesson::access

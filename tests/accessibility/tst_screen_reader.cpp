@@ -378,7 +378,10 @@ void ScreenReaderTest::sortingHeardToTheFinishedTopic()
     QVERIFY(!check->isVisible());
     QWidget *yes = rest->control("Button2");
     QCOMPARE(QApplication::focusWidget(), yes); // not back at the first word
-    QVERIFY(wasAnnounced(u"Замечательно! Хочешь посмотреть прилагательные по разрядам?"_s));
+    // The success line is the question "Да" answers: heard with it, once.
+    const QString success = u"Замечательно! Хочешь посмотреть прилагательные по разрядам?"_s;
+    QCOMPARE(faceOf(yes)->text(QAccessible::Description), success);
+    QVERIFY(!wasAnnounced(success));
 
     QWidget *no = rest->control("Button3");
     QVERIFY(tabTo(no, 2));

@@ -91,8 +91,11 @@ void RestWindow::buildButtons(QWidget *page, int row)
 
     const int offerLeft = lineLeft + textWidth(lineSize, question) + margin;
     m_button1 = button(page, "Button1", u"Проверить"_s).at(offerLeft, row);
-    m_button2 = button(page, "Button2", u"Да"_s).at(offerLeft, row).hidden();
-    m_button3 = button(page, "Button3", u"Нет"_s).at(offerLeft + 75 + buttonGap, row).hidden();
+    m_button2 = button(page, "Button2", u"Да"_s).at(offerLeft, row).hidden().replyTo(m_label19);
+    m_button3 = button(page, "Button3", u"Нет"_s)
+                        .at(offerLeft + 75 + buttonGap, row)
+                        .hidden()
+                        .replyTo(m_label19);
 
     // The class buttons stand in a row of equal buttons that ends where "Да"
     // did, just left of "Дальше".
