@@ -9,6 +9,8 @@
 
 #include <QAccessibleWidget>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace lesson::access {
@@ -23,120 +25,84 @@ public:
     explicit FrameFace(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
 };
 
-// A picture is an image named by what it shows.
-class PictureFace : public QAccessibleWidget
+// The face of a control the engine paints itself: its name and description
+// computed from the control's state (unless the window has set its own),
+// and at most one action of its own besides Qt's.
+class ControlFace : public QAccessibleWidget
 {
 public:
-    explicit PictureFace(Picture *picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+    struct Own {
+        std::function<QString()> name;
+        std::function<QString()> description{};
+        QString action{};
+        std::function<void()> act{};
+    };
 
-    // Named by what it shows; a label whose buddy it is labels it (Qt would
-    // take that label's words for its name too).
+    ControlFace(QWidget *control, QAccessible::Role role, Own own)
+        : QAccessibleWidget(control, role), m_own(std::move(own))
+    {}
+
     QString text(QAccessible::Text t) const override
     {
+        // A label whose buddy the control is labels it; Qt would take that
+        // label's words for its name too.
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return Picture::title(picture()->resourceName());
+            return m_own.name();
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty() &&
+            m_own.description)
+            return m_own.description();
         return QAccessibleWidget::text(t);
-    }
-
-protected:
-    Picture *picture() const { return static_cast<Picture *>(widget()); }
-};
-
-// A category picture takes words: it is labelled by its class (the label
-// whose buddy it is), its description says what it holds, and pressing it
-// places the picked word there.
-class CategoryFace : public PictureFace
-{
-public:
-    explicit CategoryFace(CategoryPicture *picture) : PictureFace(picture) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
-            return category()->spokenContents();
-        return PictureFace::text(t);
     }
     QStringList actionNames() const override
     {
-        return QStringList{pressAction()} + PictureFace::actionNames();
+        QStringList names = QAccessibleWidget::actionNames();
+        if (m_own.act)
+            names.prepend(m_own.action);
+        return names;
     }
     void doAction(const QString &action) override
     {
-        if (action == pressAction())
-            category()->placePickedWord();
+        if (m_own.act && action == m_own.action)
+            m_own.act();
         else
-            PictureFace::doAction(action);
+            QAccessibleWidget::doAction(action);
     }
 
 private:
-    CategoryPicture *category() const { return static_cast<CategoryPicture *>(widget()); }
+    Own m_own;
 };
 
 // A drag word is a button that picks the word up; whether it is picked is
 // its checked state and its description.
-class WordFace : public QAccessibleWidget
+class WordFace : public ControlFace
 {
 public:
-    explicit WordFace(DragWord *word) : QAccessibleWidget(word, QAccessible::Button) {}
+    explicit WordFace(DragWord *word)
+        : ControlFace(word, QAccessible::Button,
+                      {.name = [word] { return word->text().simplified(); },
+                       .description =
+                               [word] { return word->isPicked() ? u"взято"_s : u"можно взять"_s; },
+                       .action = toggleAction(),
+                       .act = [word] { word->setPicked(!word->isPicked()); }}),
+          m_word(word)
+    {}
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return word()->text().simplified();
-        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
-            return word()->isPicked() ? u"взято"_s : u"можно взять"_s;
-        return QAccessibleWidget::text(t);
-    }
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = ControlFace::state();
         s.checkable = true;
-        s.checked = word()->isPicked();
+        s.checked = m_word->isPicked();
         return s;
     }
-    QStringList actionNames() const override
-    {
-        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &action) override
-    {
-        if (action == toggleAction())
-            word()->setPicked(!word()->isPicked());
-        else
-            QAccessibleWidget::doAction(action);
-    }
 
 private:
-    DragWord *word() const { return static_cast<DragWord *>(widget()); }
+    DragWord *m_word;
 };
 
-// A hub link is a link that opens its sub-lesson.
-class LinkFace : public QAccessibleWidget
+QString titleOf(const Picture *picture)
 {
-public:
-    explicit LinkFace(HoverLink *link) : QAccessibleWidget(link, QAccessible::Link) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return link()->text().simplified();
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            Q_EMIT link()->clicked();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-private:
-    HoverLink *link() const { return static_cast<HoverLink *>(widget()); }
-};
+    return Picture::title(picture->resourceName());
+}
 
 // What the window says is a notification: a screen reader speaks it as it shows.
 class AnnouncementFace : public QAccessibleWidget
@@ -159,14 +125,32 @@ QAccessibleInterface *faceFor(const QString &className, QObject *object)
     // Called for each class of the object's hierarchy, most derived first.
     if (className == u"lesson::LessonWindow")
         return new FrameFace(static_cast<QWidget *>(object));
-    if (className == u"lesson::CategoryPicture")
-        return new CategoryFace(static_cast<CategoryPicture *>(object));
-    if (className == u"lesson::Picture")
-        return new PictureFace(static_cast<Picture *>(object));
+    // A picture is an image named by what it shows. A category picture takes
+    // words: it is labelled by its class, its description says what it
+    // holds, and pressing it places the picked word there.
+    if (className == u"lesson::CategoryPicture") {
+        auto *picture = static_cast<CategoryPicture *>(object);
+        return new ControlFace(picture, QAccessible::Graphic,
+                               {.name = [picture] { return titleOf(picture); },
+                                .description = [picture] { return picture->spokenContents(); },
+                                .action = QAccessibleActionInterface::pressAction(),
+                                .act = [picture] { picture->placePickedWord(); }});
+    }
+    if (className == u"lesson::Picture") {
+        auto *picture = static_cast<Picture *>(object);
+        return new ControlFace(picture, QAccessible::Graphic,
+                               {.name = [picture] { return titleOf(picture); }});
+    }
     if (className == u"lesson::DragWord")
         return new WordFace(static_cast<DragWord *>(object));
-    if (className == u"lesson::HoverLink")
-        return new LinkFace(static_cast<HoverLink *>(object));
+    // A hub link is a link that opens its sub-lesson.
+    if (className == u"lesson::HoverLink") {
+        auto *link = static_cast<HoverLink *>(object);
+        return new ControlFace(link, QAccessible::Link,
+                               {.name = [link] { return link->text().simplified(); },
+                                .action = QAccessibleActionInterface::pressAction(),
+                                .act = [link] { Q_EMIT link->clicked(); }});
+    }
     if (className == u"lesson::access::Announcement")
         return new AnnouncementFace(static_cast<Announcement *>(object));
     return nullptr;
