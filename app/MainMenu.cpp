@@ -87,6 +87,10 @@ void MainMenu::buildPanel()
                              .at(entry.tickLeft, entry.tickTop)
                              .size(34, 35)
                              .hidden();
+        // A finished topic's button is disabled and out of the tab chain; its
+        // tick takes its place there, and says what it marks.
+        topic.tick->setFocusPolicy(Qt::TabFocus);
+        topic.tick->setAccessibleName(u"%1 — тема пройдена"_s.arg(entry.caption.trimmed()));
         connect(topic.button, &QAbstractButton::clicked, this, [&topic] {
             if (topic.open)
                 topic.open();
@@ -119,6 +123,7 @@ lesson::Picture *MainMenu::topicTick(int topic) const
 
 void MainMenu::markFinished(int topic)
 {
+    // Shown first: the button loses the focus as it is disabled, and hands it on to the tick.
     topicTick(topic)->show();
     topicButton(topic)->setEnabled(false);
 }

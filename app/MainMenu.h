@@ -25,7 +25,9 @@ public:
     lesson::SkinButton *topicButton(int topic) const;
     lesson::Picture *topicTick(int topic) const;
 
-    // The completion mark's part on the menu: the tick shown, the button disabled.
+    // The completion mark's part on the menu: the tick shown, the button
+    // disabled. The tick takes the button's place in the tab chain and is
+    // heard as the topic finished.
     void markFinished(int topic);
 
 protected:

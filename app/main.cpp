@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     platform::preferX11UnderWayland();
     QApplication app(argc, argv);
     lesson::look::applyTo(app);
-    lesson::access::nameControlsAsTheyShow(app);
+    lesson::access::install(app);
     QApplication::setWindowIcon(QIcon(lesson::Picture::load(u"app_icon.png"_s)));
 
     WindowSet windows;

@@ -1,17 +1,22 @@
 #include "Accessibility.h"
 
+#include "AccessibleFaces.h"
 #include "DragDrop.h"
 #include "Hub.h"
+#include "Narration.h"
 #include "Picture.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -19,36 +24,47 @@ namespace lesson::access {
 
 namespace {
 
-// A label's text as it is read: runs of blanks left for fields are one blank.
-QString spoken(const QString &text)
+Narrator *theNarrator = nullptr;
+
+bool isField(const QWidget *w)
 {
-    return text.simplified();
+    if (qobject_cast<const QLineEdit *>(w))
+        return !qobject_cast<const QComboBox *>(w->parentWidget()); // a drop-down's own box
+    return qobject_cast<const QComboBox *>(w);
 }
 
-bool standsInSentence(const QWidget *control, const QLabel *label)
+// A label naming `w` as its buddy, among its siblings.
+const QLabel *buddyOf(const QWidget *w)
 {
-    const QRect there = label->geometry();
-    const QPoint centre = control->geometry().center();
-    return there.contains(centre);
+    const QWidget *parent = w->parentWidget();
+    if (!parent)
+        return nullptr;
+    const auto labels = parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    const auto it = std::find_if(labels.cbegin(), labels.cend(),
+                                 [w](const QLabel *l) { return l->buddy() == w; });
+    return it == labels.cend() ? nullptr : *it;
 }
 
 // The sentence a field is laid into, or failing that the prompt to its left on
-// its line, or the line just above it: the words a sighted pupil reads with it.
-const QLabel *wordsOf(const QWidget *control)
+// its line, or the line just above it: the words a sighted pupil reads with
+// it. While the field is in view, a label a later step reveals is not read.
+QLabel *wordsBeside(const QWidget *control)
 {
-    const QWidget *parent = control->parentWidget();
+    const bool inView = !control->isHidden();
+    QWidget *parent = control->parentWidget();
     if (!parent)
         return nullptr;
     const QRect at = control->geometry();
-    const QLabel *left = nullptr;
-    const QLabel *above = nullptr;
+    QLabel *left = nullptr;
+    QLabel *above = nullptr;
     const auto labels = parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-    for (const QLabel *label : labels) {
-        if (label->text().trimmed().isEmpty() || qobject_cast<const DragWord *>(label))
+    for (QLabel *label : labels) {
+        if ((inView && label->isHidden()) || label->text().trimmed().isEmpty() ||
+            qobject_cast<const DragWord *>(label) || qobject_cast<const HoverLink *>(label))
             continue;
-        if (standsInSentence(control, label))
-            return label;
         const QRect r = label->geometry();
+        if (r.contains(at.center()))
+            return label;
         const bool sameLine = r.top() < at.bottom() && r.bottom() > at.top();
         if (sameLine && r.right() <= at.left() + 2 &&
             (!left || r.right() > left->geometry().right()))
@@ -60,27 +76,68 @@ const QLabel *wordsOf(const QWidget *control)
     return left ? left : above;
 }
 
-QString nameFor(QWidget *control)
+// A field its builder could not name (it lies beside its words, not in
+// them) is named as it shows, by the words beside it then in view.
+void nameFromWordsBeside(QWidget *field)
 {
-    if (auto *picture = qobject_cast<Picture *>(control))
-        return Picture::title(picture->resourceName());
-    if (auto *word = qobject_cast<QLabel *>(control))
-        return spoken(word->text());
-    const QLabel *words = wordsOf(control);
-    return words ? spoken(words->text()) : QString();
+    if (!field->accessibleName().isEmpty() || buddyOf(field))
+        return;
+    QLabel *words = wordsBeside(field);
+    if (!words)
+        return;
+    if (!words->buddy())
+        words->setBuddy(field); // the relation too, which drop-downs need
+    else
+        field->setAccessibleName(words->text().simplified());
 }
 
-bool needsName(QWidget *widget)
+bool takesTabFocus(const QWidget *w)
 {
-    if (!widget->accessibleName().isEmpty())
-        return false;
-    if (qobject_cast<QLineEdit *>(widget))
-        return !qobject_cast<QComboBox *>(widget->parentWidget()); // a drop-down's own box
-    return qobject_cast<QComboBox *>(widget) || qobject_cast<Picture *>(widget) ||
-            qobject_cast<DragWord *>(widget) || qobject_cast<HoverLink *>(widget);
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy() && !qobject_cast<const QComboBox *>(w->parentWidget());
 }
 
-class Namer : public QObject
+QRect inWindow(const QWidget *w)
+{
+    return {w->mapTo(w->window(), QPoint()), w->size()};
+}
+
+// Whether `a` comes before `b` in reading order: on a line above, or on its
+// line to its left.
+bool liesBefore(const QWidget *a, const QWidget *b)
+{
+    const QRect ra = inWindow(a), rb = inWindow(b);
+    if (ra.bottom() <= rb.top())
+        return true;
+    const bool sameLine = ra.top() < rb.bottom() && ra.bottom() > rb.top();
+    return sameLine && ra.right() <= rb.left();
+}
+
+enum class Round { No, Yes };
+
+// The first control after `from` in the tab chain (the order the form was
+// built in) that lies inside `area` and takes the focus; past the window's
+// last control only if asked to go round.
+QWidget *nextInChain(QWidget *from, const QWidget *area, Round round = Round::No)
+{
+    const QWidget *window = from->window();
+    for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w == window && round == Round::No)
+            break;
+        if (area->isAncestorOf(w) && takesTabFocus(w))
+            return w;
+    }
+    return nullptr;
+}
+
+bool holdsFocus(const QWidget *w, const QWidget *focus)
+{
+    return focus && (focus == w || w->isAncestorOf(focus));
+}
+
+// Watches the whole application for the moments a screen reader needs: a
+// field showing without a name, and the control with the focus hiding.
+class Watcher : public QObject
 {
 public:
     using QObject::QObject;
@@ -88,20 +145,81 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Polish && watched->isWidgetType()) {
-            auto *widget = static_cast<QWidget *>(watched);
-            if (needsName(widget))
-                widget->setAccessibleName(nameFor(widget));
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (isField(w))
+                nameFromWordsBeside(w);
+        } else if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            keepFocusOnHide(static_cast<QWidget *>(watched));
         }
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Qt would pass the focus along the tab chain and round it, back to the
+    // first control. It goes on at once to the next control in view, as when
+    // a step shows the next field before hiding its button, and round the
+    // chain only to one that does not lie before the hidden one; otherwise
+    // once the step is over, when what it shows after hiding is in view too.
+    static void keepFocusOnHide(QWidget *hidden)
+    {
+        QWidget *window = hidden->window();
+        if (hidden->isWindow() || !hidden->isHidden() || !window->isVisible() ||
+            !holdsFocus(hidden, window->focusWidget()))
+            return;
+        QWidget *next = nextInChain(hidden, window);
+        if (!next) {
+            next = nextInChain(hidden, window, Round::Yes);
+            if (next && liesBefore(next, hidden))
+                next = nullptr;
+        }
+        if (next) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        window->focusWidget()->clearFocus();
+        passFocusOn(hidden);
     }
 };
 
 } // namespace
 
-void nameControlsAsTheyShow(QApplication &app)
+void install(QApplication &app)
 {
-    app.installEventFilter(new Namer(&app));
+    if (theNarrator)
+        return;
+    QAccessible::installFactory(&faceFor);
+    app.installEventFilter(new Watcher(&app));
+    theNarrator = new Narrator(&app);
+    app.installEventFilter(theNarrator);
+}
+
+void enterPage(QWidget *page, QWidget *first)
+{
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+    if (theNarrator)
+        theNarrator->readAfterOpening(page);
+}
+
+void announce(QWidget *within, const QString &text)
+{
+    Announcement::of(within)->say(text);
+}
+
+void passFocusOn(QWidget *hidden)
+{
+    // Once the change is over: it may show the control that comes next.
+    QWidget *window = hidden->window();
+    QTimer::singleShot(0, window, [window, hidden = QPointer<QWidget>(hidden)] {
+        QWidget *focus = window->focusWidget();
+        if (!hidden || (focus && takesTabFocus(focus)))
+            return;
+        // Nothing after it: the step revealed something built earlier, such
+        // as a table under a question made after the tables.
+        if (QWidget *next = nextInChain(hidden, window, Round::Yes))
+            next->setFocus(Qt::TabFocusReason); // as Tab would: a prompt selected, typed over
+    });
 }
 
 QString nameOf(QWidget *control)
@@ -109,8 +227,35 @@ QString nameOf(QWidget *control)
     control->ensurePolished();
     if (!control->accessibleName().isEmpty())
         return control->accessibleName();
+    if (const QLabel *buddy = buddyOf(control))
+        return buddy->text().simplified();
+    // A field not shown yet is named when it shows; until then, as it would be.
+    if (isField(control)) {
+        const QLabel *words = wordsBeside(control);
+        return words ? words->text().simplified() : QString();
+    }
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
-    return face ? face->text(QAccessible::Name) : QString();
+    return face ? face->text(QAccessible::Name).simplified() : QString();
+}
+
+QString asWords(const QString &caption)
+{
+    // Letters with a blank between each, words with two or more.
+    const QStringList words = caption.trimmed().split(u"  "_s, Qt::SkipEmptyParts);
+    const bool spacedOut = std::all_of(words.cbegin(), words.cend(), [](const QString &w) {
+        const QString t = w.trimmed();
+        for (qsizetype i = 1; i < t.size(); i += 2) {
+            if (t.at(i) != u' ')
+                return false;
+        }
+        return t.size() > 2;
+    });
+    if (!spacedOut || words.isEmpty())
+        return caption;
+    QStringList joined;
+    for (const QString &w : words)
+        joined.append(w.trimmed().remove(u' '));
+    return joined.join(u' ');
 }
 
 void paintFocusFrame(QWidget *control)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include <QString>
 
 class QApplication;
 class QWidget;
@@ -8,14 +8,33 @@ class QWidget;
 // What the program gives pupils who use a screen reader or the keyboard only.
 namespace lesson::access {
 
-// Names every lesson control for screen readers as it is first shown, from the
-// lesson's own words: a field or drop-down by the sentence or prompt it stands
-// in, a picture by what it shows (the title of its drawing), a word by its text.
-// A name the window has set itself is kept. Installed once, by look::applyTo.
-void nameControlsAsTheyShow(QApplication &app);
+// Installed once at start: the accessible faces of the engine's own controls,
+// the lines read out as they appear, the focus kept on a visible control when
+// the one holding it hides, and a name for each field that has none from its
+// builder, taken from the words beside it that the pupil can see. Done by
+// look::applyTo; a second call does nothing.
+void install(QApplication &app);
 
-// The name a screen reader gives `control` (buttons and labels by their text).
+// A page has just opened: the focus goes to `first` (if any), so that a
+// screen reader says it; the page's lines are read out after it.
+void enterPage(QWidget *page, QWidget *first);
+
+// Says `text` in the window of `within`, at once.
+void announce(QWidget *within, const QString &text);
+
+// `hidden` has just hidden with the focus: once the change is over (which
+// may show what comes next), unless a visible control has taken it, the
+// focus goes to the next control in view along the tab chain (round to the
+// window's first only when none follows), never to a hidden one. Every hide
+// of the focused control does this by itself.
+void passFocusOn(QWidget *hidden);
+
+// The name a screen reader gives `control`.
 QString nameOf(QWidget *control);
+
+// A caption spaced out letter by letter ("З а к р ы т ь") as the word it spells;
+// any other text as it is.
+QString asWords(const QString &caption);
 
 // Draws the keyboard focus frame on a control that paints itself.
 void paintFocusFrame(QWidget *control);

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "Accessibility.h"
+
 #include <QApplication>
 #include <QCompleter>
 #include <QTextLayout>
@@ -75,7 +77,10 @@ Made<OkButton> okButton(QWidget *parent, const char *name)
 Made<SkinButton> skinButton(QWidget *parent, const char *name, const QString &caption,
                             const QColor &hoverTint)
 {
-    return Made<SkinButton>(named(new SkinButton(parent, caption, hoverTint), name));
+    auto *b = named(new SkinButton(parent, caption, hoverTint), name);
+    if (const QString words = access::asWords(caption); words != caption)
+        b->setAccessibleName(words);
+    return Made<SkinButton>(b);
 }
 
 Made<QCheckBox> checkBox(QWidget *parent, const char *name, const QString &caption)
@@ -241,6 +246,11 @@ void placeOver(QLabel *sentence, qsizetype index, QWidget *overlay, int dy)
     const QPoint origin = sentence->geometry().topLeft() + sentence->contentsRect().topLeft();
     overlay->move(origin + inLabel.toPoint() + QPoint(0, dy));
     overlay->raise();
+    // A field laid into a sentence is named by it, and labelled by it for a
+    // screen reader (a drop-down's name reaches one only so).
+    if ((qobject_cast<QLineEdit *>(overlay) || qobject_cast<QComboBox *>(overlay)) &&
+        !sentence->buddy())
+        sentence->setBuddy(overlay);
 }
 
 void placeOver(QLabel *sentence, const QString &anchor, QWidget *overlay, int dy)

@@ -81,6 +81,14 @@ public:
         return *this;
     }
 
+    // A button answering a question ("Да", "Нет"): a screen reader says the
+    // question with it.
+    Made &replyTo(const QLabel *question)
+    {
+        m_widget->setAccessibleDescription(question->text().simplified());
+        return *this;
+    }
+
     W *get() const { return m_widget; }
     operator W *() const { return m_widget; }
     W *operator->() const { return m_widget; }
@@ -106,6 +114,7 @@ Made<QLineEdit> edit(QWidget *parent, const char *name, int width);
 // A standard 75 x 25 push button with a hand cursor.
 Made<QPushButton> button(QWidget *parent, const char *name, const QString &caption);
 Made<OkButton> okButton(QWidget *parent, const char *name);
+// A caption spaced out letter by letter is read as the word it spells.
 Made<SkinButton> skinButton(QWidget *parent, const char *name, const QString &caption,
                             const QColor &hoverTint);
 Made<QCheckBox> checkBox(QWidget *parent, const char *name, const QString &caption);
@@ -138,7 +147,8 @@ Made<QLabel> wordOver(QLabel *sentence, const char *name, const QString &word);
 // Lays `overlay` over the text of `sentence` so that it starts exactly where
 // the character at `index` is drawn (found from the font's metrics, so the
 // sentence still reads as one with any font). `index` may point at a word to
-// cover or at a gap of blanks left for a field.
+// cover or at a gap of blanks left for a field; the first field laid into a
+// sentence becomes its buddy, named and labelled by it.
 void placeOver(QLabel *sentence, qsizetype index, QWidget *overlay, int dy = 0);
 // The same, at the first occurrence of `anchor` in the sentence's text.
 void placeOver(QLabel *sentence, const QString &anchor, QWidget *overlay, int dy = 0);

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -38,14 +39,29 @@ void DragWord::setPicked(bool picked)
 {
     if (picked == m_picked)
         return;
+    change(picked);
+    access::announce(this, (picked ? u"Взято: %1"_s : u"Положено обратно: %1"_s).arg(text()));
+}
+
+void DragWord::putDownUnheard()
+{
+    if (m_picked)
+        change(false);
+}
+
+void DragWord::change(bool picked)
+{
     if (picked) {
         if (DragWord *other = pickedIn(window()))
-            other->setPicked(false);
+            other->change(false);
         setFocus(Qt::OtherFocusReason);
     }
     m_picked = picked;
-    setAccessibleDescription(picked ? u"взято"_s : QString());
     update();
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(this, checked);
+    QAccessible::updateAccessibility(&event);
 }
 
 DragWord *DragWord::pickedIn(const QWidget *window)
@@ -136,7 +152,7 @@ void CategoryPicture::dropEvent(QDropEvent *event)
     auto *word = qobject_cast<DragWord *>(event->source());
     if (!word || word->window() != window())
         return;
-    count(word->categoryCode());
+    take(word);
     event->acceptProposedAction();
 }
 
@@ -160,16 +176,40 @@ void CategoryPicture::placePickedWord()
     DragWord *word = DragWord::pickedIn(window());
     if (!word)
         return;
-    count(word->categoryCode());
-    word->setPicked(false);
+    word->putDownUnheard(); // what is heard is where it went
+    take(word);
 }
 
-void CategoryPicture::count(const QString &droppedCode)
+void CategoryPicture::take(const DragWord *word)
 {
-    if (droppedCode == m_code && !m_code.isEmpty())
+    if (word->categoryCode() == m_code && !m_code.isEmpty())
         ++m_right;
     else
         ++m_wrong;
+    m_held.append(word->text());
+    access::announce(this, u"%1 — %2"_s.arg(word->text(), spokenName()));
+}
+
+void CategoryPicture::resetCounters()
+{
+    m_right = m_wrong = 0;
+    m_held.clear();
+}
+
+QString CategoryPicture::spokenName() const
+{
+    const QString shown = Picture::title(resourceName());
+    const auto labels = parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    for (const QLabel *label : labels) {
+        if (label->buddy() == this)
+            return label->text().simplified() + u", "_s + shown;
+    }
+    return shown;
+}
+
+QString CategoryPicture::spokenContents() const
+{
+    return m_held.isEmpty() ? u"пусто"_s : u"лежат: "_s + m_held.join(u", "_s);
 }
 
 DragSorting::DragSorting(QAbstractButton *button, QList<CategoryPicture *> pictures,

@@ -24,6 +24,7 @@ public:
     QString categoryCode() const { return m_code; }
 
     bool isPicked() const { return m_picked; }
+    // Picks the word up or puts it down, and says so to a screen reader.
     void setPicked(bool picked);
     // The word picked up in `window`, if any.
     static DragWord *pickedIn(const QWidget *window);
@@ -36,6 +37,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend class CategoryPicture;
+    void change(bool picked);
+    // Placed on a picture, which says so.
+    void putDownUnheard();
+
     QString m_code;
     bool m_pressed = false;
     bool m_picked = false;
@@ -43,7 +49,8 @@ private:
 
 // A picture that accepts every drag and counts the words of its own window
 // dropped on it: right when the word's code equals its own, wrong otherwise.
-// Nothing is shown.
+// Nothing is shown; a screen reader hears each word placed, and the picture
+// names its class (the label whose buddy it is) and the words it holds.
 class CategoryPicture : public Picture
 {
     Q_OBJECT
@@ -54,7 +61,15 @@ public:
     QString categoryCode() const { return m_code; }
     int rightDrops() const { return m_right; }
     int wrongDrops() const { return m_wrong; }
-    void resetCounters() { m_right = m_wrong = 0; }
+    void resetCounters();
+
+    // The window's picked word placed here, as by a drop; nothing if none is picked.
+    void placePickedWord();
+
+    // For a screen reader: the class and the picture ("притяжательные,
+    // Корзинка"), said when a word is placed, and the words it holds.
+    QString spokenName() const;
+    QString spokenContents() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -65,12 +80,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void count(const QString &droppedCode);
-    void placePickedWord();
+    void take(const DragWord *word);
 
     QString m_code;
     int m_right = 0;
     int m_wrong = 0;
+    QStringList m_held;
 };
 
 // The check of a sorting exercise, judged only by the totals: exactly the

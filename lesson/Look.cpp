@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include "Accessibility.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -54,6 +56,9 @@ void applyTo(QApplication &app)
     systemFont.setBold(false);
     for (const char *className : {"QPushButton", "QMessageBox", "QMenuBar", "QMenu"})
         app.setFont(systemFont, className);
+    // Where the focus goes when a control hides, and what a screen reader
+    // hears, are part of how every lesson behaves.
+    access::install(app);
 }
 
 // Each widget's own roles, so that colouring a panel leaves the fields and

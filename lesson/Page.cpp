@@ -1,5 +1,6 @@
 #include "Page.h"
 
+#include "Accessibility.h"
 #include "Effects.h"
 #include "LessonWindow.h"
 #include "OkButton.h"
@@ -7,14 +8,6 @@
 namespace lesson {
 
 namespace {
-
-// The one place the focus is given to an opened page; the screen reader's
-// announcement of it belongs here too.
-void focusOnOpening(QWidget *control)
-{
-    if (control)
-        focus(control);
-}
 
 // The first control of `page`, in the window's tab chain, that can take the
 // focus now. The page's OK button is its way out, not a start; Enter presses
@@ -48,8 +41,10 @@ void openPanel(QWidget *panel, Opening how, QWidget *beneath, QSize windowSize)
         if (beneath->isAncestorOf(panel))
             uncover(panel);
     }
+    // The one place the focus is given to an opened page, so that a screen
+    // reader says it, and its lines are read out after it.
     auto *page = qobject_cast<Page *>(panel);
-    focusOnOpening(page ? page->firstControl() : firstFocusable(panel));
+    access::enterPage(panel, page ? page->firstControl() : firstFocusable(panel));
 }
 
 } // namespace

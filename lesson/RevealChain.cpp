@@ -21,9 +21,10 @@ void revealChain(const QList<ChainLink> &links, const QList<QWidget *> &shownAtE
             for (QWidget *w : next)
                 w->show();
             // With nothing else shown to pass it to, the button kept the focus
-            // out of sight, where a key would press it again: the next button
-            // takes it, so the keyboard walks on through the list.
-            if (button->window()->focusWidget() == button) {
+            // out of sight, where a key would press it again, or let it go:
+            // the next button takes it, so the keyboard walks on through the list.
+            QWidget *focused = button->window()->focusWidget();
+            if (!focused || focused == button) {
                 const auto taker = std::find_if(next.cbegin(), next.cend(), [](QWidget *w) {
                     return w->focusPolicy() & Qt::TabFocus;
                 });

@@ -9,6 +9,7 @@ packages=(
     libgl-dev libjpeg-dev
     fonts-dejavu-core fonts-liberation2
     xvfb xauth xdotool
+    dbus dbus-bin at-spi2-core
     clang-format clang-tidy
     dpkg-dev file lintian desktop-file-utils appstream
 )

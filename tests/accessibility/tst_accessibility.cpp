@@ -67,7 +67,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         lesson::look::applyTo(*qApp);
-        lesson::access::nameControlsAsTheyShow(*qApp);
+        lesson::access::install(*qApp);
     }
     void init() { windows = std::make_unique<WindowSet>(); }
     void cleanup()

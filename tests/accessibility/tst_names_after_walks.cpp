@@ -68,7 +68,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         lesson::look::applyTo(*qApp);
-        lesson::access::nameControlsAsTheyShow(*qApp);
+        lesson::access::install(*qApp);
     }
     void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
 

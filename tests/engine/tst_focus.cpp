@@ -95,6 +95,9 @@ void FocusTest::hidingWithoutPassingLeavesNoFocus()
     QVERIFY(!window->checkButton->isVisible());
     QCOMPARE(QApplication::focusWidget(), nullptr);
     QVERIFY(!window->nextField->hasSelectedText());
+    // Nor once the change is over: the lesson shows the next field unfocused.
+    QTest::qWait(20);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
 
     // Hiding a control that has no focus leaves the focus where it is.
     window->lowerField->setFocus();

@@ -45,7 +45,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         lesson::look::applyTo(*qApp);
-        lesson::access::nameControlsAsTheyShow(*qApp);
+        lesson::access::install(*qApp);
     }
     void init() { pupil = std::make_unique<Pupil>(); }
     void cleanup() { pupil.reset(); }

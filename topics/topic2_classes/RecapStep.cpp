@@ -30,9 +30,9 @@ RecapStep addRecapStep(QWidget *page, const RecapNames &n, QWidget *wrongPicture
 {
     RecapStep r{};
     r.question = label(page, n.question, u"Помнишь, что называется прилагательным?"_s).at(16, 28);
-    r.yes = button(page, n.yes, u"Да"_s);
+    r.yes = button(page, n.yes, u"Да"_s).replyTo(r.question);
     placeRightOf(r.yes, r.question, 16);
-    r.no = button(page, n.no, u"Нет"_s);
+    r.no = button(page, n.no, u"Нет"_s).replyTo(r.question);
     placeRightOf(r.no, r.yes, 8);
 
     r.prompt = label(page, n.prompt, u"Пиши..."_s).at(16, 52).colour(Qt::red).hidden();

@@ -118,7 +118,8 @@ Built buildForms(QWidget *page)
         built.pictures.append(picture);
         label(page, f.captionLabel, f.caption.toString())
                 .colour(f.captionColour)
-                .at(pictureColumn, top + pictureSize.height() + 2);
+                .at(pictureColumn, top + pictureSize.height() + 2)
+                ->setBuddy(picture); // the picture's class, for a screen reader
 
         // The results lie on the picture, one under another, centred.
         QList<QLabel *> results;

@@ -78,6 +78,7 @@ void RestWindow::buildPictures(QWidget *page)
                                   .size(place.width(), place.height()));
         QLabel *name = label(page, c.nameLabel, c.name.toString()).font(lineSize).colour(c.colour);
         name->move(place.center().x() - name->width() / 2, place.bottom() + 2);
+        name->setBuddy(m_pictures.last()); // the picture's class, for a screen reader
     }
 }
 
@@ -94,9 +95,12 @@ void RestWindow::buildButtons(QWidget *page, int row)
 
     const int offerLeft = lineLeft + textWidth(lineSize, question) + margin;
     m_sortCheck = button(page, "Button1", u"Проверить"_s).at(offerLeft, row);
-    m_reviewOffer = button(page, "Button2", u"Да"_s).at(offerLeft, row).hidden();
-    m_declineOrNext =
-            button(page, "Button3", u"Нет"_s).at(offerLeft + 75 + buttonGap, row).hidden();
+    m_reviewOffer =
+            button(page, "Button2", u"Да"_s).at(offerLeft, row).hidden().replyTo(m_messageLine);
+    m_declineOrNext = button(page, "Button3", u"Нет"_s)
+                              .at(offerLeft + 75 + buttonGap, row)
+                              .hidden()
+                              .replyTo(m_messageLine);
 
     // The class buttons stand in a row of equal buttons that ends where "Да"
     // did, just left of "Дальше".

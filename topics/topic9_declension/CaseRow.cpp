@@ -38,6 +38,9 @@ CaseRow::CaseRow(QWidget *page, const CaseAnswer &a, const RowStyle &style)
 {
     if (a.button)
         m_button = lesson::button(page, a.button, u"Проверить"_s).hidden();
+    // The row's two fields, told apart for a screen reader.
+    m_question->setAccessibleName(a.rowLabel + u" — вопрос"_s);
+    m_form->setAccessibleName(a.rowLabel + u" — прилагательное"_s);
 }
 
 void CaseRow::layOut(QPoint at, int fieldsLeft, int formWidth)

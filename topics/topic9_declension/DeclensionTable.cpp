@@ -34,8 +34,8 @@ DeclensionTable::DeclensionTable(QWidget *page, const DeclensionTableData &d,
     m_list = choice(page, d.list, d.plural ? numbers : genders, d.startText, 130)
                      .colour(d.plural ? look::fuchsia : Qt::red);
     m_list->move(at.x() + m_choiceLabel->width(), choiceTop);
-    // Named here: the list is placed after it is made, too late for the engine's naming.
-    m_list->setAccessibleName(m_choiceLabel->text().trimmed());
+    // Its prompt labels it: a name set on an editable list does not reach a screen reader.
+    m_choiceLabel->setBuddy(m_list);
     m_choiceLabel->move(at.x(), choiceTop + (m_list->height() - m_choiceLabel->height()) / 2);
     m_choiceButton = button(page, d.choiceButton, u"Проверить"_s);
     placeRightOf(m_choiceButton, m_list, 8);

@@ -52,7 +52,7 @@ void KindLesson::build()
     if (d.question) {
         QLabel *question =
                 label(this, d.question, d.questionText).colour(Qt::red).at(margin, top + 4);
-        QPushButton *yes = button(this, d.questionYes, u"Да"_s);
+        QPushButton *yes = button(this, d.questionYes, u"Да"_s).replyTo(question);
         placeRightOf(yes, question);
         reveal(yes, [question, yes, first = tables.first()] {
             first.reveal();

@@ -1,0 +1,426 @@
+// What a screen reader is given: the accessible tree of every window (roles,
+// names, relations, states) and the events it receives as a pupil works with
+// the keyboard alone (where the focus lands, what is announced).
+
+#include "Accessibility.h"
+#include "DragDrop.h"
+#include "Driver.h"
+#include "Hub.h"
+#include "LessonWindow.h"
+#include "Look.h"
+#include "MainMenu.h"
+#include "Picture.h"
+#include "SkinButton.h"
+#include "WindowSet.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using lesson::CategoryPicture;
+using lesson::DragWord;
+
+namespace {
+
+struct Heard {
+    QAccessible::Event type;
+    QPointer<QObject> object;
+    QString name;
+};
+
+// Every event a screen reader would receive, with the name it would read.
+QList<Heard> heard;
+
+void record(QAccessibleEvent *event)
+{
+    QAccessibleInterface *face = event->accessibleInterface();
+    heard.append(
+            {event->type(), event->object(), face ? face->text(QAccessible::Name) : QString()});
+}
+
+// What was announced (a notification shown), in order.
+QStringList announced()
+{
+    QStringList said;
+    for (const Heard &h : std::as_const(heard)) {
+        if (h.type != QAccessible::ObjectShow || !h.object)
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(h.object);
+        if (face && face->role() == QAccessible::Notification)
+            said.append(h.name);
+    }
+    return said;
+}
+
+bool wasAnnounced(const QString &words)
+{
+    const QStringList said = announced();
+    return std::any_of(said.cbegin(), said.cend(),
+                       [&](const QString &s) { return s.contains(words); });
+}
+
+// The controls that received the focus event, in order.
+QList<QObject *> focusEvents()
+{
+    QList<QObject *> focused;
+    for (const Heard &h : std::as_const(heard)) {
+        if (h.type == QAccessible::Focus)
+            focused.append(h.object);
+    }
+    return focused;
+}
+
+QAccessibleInterface *faceOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+void press(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
+    // What a change does once it is over (the focus passed on, the lines
+    // read) runs as the program goes back to its event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+bool tabTo(QWidget *target, int mostPresses = 40)
+{
+    for (int i = 0; i < mostPresses && QApplication::focusWidget() != target; ++i)
+        press(Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+bool isField(const QWidget *w)
+{
+    if (qobject_cast<const QLineEdit *>(w))
+        return !qobject_cast<const QComboBox *>(w->parentWidget());
+    return qobject_cast<const QComboBox *>(w);
+}
+
+} // namespace
+
+class ScreenReaderTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        lesson::look::applyTo(*qApp);
+        // Under X with an accessibility bus, as a desktop with a screen
+        // reader has (headless Qt delivers no accessibility events); the
+        // handler takes the events in the bridge's place.
+        QAccessible::installUpdateHandler(&record);
+        QTRY_VERIFY(QAccessible::isActive());
+    }
+    void init()
+    {
+        windows = std::make_unique<WindowSet>();
+        windows->start();
+        windows->mainMenu()->activateWindow(); // no window manager here does it
+        QVERIFY(QTest::qWaitForWindowActive(windows->mainMenu()));
+        heard.clear();
+    }
+    void cleanup()
+    {
+        windows.reset();
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void treeOfEveryWindow_data();
+    void treeOfEveryWindow();
+    void taskHeardOnceWhenAWindowOpens_data();
+    void taskHeardOnceWhenAWindowOpens();
+    void linkOpensOntoTheSubLessonsFirstControl_data();
+    void linkOpensOntoTheSubLessonsFirstControl();
+    void wrongAnswerReturnsTheFocusToTheField();
+    void sortingHeardToTheFinishedTopic();
+    void captionsReadAsWords_data();
+    void captionsReadAsWords();
+
+private:
+    lesson::LessonWindow *open(int topic);
+
+    std::unique_ptr<WindowSet> windows;
+};
+
+lesson::LessonWindow *ScreenReaderTest::open(int topic)
+{
+    QWidget *button = windows->mainMenu()->topicButton(topic);
+    if (!tabTo(button, 12))
+        return nullptr;
+    press(Qt::Key_Space);
+    lesson::LessonWindow *window = windows->topicWindow(topic);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void ScreenReaderTest::treeOfEveryWindow_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("Form1, the main menu") << 1;
+    for (int form = 2; form <= 11; ++form)
+        QTest::newRow(qPrintable(u"Form"_s + QString::number(form))) << form;
+}
+
+// Each kind of control with its role, its name from visible words, its label
+// relation and its state.
+void ScreenReaderTest::treeOfEveryWindow()
+{
+    QFETCH(int, form);
+    QWidget *window = form == 1 ? static_cast<QWidget *>(windows->mainMenu()) : windows->form(form);
+    if (form != 1) {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    QCOMPARE(faceOf(window)->role(), QAccessible::Window); // a frame, named by its caption
+    QCOMPARE(faceOf(window)->text(QAccessible::Name), window->windowTitle());
+    if (form == 1) // its close button is spelled out letter by letter
+        QCOMPARE(faceOf(window->findChild<QWidget *>(u"sBitBtn1"_s))->text(QAccessible::Name),
+                 u"Закрыть"_s);
+
+    const auto widgets = window->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        const QByteArray what = w->objectName().toUtf8();
+        QAccessibleInterface *face = faceOf(w);
+        QVERIFY2(face, what);
+        const QString name = face->text(QAccessible::Name);
+        if (auto *category = qobject_cast<CategoryPicture *>(w)) {
+            QCOMPARE(face->role(), QAccessible::Graphic);
+            QCOMPARE(name, lesson::Picture::title(category->resourceName()));
+            const auto classes = face->relations(QAccessible::Label); // its class
+            QCOMPARE(classes.size(), 1);
+            QVERIFY2(classes.first().first->text(QAccessible::Name).size() > 3, what);
+            QCOMPARE(face->text(QAccessible::Description), u"пусто"_s);
+            QVERIFY(face->actionInterface()->actionNames().contains(
+                    QAccessibleActionInterface::pressAction()));
+        } else if (qobject_cast<lesson::Picture *>(w)) {
+            QCOMPARE(face->role(), QAccessible::Graphic);
+            QVERIFY2(!name.trimmed().isEmpty(), what);
+        } else if (auto *word = qobject_cast<DragWord *>(w)) {
+            QCOMPARE(face->role(), QAccessible::Button);
+            QCOMPARE(name, word->text().simplified());
+            QVERIFY(face->state().checkable);
+            QVERIFY(!face->state().checked);
+            QCOMPARE(face->text(QAccessible::Description), u"можно взять"_s);
+        } else if (auto *link = qobject_cast<lesson::HoverLink *>(w)) {
+            QCOMPARE(face->role(), QAccessible::Link);
+            QCOMPARE(name, link->text().simplified());
+        } else if (isField(w) && w->isVisible()) {
+            // Named by words in view: never by a line a later step reveals.
+            const QString spoken = lesson::access::nameOf(w);
+            QVERIFY2(!spoken.trimmed().isEmpty(), what);
+            for (QLabel *label : window->findChildren<QLabel *>()) {
+                if (label->buddy() != w)
+                    continue;
+                QVERIFY2(label->isVisible(), what);
+                const auto labelled = face->relations(QAccessible::Label);
+                QVERIFY2(std::any_of(labelled.cbegin(), labelled.cend(),
+                                     [&](const auto &r) { return r.first == faceOf(label); }),
+                         what);
+            }
+        }
+    }
+}
+
+void ScreenReaderTest::taskHeardOnceWhenAWindowOpens_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("task");
+    QTest::newRow("topic 1") << 1 << u"Читай предложение, пиши вопрос."_s;
+    QTest::newRow("topic 2, its hub")
+            << 2 << u"С каким разрядом хочешь познакомиться, по тому и щёлкни."_s;
+    QTest::newRow("topic 5") << 5 << u"Растащи прилагательные по разрядам."_s;
+}
+
+void ScreenReaderTest::taskHeardOnceWhenAWindowOpens()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, task);
+    lesson::LessonWindow *window = open(topic);
+    QVERIFY(window);
+    QTRY_VERIFY2(wasAnnounced(task), qPrintable(announced().join(u" | "_s)));
+    // The line naming the focused control is heard with it, not again.
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && window->isAncestorOf(focus));
+    QVERIFY(!faceOf(focus)->text(QAccessible::Name).isEmpty());
+    for (const auto &[label, relation] : faceOf(focus)->relations(QAccessible::Label))
+        QVERIFY(!announced().join(u' ').contains(label->text(QAccessible::Name)));
+
+    // Back from the menu, the window says nothing it said before.
+    windows->mainMenu()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows->mainMenu()));
+    heard.clear();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCoreApplication::processEvents();
+    QVERIFY2(!wasAnnounced(task), qPrintable(announced().join(u" | "_s)));
+}
+
+void ScreenReaderTest::linkOpensOntoTheSubLessonsFirstControl_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QByteArray>("link");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("rest"); // what else the page shows
+    const QString remember = u"Помнишь, что называется прилагательным?"_s;
+    QTest::newRow("topic 2, Return") << 2 << "Label2"_ba << Qt::Key_Return << remember << QString();
+    QTest::newRow("topic 2, Space") << 2 << "Label2"_ba << Qt::Key_Space << remember << QString();
+    QTest::newRow("topic 9, Space")
+            << 9 << "Label99"_ba << Qt::Key_Space << u"К примерам обратимся?"_s
+            << u"К твёрдой разновидности относятся прилагательные с основой на твёрдый согласный"_s;
+}
+
+// The hub hides with the pressed link: the focus goes to the sub-lesson's
+// first control, which is heard with its question, and the rest is read.
+void ScreenReaderTest::linkOpensOntoTheSubLessonsFirstControl()
+{
+    QFETCH(int, topic);
+    QFETCH(QByteArray, link);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, question);
+    QFETCH(QString, rest);
+    lesson::LessonWindow *window = open(topic);
+    QVERIFY(window);
+    QWidget *hubLink = window->control(link.constData());
+    QVERIFY(tabTo(hubLink));
+    heard.clear();
+    press(key);
+
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->isVisible());
+    QCOMPARE(faceOf(focus)->text(QAccessible::Name), u"Да"_s);
+    QVERIFY(focusEvents().contains(focus));
+    QVERIFY(!hubLink->isVisible());
+    // The question is heard with its answer, once: not read out again.
+    QCOMPARE(faceOf(focus)->text(QAccessible::Description), question);
+    // A page just built is read out late, once a screen reader has caught up.
+    if (rest.isEmpty())
+        QTest::qWait(3000);
+    else
+        QTRY_VERIFY2(wasAnnounced(rest), qPrintable(announced().join(u" | "_s)));
+    QCOMPARE(announced().isEmpty(), rest.isEmpty());
+    QVERIFY2(!wasAnnounced(question), qPrintable(announced().join(u" | "_s)));
+}
+
+// The box of a wrong answer clears the field; the focus comes back to it
+// and a screen reader is told.
+void ScreenReaderTest::wrongAnswerReturnsTheFocusToTheField()
+{
+    lesson::LessonWindow *topic1 = open(1);
+    QVERIFY(topic1);
+    QWidget *field = topic1->control("Edit1");
+    QCOMPARE(QApplication::focusWidget(), field);
+    driver::type(field, u"где?"_s);
+    QVERIFY(tabTo(topic1->control("Button1"), 3));
+    heard.clear();
+    driver::BoxCatcher boxes;
+    press(Qt::Key_Space);
+    QCOMPARE(boxes.count(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QVERIFY(focusEvents().contains(field));
+    QCOMPARE(lesson::fieldText(field), QString());
+}
+
+// Topic 5 by keyboard alone, as heard: each word picked and placed, the
+// success line with the focus on what comes next, the closing line, and the
+// finished topic on the menu.
+void ScreenReaderTest::sortingHeardToTheFinishedTopic()
+{
+    lesson::LessonWindow *rest = open(5);
+    QVERIFY(rest);
+    const QList<DragWord *> words = rest->findChildren<DragWord *>();
+    const QList<CategoryPicture *> pictures = rest->findChildren<CategoryPicture *>();
+    QVERIFY(!words.isEmpty());
+
+    for (DragWord *word : words) {
+        QVERIFY(tabTo(word));
+        heard.clear();
+        press(Qt::Key_Space);
+        QVERIFY(faceOf(word)->state().checked);
+        QCOMPARE(faceOf(word)->text(QAccessible::Description), u"взято"_s);
+        QVERIFY(std::any_of(heard.cbegin(), heard.cend(), [word](const Heard &h) {
+            return h.type == QAccessible::StateChanged && h.object == word;
+        }));
+        QVERIFY2(wasAnnounced(u"Взято: "_s + word->text()), qPrintable(announced().join(u"|"_s)));
+
+        CategoryPicture *home =
+                *std::find_if(pictures.cbegin(), pictures.cend(), [word](const CategoryPicture *p) {
+                    return p->categoryCode() == word->categoryCode();
+                });
+        QVERIFY(tabTo(home));
+        heard.clear();
+        press(Qt::Key_Return);
+        QVERIFY(!faceOf(word)->state().checked);
+        const QString where =
+                faceOf(home)->relations(QAccessible::Label).first().first->text(QAccessible::Name) +
+                u", "_s + faceOf(home)->text(QAccessible::Name);
+        QVERIFY2(wasAnnounced(word->text() + u" — "_s + where),
+                 qPrintable(announced().join(u"|"_s)));
+        QVERIFY(faceOf(home)->text(QAccessible::Description).contains(word->text()));
+    }
+
+    QWidget *check = rest->control("Button1");
+    QVERIFY(tabTo(check));
+    heard.clear();
+    press(Qt::Key_Space);
+    QVERIFY(!check->isVisible());
+    QWidget *yes = rest->control("Button2");
+    QCOMPARE(QApplication::focusWidget(), yes); // not back at the first word
+    // The success line is the question "Да" answers: heard with it, once.
+    const QString success = u"Замечательно! Хочешь посмотреть прилагательные по разрядам?"_s;
+    QCOMPARE(faceOf(yes)->text(QAccessible::Description), success);
+    QVERIFY(!wasAnnounced(success));
+
+    QWidget *no = rest->control("Button3");
+    QVERIFY(tabTo(no, 2));
+    heard.clear();
+    press(Qt::Key_Space);
+    QWidget *ok = rest->control("BitBtn1");
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QVERIFY(wasAnnounced(u"Ух! И с этим заданием справились! Жми ->"_s));
+
+    heard.clear();
+    press(Qt::Key_Space);
+    QVERIFY(!rest->isVisible());
+    windows->mainMenu()->activateWindow(); // as the window manager would
+    QVERIFY(QTest::qWaitForWindowActive(windows->mainMenu()));
+    QWidget *tick = windows->mainMenu()->topicTick(5);
+    QTRY_COMPARE(QApplication::focusWidget(), tick);
+    QCOMPARE(faceOf(tick)->text(QAccessible::Name), u"5. Отдохни — тема пройдена"_s);
+    QCOMPARE(faceOf(tick)->role(), QAccessible::Graphic);
+    // The finished topic stays in the tab chain, as its tick.
+    press(Qt::Key_Backtab);
+    QVERIFY(tabTo(tick, 12));
+}
+
+void ScreenReaderTest::captionsReadAsWords_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("spaced out") << u"З а к р ы т ь"_s << u"Закрыть"_s;
+    QTest::newRow("two spaced-out words") << u"Д а л ь ш е  в п е р ё д"_s << u"Дальше вперёд"_s;
+    QTest::newRow("plain words") << u"5. Отдохни"_s << u"5. Отдохни"_s;
+    QTest::newRow("a short word") << u"Да"_s << u"Да"_s;
+}
+
+void ScreenReaderTest::captionsReadAsWords()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, read);
+    QCOMPARE(lesson::access::asWords(caption), read);
+}
+
+QTEST_MAIN(ScreenReaderTest)
+#include "tst_screen_reader.moc"
