@@ -1,17 +1,44 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the program needs, on Debian or
-# Ubuntu, through apt (with sudo when not root). Installs nothing already there.
+# Installs, through apt on Debian or Ubuntu (with sudo when not root), what one
+# of the project's commands needs and is not there yet. The one place of the
+# project's package lists:
+#   scripts/setup.sh start     building and running the program (start.sh)
+#   scripts/setup.sh test      that, and what the tests run (test.sh)
+#   scripts/setup.sh package   building, and checking the .deb (package.sh)
+#   scripts/setup.sh check     building, and the static checks (check.sh)
+#   scripts/setup.sh [ci]      everything: the tests, the static checks and the
+#                              tests under real window managers (.ci/run)
 set -euo pipefail
 
-packages=(
+# Building and running: the compiler, Qt and the fonts the lessons are drawn in.
+build=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev
     libgl-dev libjpeg-dev
-    fonts-dejavu-core fonts-liberation2
-    xvfb xauth xdotool
-    clang-format clang-tidy
-    dpkg-dev file lintian desktop-file-utils appstream
+    fonts-dejavu-core
 )
+# What the .deb is built and checked with (tst_install checks it too).
+package=(dpkg-dev file lintian desktop-file-utils appstream)
+# The tests: a virtual X server for real drags and the X pointer that makes
+# them, and the font that stands in for Verdana and DejaVu Sans. A package
+# a test runs goes here.
+test=(xvfb xauth xdotool fonts-liberation2 "${package[@]}")
+# The tests of window placement under real window managers, run by CI.
+window_managers=(mutter kwin-x11 openbox dbus-x11 x11-utils)
+# The static checks (scripts/check.sh).
+checks=(clang-format clang-tidy)
+
+case ${1:-ci} in
+start) packages=("${build[@]}") ;;
+test) packages=("${build[@]}" "${test[@]}") ;;
+package) packages=("${build[@]}" "${package[@]}") ;;
+check) packages=("${build[@]}" "${checks[@]}") ;;
+ci) packages=("${build[@]}" "${test[@]}" "${window_managers[@]}" "${checks[@]}") ;;
+*)
+    echo "usage: scripts/setup.sh [start|test|package|check|ci]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
