@@ -48,14 +48,13 @@ echo "== clang-tidy =="
 # clang-tidy gets its own compile database: each of the project's units once
 # (a test's helper compiled into several tests is one unit to it), without
 # the precompiled header, which is GCC's and which clang cannot read.
-changed=""
-if [ -n "$base" ]; then
-    changed=$(git diff --name-only "$base" -- && git ls-files --others --exclude-standard)
-fi
 tidy_dir=$dir/clang-tidy
 mkdir -p "$tidy_dir"
 printf '%s\n' "${sources[@]}" >"$tidy_dir/sources.txt"
-printf '%s\n' "$changed" >"$tidy_dir/changed.txt"
+rm -f "$tidy_dir/changed.txt"
+if [ -n "$base" ]; then
+    { git diff --name-only "$base" -- && git ls-files --others --exclude-standard; } >"$tidy_dir/changed.txt"
+fi
 python3 - "$dir" "$tidy_dir" <<'PY'
 import json, os, re, shlex, sys
 build, out = sys.argv[1:]
@@ -63,14 +62,15 @@ def paths(name):
     with open(os.path.join(out, name)) as f:
         return {os.path.abspath(line) for line in f.read().split()}
 ours = {f for f in paths("sources.txt") if f.endswith(".cpp")}
-changed = paths("changed.txt")
+# Without a base every unit is read.
+changed = paths("changed.txt") if os.path.exists(os.path.join(out, "changed.txt")) else None
 # What decides every unit's findings: the build, the checks and this script.
-everything = any(re.search(r"(^|/)(CMakeLists\.txt|[^/]*\.cmake|\.clang-tidy|check\.sh)$", f)
-                 for f in changed)
+everything = changed is None or any(re.search(r"(^|/)(CMakeLists\.txt|[^/]*\.cmake|\.clang-tidy|check\.sh)$", f)
+                 for f in changed or ())
 
 def needed(entry, args):
     """Whether the unit, or a file its last build read, changed since the base."""
-    if not changed or everything or entry["file"] in changed:
+    if everything or entry["file"] in changed:
         return True
     try:
         with open(os.path.join(entry["directory"], args[args.index("-o") + 1] + ".d")) as f:
