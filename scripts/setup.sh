@@ -1,28 +1,48 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the program needs, on Debian or
-# Ubuntu, through apt (with sudo when not root). Installs nothing already there.
+# Installs, through apt on Debian or Ubuntu (with sudo when not root), what one
+# of the project's commands needs and is not there yet. The one place of the
+# project's package lists:
+#   scripts/setup.sh start     building and running the program (start.sh)
+#   scripts/setup.sh test      that, and what the tests run (test.sh)
+#   scripts/setup.sh package   building, and checking the .deb (package.sh)
+#   scripts/setup.sh check     building, and the static checks (check.sh)
+#   scripts/setup.sh [ci]      everything: the tests and the static checks (.ci/run)
 set -euo pipefail
 
-packages=(
+# Building and running: the compiler, Qt, libxcb (the window frame is read
+# from the X server) and the fonts the lessons are drawn in.
+build=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev
     libgl-dev libjpeg-dev
-    fonts-dejavu-core fonts-liberation2
-    xvfb xauth xdotool
-    dbus dbus-bin at-spi2-core
-    clang-format clang-tidy
-    dpkg-dev file lintian desktop-file-utils appstream
+    libxcb1-dev pkg-config
+    fonts-dejavu-core
 )
+# What the .deb is built and checked with (tst_install checks it too).
+package=(dpkg-dev file lintian desktop-file-utils appstream)
+# The window managers the desktop tests place windows under (tests/desktop/);
+# kwin draws no title bar without its Breeze decoration.
+window_managers=(mutter kwin-x11 kwin-style-breeze openbox)
+# The tests: a virtual X server for real drags and the X pointer that makes
+# them, the font that stands in for Verdana and DejaVu Sans, a session bus
+# and the accessibility bus for the screen-reader test, the X tools and the
+# window managers of the desktop tests. A package a test runs goes here.
+test=(xvfb xauth xdotool x11-utils fonts-liberation2 dbus dbus-bin dbus-x11 at-spi2-core
+      "${package[@]}" "${window_managers[@]}")
+# The static checks (scripts/check.sh).
+checks=(clang-format clang-tidy)
 
-# The window frame is read from the X server (libxcb1-dev); the desktop tests
-# (tests/desktop/) run real window managers on a virtual display, and the
-# program is tried on Wayland with Qt's Wayland platform.
-desktop_packages=(
-    libxcb1-dev dbus-x11 x11-utils
-    mutter kwin-x11 kwin-style-breeze openbox xfwm4 marco mate-settings-daemon-common metacity
-    qt6-wayland
-)
-packages+=("${desktop_packages[@]}")
+case ${1:-ci} in
+start) packages=("${build[@]}") ;;
+test) packages=("${build[@]}" "${test[@]}") ;;
+package) packages=("${build[@]}" "${package[@]}") ;;
+check) packages=("${build[@]}" "${checks[@]}") ;;
+ci) packages=("${build[@]}" "${test[@]}" "${checks[@]}") ;;
+*)
+    echo "usage: scripts/setup.sh [start|test|package|check|ci]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,25 +1,42 @@
 #!/usr/bin/env bash
-# Installs what is missing, runs the static checks (format, warnings as
-# errors, clang-tidy), and runs every test: once as the program is shipped,
-# once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests: installs what is missing, builds the program and its tests with
+# compiler warnings as errors, and runs every test.
+#   scripts/test.sh [plain|sanitize] [build|run]
+# plain (the default) is the program as shipped, in build/tests; sanitize is
+# the same with AddressSanitizer and UndefinedBehaviorSanitizer, in
+# build/sanitize. "build" or "run" does only that half.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+variant=${1:-plain}
+half=${2:-}
+case $variant in
+plain)
+    dir=build/tests
+    options=()
+    ;;
+sanitize)
+    dir=build/sanitize
+    options=(-DADJECTIVE_SANITIZE=ON)
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+    ;;
+*)
+    echo "usage: scripts/test.sh [plain|sanitize] [build|run]" >&2
+    exit 2
+    ;;
+esac
+
+scripts/setup.sh test
 jobs="$(nproc)"
 
-run_tests() { # <build folder>
-    ctest --test-dir "$1" --output-on-failure --parallel "$jobs" --timeout 600
-}
-
-echo "== static checks and plain build =="
-scripts/check.sh build/tests
-run_tests build/tests
-
-echo "== sanitizer build =="
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DADJECTIVE_WERROR=ON -DADJECTIVE_SANITIZE=ON
-cmake --build build/sanitize --parallel "$jobs"
-run_tests build/sanitize
+if [[ $half != run ]]; then
+    echo "== $variant build =="
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DADJECTIVE_WERROR=ON "${options[@]}"
+    cmake --build "$dir" --parallel "$jobs"
+fi
+if [[ $half != build ]]; then
+    echo "== $variant tests =="
+    ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 600
+fi

@@ -1,0 +1,1 @@
+// The unit that compiles PrecompiledQt.h for every other target to reuse.
