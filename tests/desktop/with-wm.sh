@@ -33,16 +33,26 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 & p
 read -r -t 10 display <&3 || { echo "with-wm.sh: no X server" >&2; exit 2; }
 export DISPLAY=:$display GSETTINGS_BACKEND=memory XDG_RUNTIME_DIR=$dir/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A loaded machine may keep the new server from answering for a moment.
+for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.05; done
 eval "$(dbus-launch --sh-syntax)"; pids+=("$DBUS_SESSION_BUS_PID")
 
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 if [ ${#run[@]} -gt 0 ]; then
-  "${run[@]}" >"$dir/wm.log" 2>&1 & pids+=($!)
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.05
+  # A manager that gives up at start (it could not reach the server in time)
+  # is started again, three times at most.
+  for _ in 1 2 3; do
+    "${run[@]}" >"$dir/wm.log" 2>&1 & manager_pid=$!
+    for _ in $(seq 200); do
+      managed && break
+      kill -0 "$manager_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    managed && break
+    kill "$manager_pid" 2>/dev/null; wait "$manager_pid" 2>/dev/null
   done
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
-    { echo "with-wm.sh: $wm did not start" >&2; cat "$dir/wm.log" >&2; exit 2; }
+  pids+=("$manager_pid")
+  managed || { echo "with-wm.sh: $wm did not start" >&2; cat "$dir/wm.log" >&2; exit 2; }
   sleep 0.5 # the manager settles its own windows
 fi
 "$@"
