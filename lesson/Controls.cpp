@@ -42,8 +42,7 @@ Made<QLabel> label(QWidget *parent, const char *name, const QString &text)
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setFont(look::lessonFont());
-    l->resize(l->sizeHint());
-    return Made<QLabel>(l);
+    return Made<QLabel>(l, true);
 }
 
 Made<QLineEdit> edit(QWidget *parent, const char *name, int width)
@@ -96,8 +95,7 @@ Made<HoverLink> hoverLink(QWidget *parent, const char *name, const QString &text
     auto *l = named(new HoverLink(text, parent), name);
     l->setTextFormat(Qt::PlainText);
     l->setFont(look::lessonFont());
-    l->resize(l->sizeHint());
-    return Made<HoverLink>(l);
+    return Made<HoverLink>(l, true);
 }
 
 Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &items,

@@ -27,11 +27,22 @@ inline constexpr int fieldLengthCap = 300;
 // The length limit of an edit field or of an editable drop-down list's text box.
 void setFieldMaxLength(QWidget *field, int n);
 
+// A label is sized to its text once its chain of settings ends (or as soon
+// as the widget itself is asked for), so that a font set in the chain does
+// not make the text be measured twice.
 template <typename W>
 class Made
 {
 public:
-    explicit Made(W *widget) : m_widget(widget) {}
+    explicit Made(W *widget, bool fitsText = false) : m_widget(widget), m_fitPending(fitsText) {}
+    Made(const Made &other) : m_widget(other.get()), m_fitPending(false) {}
+    Made &operator=(const Made &other)
+    {
+        m_widget = other.get();
+        m_fitPending = false;
+        return *this;
+    }
+    ~Made() { fitLabel(); }
 
     Made &at(int x, int y)
     {
@@ -40,6 +51,7 @@ public:
     }
     Made &size(int w, int h)
     {
+        m_fitPending = false;
         m_widget->resize(w, h);
         return *this;
     }
@@ -56,7 +68,7 @@ public:
     Made &font(int pixelSize, bool bold = true)
     {
         m_widget->setFont(look::lessonFont(pixelSize, bold));
-        fitLabel();
+        m_fitPending = true;
         return *this;
     }
     Made &hidden()
@@ -68,6 +80,7 @@ public:
     Made &wrap(int w)
     {
         if (auto *l = qobject_cast<QLabel *>(m_widget)) {
+            m_fitPending = false;
             l->setWordWrap(true);
             l->resize(w, l->heightForWidth(w));
         }
@@ -89,18 +102,26 @@ public:
         return *this;
     }
 
-    W *get() const { return m_widget; }
-    operator W *() const { return m_widget; }
-    W *operator->() const { return m_widget; }
+    W *get() const
+    {
+        fitLabel();
+        return m_widget;
+    }
+    operator W *() const { return get(); }
+    W *operator->() const { return get(); }
 
 private:
-    void fitLabel()
+    void fitLabel() const
     {
+        if (!m_fitPending)
+            return;
+        m_fitPending = false;
         if (auto *l = qobject_cast<QLabel *>(m_widget); l && !l->wordWrap())
             l->resize(l->sizeHint());
     }
 
     W *m_widget;
+    mutable bool m_fitPending;
 };
 
 // The plain push button's caption in bold, as on some of the lessons' "OK" buttons.

@@ -49,9 +49,10 @@ Story layStory(QWidget *panel, int left, int top, int width)
     QList<QLabel *> labels;
     int y = top;
     for (const auto &b : blocks) {
-        auto block = lesson::label(panel, b.name, b.text.toString());
-        block->setFont(lesson::look::lessonFont(13, false));
-        block.at(left, y).wrap(width);
+        QLabel *block = lesson::label(panel, b.name, b.text.toString())
+                                .font(13, false)
+                                .at(left, y)
+                                .wrap(width);
         labels.append(block);
         y += block->height() + paragraphGap;
     }
