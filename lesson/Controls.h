@@ -38,8 +38,11 @@ public:
     Made(const Made &other) : m_widget(other.get()), m_fitPending(false) {}
     Made &operator=(const Made &other)
     {
-        m_widget = other.get();
-        m_fitPending = false;
+        if (this != &other) {
+            fitLabel();
+            m_widget = other.get();
+            m_fitPending = false;
+        }
         return *this;
     }
     ~Made() { fitLabel(); }

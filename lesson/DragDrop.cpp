@@ -198,7 +198,7 @@ void CategoryPicture::resetCounters()
 
 QString CategoryPicture::spokenName() const
 {
-    const QString shown = Picture::title(resourceName());
+    QString shown = Picture::title(resourceName());
     const auto labels = parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     for (const QLabel *label : labels) {
         if (label->buddy() == this)

@@ -104,7 +104,7 @@ QString Picture::title(const QString &resourceName)
 
 QPixmap Picture::atOwnSize() const
 {
-    const QPixmap source = load(m_resourceName);
+    QPixmap source = load(m_resourceName);
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (source.size() == pixels || pixels.isEmpty())

@@ -32,7 +32,7 @@ QString described(const Box &box)
 
 } // namespace
 
-void expectWarning(const BoxCatcher &boxes, const Warning &expected, std::source_location where)
+void expectWarning(const BoxCatcher &boxes, const Warning &expected, CallSite where)
 {
     const Box wanted{expected.caption, expected.text, QMessageBox::Warning, 1,
                      expected.watchedVisible};
@@ -51,7 +51,7 @@ void expectWarning(const BoxCatcher &boxes, const Warning &expected, std::source
                                     .arg(described(wanted))
                                     .arg(boxes.count())
                                     .arg(seen.join(QString()));
-    QTest::qFail(message.toUtf8().constData(), where.file_name(), int(where.line()));
+    QTest::qFail(message.toUtf8().constData(), where.file, where.line);
 }
 
 } // namespace driver

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "CallSite.h"
+
 #include "Driver.h"
 
 #include <QList>
 #include <QString>
-
-#include <source_location>
 
 namespace driver {
 
@@ -23,6 +23,6 @@ struct Warning {
 // the text and the watched widgets as expected. The failure lists every box
 // that was caught.
 void expectWarning(const BoxCatcher &boxes, const Warning &expected,
-                   std::source_location where = std::source_location::current());
+                   CallSite where = CallSite::current());
 
 } // namespace driver

@@ -9,8 +9,7 @@
 namespace driver {
 
 void expectShown(const QWidget *window, const QList<const char *> &shown,
-                 const QList<const char *> &hidden, const QByteArray &where,
-                 std::source_location caller)
+                 const QList<const char *> &hidden, const QByteArray &where, CallSite caller)
 {
     QByteArrayList wrong;
     for (const char *name : shown) {
@@ -27,7 +26,7 @@ void expectShown(const QWidget *window, const QList<const char *> &shown,
     }
     if (!wrong.isEmpty()) {
         const QByteArray message = where + ": " + wrong.join(", ");
-        QTest::qFail(message.constData(), caller.file_name(), int(caller.line()));
+        QTest::qFail(message.constData(), caller.file, caller.line);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "CallSite.h"
+
 #include <QByteArray>
 #include <QList>
-
-#include <source_location>
 
 class QWidget;
 
@@ -26,6 +26,6 @@ struct AfterStep {
 // not as expected, after `where` (the moment of the lesson, as "after step 4").
 void expectShown(const QWidget *window, const QList<const char *> &shown,
                  const QList<const char *> &hidden, const QByteArray &where,
-                 std::source_location caller = std::source_location::current());
+                 CallSite caller = CallSite::current());
 
 } // namespace driver
