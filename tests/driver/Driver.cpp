@@ -16,6 +16,15 @@ QWidget *findControl(const QWidget *window, const char *name)
     return window->findChild<QWidget *>(QString::fromLatin1(name));
 }
 
+bool showActive(QWidget *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());

@@ -63,10 +63,7 @@ private Q_SLOTS:
     void init()
     {
         window = std::make_unique<Fixture>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(driver::showActive(window.get()));
     }
     void cleanup() { window.reset(); }
 
