@@ -1,7 +1,7 @@
 #include "CompletionMark.h"
 
-#include "LessonWindow.h"
 #include "MainMenu.h"
+#include "window/LessonWindow.h"
 
 void applyCompletionMark(lesson::LessonWindow *topicWindow, MainMenu *menu, int topic)
 {

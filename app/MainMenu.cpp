@@ -1,7 +1,7 @@
 #include "MainMenu.h"
 
-#include "Controls.h"
-#include "WindowFit.h"
+#include "controls/Controls.h"
+#include "window/WindowFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #include "WindowSet.h"
 
 #include "CompletionMark.h"
-#include "LessonWindow.h"
 #include "MainMenu.h"
+#include "window/LessonWindow.h"
 
 #include "topic1_concept/ConceptWindow.h"
 #include "topic2_classes/ClassesWindow.h"

@@ -1,8 +1,9 @@
-#include "Accessibility.h"
-#include "Look.h"
-#include "Picture.h"
+#include "Engine.h"
 #include "PlatformChoice.h"
 #include "WindowSet.h"
+#include "access/Accessibility.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,8 +14,7 @@ int main(int argc, char *argv[])
 {
     platform::preferX11UnderWayland();
     QApplication app(argc, argv);
-    lesson::look::applyTo(app);
-    lesson::access::install(app);
+    lesson::setUp(app);
     QApplication::setWindowIcon(QIcon(lesson::Picture::load(u"app_icon.png"_s)));
 
     WindowSet windows;

@@ -6,12 +6,13 @@
 //
 //   startup_bench [rounds]        (default 7; uses the current Qt platform)
 
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "MainMenu.h"
-#include "Picture.h"
-#include "SkinButton.h"
 #include "WindowSet.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
+#include "controls/SkinButton.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -98,7 +99,7 @@ double timeShowing(QWidget *window, const std::function<void()> &open)
 // Child: the program's own start, then every topic window opened twice.
 int runProgram(QApplication &app)
 {
-    lesson::look::applyTo(app);
+    lesson::setUp(app);
     QApplication::setWindowIcon(QIcon(lesson::Picture::load(u"app_icon.png"_s)));
     WindowSet windows;
     afterFirstPaint(windows.mainMenu(), [&windows] {

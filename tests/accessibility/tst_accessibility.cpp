@@ -2,15 +2,16 @@
 // control of every window has a name to read, and lessons, hubs and sorting
 // pages can be worked through without a mouse.
 
-#include "Accessibility.h"
-#include "DragDrop.h"
 #include "Driver.h"
-#include "Hub.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "MainMenu.h"
-#include "Picture.h"
 #include "WindowSet.h"
+#include "access/Accessibility.h"
+#include "controls/DragDrop.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
+#include "steps/Hub.h"
+#include "window/LessonWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,11 +65,7 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        lesson::look::applyTo(*qApp);
-        lesson::access::install(*qApp);
-    }
+    void initTestCase() { lesson::setUp(*qApp); }
     void init() { windows = std::make_unique<WindowSet>(); }
     void cleanup()
     {

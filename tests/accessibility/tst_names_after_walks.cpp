@@ -8,13 +8,14 @@
 #include "../topic7/NnPupil.h"
 #include "../topic8/CompoundsPupil.h"
 
-#include "Accessibility.h"
-#include "DragDrop.h"
-#include "Hub.h"
-#include "LessonWindow.h"
-#include "Look.h"
-#include "Picture.h"
+#include "Engine.h"
+#include "access/Accessibility.h"
+#include "controls/DragDrop.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
+#include "steps/Hub.h"
 #include "topic7_n_nn/NnWindow.h"
+#include "window/LessonWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,11 +66,7 @@ class NamesAfterWalksTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        lesson::look::applyTo(*qApp);
-        lesson::access::install(*qApp);
-    }
+    void initTestCase() { lesson::setUp(*qApp); }
     void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
 
     void everyControlShownHasAName_data();

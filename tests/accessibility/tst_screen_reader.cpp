@@ -2,16 +2,19 @@
 // names, relations, states) and the events it receives as a pupil works with
 // the keyboard alone (where the focus lands, what is announced).
 
-#include "Accessibility.h"
-#include "DragDrop.h"
 #include "Driver.h"
-#include "Hub.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "MainMenu.h"
-#include "Picture.h"
-#include "SkinButton.h"
 #include "WindowSet.h"
+#include "access/Accessibility.h"
+#include "controls/Controls.h"
+#include "controls/DragDrop.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
+#include "controls/SkinButton.h"
+#include "steps/Effects.h"
+#include "steps/Hub.h"
+#include "window/LessonWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -112,7 +115,7 @@ class ScreenReaderTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        lesson::look::applyTo(*qApp);
+        lesson::setUp(*qApp);
         // Under X with an accessibility bus, as a desktop with a screen
         // reader has (headless Qt delivers no accessibility events); the
         // handler takes the events in the bridge's place.
@@ -419,7 +422,7 @@ void ScreenReaderTest::captionsReadAsWords()
 {
     QFETCH(QString, caption);
     QFETCH(QString, read);
-    QCOMPARE(lesson::access::asWords(caption), read);
+    QCOMPARE(lesson::asWords(caption), read);
 }
 
 QTEST_MAIN(ScreenReaderTest)

@@ -2,7 +2,7 @@
 // JPEG ones through the image plugin, and the program picks the raster that
 // matches the screen.
 
-#include "Picture.h"
+#include "controls/Picture.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>

@@ -5,10 +5,10 @@
 
 #include "Driver.h"
 #include "Growth.h"
-#include "LessonWindow.h"
 #include "MainMenu.h"
-#include "SkinButton.h"
 #include "WindowSet.h"
+#include "controls/SkinButton.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,10 +3,10 @@
 // would not fit in what is left. The frame comes from a stand-in source; the
 // platform shows the client where it is put.
 
-#include "LessonWindow.h"
-#include "Look.h"
-#include "WindowFit.h"
-#include "WindowFrame.h"
+#include "controls/Look.h"
+#include "window/LessonWindow.h"
+#include "window/WindowFit.h"
+#include "window/WindowFrame.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -3,9 +3,10 @@
 // and kwin draw them; Qt's own allowance cuts "Внимание" to "Вн…е" there.
 
 #include "Driver.h"
-#include "Look.h"
-#include "Messages.h"
-#include "WarningBox.h"
+#include "Engine.h"
+#include "controls/Look.h"
+#include "steps/Messages.h"
+#include "steps/WarningBox.h"
 
 #include <QApplication>
 #include <QTest>
@@ -17,7 +18,7 @@ class WarningBoxTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
     void captionReadsWhole_data();
     void captionReadsWhole();
 };

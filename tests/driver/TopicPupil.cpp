@@ -1,11 +1,11 @@
 #include "TopicPupil.h"
 
 #include "ControlText.h"
-#include "LessonWindow.h"
 #include "MainMenu.h"
-#include "SkinButton.h"
 #include "TestStep.h"
 #include "WindowSet.h"
+#include "controls/SkinButton.h"
+#include "window/LessonWindow.h"
 
 #include <QTest>
 

@@ -1,10 +1,11 @@
 // The drop-down choice on a fixture page: the list's text is judged exactly
 // as the pupil left it, whether picked from the list or typed.
 
-#include "CheckStep.h"
-#include "Controls.h"
 #include "Driver.h"
-#include "LessonWindow.h"
+#include "Engine.h"
+#include "controls/Controls.h"
+#include "steps/CheckStep.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -42,7 +43,7 @@ class ChoiceTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
     void init()
     {
         window = std::make_unique<Fixture>();

@@ -1,10 +1,12 @@
 // Dragging words onto category pictures with the real mouse, under a real
 // (virtual) X display: counting, judging by totals only, and the reset.
 
-#include "Controls.h"
-#include "DragDrop.h"
 #include "Driver.h"
-#include "LessonWindow.h"
+#include "Engine.h"
+#include "controls/Controls.h"
+#include "controls/DragDrop.h"
+#include "steps/DragSorting.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -69,7 +71,7 @@ class DragDropTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
     void init()
     {
         window = std::make_unique<SortingFixture>();

@@ -1,8 +1,10 @@
 // How much text the answer fields take: a pasted book is cut to the builders'
 // cap, a window's own limit stays, and an answer of ordinary length is kept whole.
 
-#include "Controls.h"
 #include "Driver.h"
+#include "Engine.h"
+#include "controls/Controls.h"
+#include "steps/Effects.h"
 
 #include <QApplication>
 #include <QTest>
@@ -23,7 +25,7 @@ class FieldLengthTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
 
     void pastedTextIsCut_data()
     {

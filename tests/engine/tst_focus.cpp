@@ -2,10 +2,10 @@
 // lays a page over another: a fixture window with a lower page and an upper
 // page that can cover it, walked with Tab as a pupil would.
 
-#include "Controls.h"
 #include "Driver.h"
-#include "Effects.h"
-#include "LessonWindow.h"
+#include "controls/Controls.h"
+#include "steps/Effects.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QTest>

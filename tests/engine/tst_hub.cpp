@@ -2,12 +2,13 @@
 // the exercise, on a fixture window shaped like the lessons' hubs.
 
 #include "Colours.h"
-#include "Controls.h"
 #include "Driver.h"
+#include "Engine.h"
 #include "Hand.h"
-#include "Hub.h"
-#include "LessonWindow.h"
 #include "ScreenGeometry.h"
+#include "controls/Controls.h"
+#include "steps/Hub.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -116,7 +117,7 @@ class HubTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
     void cleanup() { window.reset(); }
 
     void openingAndClosingASubLesson();

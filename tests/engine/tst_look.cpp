@@ -3,8 +3,9 @@
 // controls take the bold lesson font. Labels end at the size of their text
 // in the font they end with; panels draw the classic shaded bevels.
 
-#include "Controls.h"
-#include "Look.h"
+#include "Engine.h"
+#include "controls/Controls.h"
+#include "controls/Look.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -21,7 +22,7 @@ class LookTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
 
     void pushButtonsKeepTheSystemFont_data();
     void pushButtonsKeepTheSystemFont();

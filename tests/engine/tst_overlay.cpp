@@ -3,8 +3,9 @@
 // changes no pixel. CTest runs this once with the machine's fonts and once
 // with Liberation Sans alone (see CMakeLists.txt).
 
-#include "Controls.h"
-#include "Look.h"
+#include "Engine.h"
+#include "controls/Controls.h"
+#include "controls/Look.h"
 
 #include <QApplication>
 #include <QTest>
@@ -33,7 +34,7 @@ private Q_SLOTS:
 
 void OverlayTest::initTestCase()
 {
-    look::applyTo(*qApp);
+    lesson::setUp(*qApp);
 }
 
 void OverlayTest::theFamilyStandingIn()

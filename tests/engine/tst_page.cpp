@@ -2,10 +2,10 @@
 // page that makes its controls when first shown, opened over the lower page,
 // in its place or inside it, and walked with the keyboard as a pupil would.
 
-#include "Controls.h"
 #include "Driver.h"
-#include "LessonWindow.h"
-#include "Page.h"
+#include "controls/Controls.h"
+#include "steps/Page.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QTest>

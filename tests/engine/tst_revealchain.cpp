@@ -1,11 +1,12 @@
 // The click-through list of reveal buttons, on a fixture page of three
 // "Дальше" buttons, a field and a closing line.
 
-#include "Controls.h"
 #include "Driver.h"
+#include "Engine.h"
 #include "Hand.h"
-#include "LessonWindow.h"
-#include "RevealChain.h"
+#include "controls/Controls.h"
+#include "steps/RevealChain.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -41,7 +42,7 @@ class RevealChainTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
     void init()
     {
         window = std::make_unique<Fixture>();

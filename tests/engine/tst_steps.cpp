@@ -1,16 +1,17 @@
 // The typed-answer step and the small patterns built on it, each on a tiny
 // fixture window driven as a pupil would drive it.
 
-#include "AutoAdvance.h"
 #include "BoxExpectation.h"
-#include "CheckBoxSet.h"
-#include "CheckStep.h"
-#include "Controls.h"
-#include "DefinitionCheck.h"
 #include "Driver.h"
+#include "Engine.h"
 #include "Hand.h"
-#include "LessonWindow.h"
-#include "Reveal.h"
+#include "controls/Controls.h"
+#include "steps/AutoAdvance.h"
+#include "steps/CheckBoxSet.h"
+#include "steps/CheckStep.h"
+#include "steps/DefinitionCheck.h"
+#include "steps/Reveal.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -60,7 +61,7 @@ class StepsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
     void init()
     {
         window = std::make_unique<Fixture>();

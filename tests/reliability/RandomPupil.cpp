@@ -1,16 +1,17 @@
 #include "RandomPupil.h"
 
-#include "CheckBoxSet.h"
-#include "CheckStep.h"
-#include "DragDrop.h"
-#include "Effects.h"
 #include "Hand.h"
-#include "Hub.h"
-#include "LessonWindow.h"
 #include "MainMenu.h"
 #include "PupilTexts.h"
 #include "RealDrag.h"
-#include "SkinButton.h"
+#include "controls/DragDrop.h"
+#include "controls/SkinButton.h"
+#include "steps/CheckBoxSet.h"
+#include "steps/CheckStep.h"
+#include "steps/DragSorting.h"
+#include "steps/Effects.h"
+#include "steps/Hub.h"
+#include "window/LessonWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "Rules.h"
 
-#include "DragDrop.h"
-#include "Effects.h"
-#include "Hub.h"
-#include "LessonWindow.h"
 #include "MainMenu.h"
-#include "Messages.h"
-#include "Picture.h"
-#include "SkinButton.h"
+#include "controls/DragDrop.h"
+#include "controls/Picture.h"
+#include "controls/SkinButton.h"
+#include "steps/Effects.h"
+#include "steps/Hub.h"
+#include "steps/Messages.h"
+#include "window/LessonWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

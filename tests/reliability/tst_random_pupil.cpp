@@ -13,13 +13,14 @@
 //   PUPIL_TRACE=1                          print every action as it is played
 
 #include "Driver.h"
+#include "Engine.h"
 #include "KnownFaults.h"
-#include "Look.h"
 #include "MainMenu.h"
-#include "Picture.h"
 #include "RandomPupil.h"
 #include "Rules.h"
 #include "WindowSet.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -259,7 +260,7 @@ class RandomPupilTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        lesson::look::applyTo(*qApp);
+        lesson::setUp(*qApp);
         sinceStart.start();
         for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
             std::signal(s, onFatalSignal);

@@ -1,7 +1,7 @@
 #include "Growth.h"
 
 #include "Driver.h"
-#include "LessonWindow.h"
+#include "window/LessonWindow.h"
 
 #include <QTest>
 

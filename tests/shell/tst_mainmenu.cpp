@@ -2,14 +2,15 @@
 // button opens and how, the completion mark, and the end of the program.
 
 #include "Driver.h"
+#include "Engine.h"
 #include "Growth.h"
-#include "LessonWindow.h"
-#include "Look.h"
 #include "MainMenu.h"
-#include "Picture.h"
 #include "ScreenGeometry.h"
-#include "SkinButton.h"
 #include "WindowSet.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
+#include "controls/SkinButton.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -23,7 +24,7 @@ class MainMenuTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
     void init()
     {
         set = std::make_unique<WindowSet>();

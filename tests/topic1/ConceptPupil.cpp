@@ -1,6 +1,6 @@
 #include "ConceptPupil.h"
 
-#include "LessonWindow.h"
+#include "window/LessonWindow.h"
 
 #include <QTest>
 

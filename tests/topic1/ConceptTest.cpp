@@ -8,11 +8,12 @@
 #include "Colours.h"
 #include "ControlText.h"
 #include "Driver.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "MainMenu.h"
 #include "ShownControls.h"
 #include "TestStep.h"
+#include "controls/Look.h"
+#include "window/LessonWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -153,7 +154,7 @@ private Q_SLOTS:
 
 void ConceptTest::initTestCase()
 {
-    lesson::look::applyTo(*qApp);
+    lesson::setUp(*qApp);
 }
 
 void ConceptTest::wholeLesson()

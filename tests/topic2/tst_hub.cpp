@@ -5,13 +5,14 @@
 #include "Pupil.h"
 
 #include "Colours.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "MainMenu.h"
-#include "Picture.h"
 #include "ScreenGeometry.h"
-#include "SkinButton.h"
 #include "WindowSet.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
+#include "controls/SkinButton.h"
+#include "window/LessonWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +40,7 @@ class HubTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
     void init() { pupil = std::make_unique<Pupil>(); }
     void cleanup() { pupil.reset(); }
 

@@ -6,8 +6,9 @@
 #include "Pupil.h"
 
 #include "BoxExpectation.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
+#include "controls/Look.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,7 +55,7 @@ class StepsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
     void init() { pupil = std::make_unique<Pupil>(); }
     void cleanup() { pupil.reset(); }
 

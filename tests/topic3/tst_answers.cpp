@@ -7,8 +7,9 @@
 
 #include "BoxExpectation.h"
 #include "ControlText.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
+#include "controls/Look.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,7 +45,7 @@ class AnswersTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
 
     void wrongTyped_data();
     void wrongTyped();

@@ -7,13 +7,14 @@
 
 #include "Colours.h"
 #include "ControlText.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "MainMenu.h"
-#include "Picture.h"
 #include "ShownControls.h"
-#include "SkinButton.h"
 #include "WindowSet.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
+#include "controls/SkinButton.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -156,7 +157,7 @@ class LessonTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
 
     void wholeLesson_data();
     void wholeLesson();

@@ -6,11 +6,12 @@
 #include "ComparisonPupil.h"
 #include "ControlText.h"
 #include "Driver.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "PageLayout.h"
 #include "ShownControls.h"
 #include "TestStep.h"
+#include "controls/Look.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -125,7 +126,7 @@ private Q_SLOTS:
 
 void PagesTest::initTestCase()
 {
-    lesson::look::applyTo(*qApp);
+    lesson::setUp(*qApp);
 }
 
 void PagesTest::walkThePages()

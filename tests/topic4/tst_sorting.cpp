@@ -8,13 +8,14 @@
 #include "Driver.h"
 #include "RealDrag.h"
 
-#include "DragDrop.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "MainMenu.h"
 #include "PageLayout.h"
-#include "Picture.h"
-#include "SkinButton.h"
+#include "controls/DragDrop.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
+#include "controls/SkinButton.h"
+#include "window/LessonWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -77,7 +78,7 @@ private:
 
 void SortingTest::initTestCase()
 {
-    lesson::look::applyTo(*qApp);
+    lesson::setUp(*qApp);
 }
 
 void SortingTest::init()

@@ -4,11 +4,12 @@
 
 #include "RestPupil.h"
 
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "MainMenu.h"
-#include "Picture.h"
-#include "SkinButton.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
+#include "controls/SkinButton.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -101,7 +102,7 @@ static QColor backgroundOf(QWidget *word)
 
 void RestWindowTest::initTestCase()
 {
-    lesson::look::applyTo(*qApp);
+    lesson::setUp(*qApp);
 }
 
 void RestWindowTest::init()

@@ -1,7 +1,7 @@
 #include "NePupil.h"
 
 #include "Driver.h"
-#include "LessonWindow.h"
+#include "window/LessonWindow.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

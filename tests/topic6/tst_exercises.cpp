@@ -5,12 +5,13 @@
 
 #include "BoxExpectation.h"
 #include "Driver.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "MainMenu.h"
 #include "NePupil.h"
-#include "Picture.h"
-#include "SkinButton.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
+#include "controls/SkinButton.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,7 +85,7 @@ class ExercisesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
 
     void wholeTopic();
     void choiceRow_data();

@@ -6,13 +6,14 @@
 #include "BoxExpectation.h"
 #include "ControlText.h"
 #include "Driver.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "MainMenu.h"
 #include "NePupil.h"
 #include "ScreenGeometry.h"
 #include "ShownControls.h"
 #include "TestStep.h"
+#include "controls/Look.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -79,7 +80,7 @@ class RulesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
 
     void rulesPage();
     void synonymWrongAnswer_data();

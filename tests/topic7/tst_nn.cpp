@@ -6,15 +6,16 @@
 
 #include "BoxExpectation.h"
 #include "Colours.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "MainMenu.h"
 #include "ScreenGeometry.h"
 #include "ShownControls.h"
-#include "SkinButton.h"
 #include "TestStep.h"
 #include "WindowSet.h"
+#include "controls/Look.h"
+#include "controls/SkinButton.h"
 #include "topic7_n_nn/NnWindow.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,7 +131,7 @@ class NnTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
 
     void wholeLesson();
     void firstBlockFitsTheShortWindow();

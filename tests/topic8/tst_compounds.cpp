@@ -6,11 +6,12 @@
 
 #include "BoxExpectation.h"
 #include "Driver.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "MainMenu.h"
 #include "ShownControls.h"
 #include "TestStep.h"
+#include "controls/Look.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,7 +99,7 @@ private Q_SLOTS:
 
 void CompoundsTest::initTestCase()
 {
-    lesson::look::applyTo(*qApp);
+    lesson::setUp(*qApp);
 }
 
 void CompoundsTest::wholeLesson()

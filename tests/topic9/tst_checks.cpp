@@ -7,8 +7,9 @@
 #include "Pupil.h"
 
 #include "BoxExpectation.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
+#include "controls/Look.h"
+#include "window/LessonWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,7 +38,7 @@ class ChecksTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::look::applyTo(*qApp); }
+    void initTestCase() { lesson::setUp(*qApp); }
     void init() { pupil = std::make_unique<Pupil>(); }
     void cleanup() { pupil.reset(); }
 

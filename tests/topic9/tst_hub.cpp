@@ -5,16 +5,17 @@
 
 #include "Pupil.h"
 
-#include "Accessibility.h"
 #include "Colours.h"
-#include "Hub.h"
-#include "LessonWindow.h"
-#include "Look.h"
+#include "Engine.h"
 #include "MainMenu.h"
-#include "Picture.h"
 #include "ScreenGeometry.h"
-#include "SkinButton.h"
 #include "WindowSet.h"
+#include "access/Accessibility.h"
+#include "controls/Look.h"
+#include "controls/Picture.h"
+#include "controls/SkinButton.h"
+#include "steps/Hub.h"
+#include "window/LessonWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,11 +43,7 @@ class HubTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        lesson::look::applyTo(*qApp);
-        lesson::access::install(*qApp);
-    }
+    void initTestCase() { lesson::setUp(*qApp); }
     void init() { pupil = std::make_unique<Pupil>(); }
     void cleanup() { pupil.reset(); }
 

@@ -1,8 +1,8 @@
 #include "ConceptWindow.h"
 
-#include "Controls.h"
 #include "DefinitionPage.h"
-#include "Effects.h"
+#include "controls/Controls.h"
+#include "steps/Effects.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "DefinitionPage.h"
 
-#include "Controls.h"
-#include "DefinitionCheck.h"
-#include "Placement.h"
-#include "Reveal.h"
+#include "controls/Controls.h"
+#include "controls/Placement.h"
+#include "steps/DefinitionCheck.h"
+#include "steps/Reveal.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Page.h"
+#include "steps/Page.h"
 
 // Panel2, the maroon page on which the pupil writes the whole definition from
 // memory. Its check is the shared definition exercise; giving up goes back

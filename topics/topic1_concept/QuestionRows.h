@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Messages.h"
+#include "steps/Messages.h"
 
 #include <QStringView>
 

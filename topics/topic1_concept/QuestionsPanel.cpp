@@ -4,15 +4,15 @@
 
 #include "ConceptWindow.h"
 
-#include "AutoAdvance.h"
-#include "CheckStep.h"
-#include "Controls.h"
 #include "DefinitionPage.h"
-#include "Effects.h"
-#include "Page.h"
-#include "Placement.h"
 #include "QuestionRows.h"
-#include "Reveal.h"
+#include "controls/Controls.h"
+#include "controls/Placement.h"
+#include "steps/AutoAdvance.h"
+#include "steps/CheckStep.h"
+#include "steps/Effects.h"
+#include "steps/Page.h"
+#include "steps/Reveal.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "ClassesWindow.h"
 
 #include "ExercisePage.h"
-#include "Hub.h"
 #include "HubPage.h"
-#include "Look.h"
-#include "OkButton.h"
 #include "PossessiveLesson.h"
 #include "QualitativeLesson.h"
 #include "RelativeLesson.h"
+#include "controls/Look.h"
+#include "controls/OkButton.h"
+#include "steps/Hub.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LessonWindow.h"
+#include "window/LessonWindow.h"
 
 // Form3: the topic window of the classes of adjectives by meaning. A small
 // hub opens the possessive, qualitative and relative sub-lessons; once all

@@ -1,10 +1,10 @@
 #include "DefinitionPage.h"
 
-#include "Controls.h"
-#include "DefinitionCheck.h"
 #include "Layout.h"
-#include "Reveal.h"
-#include "TeasingFrame.h"
+#include "controls/Controls.h"
+#include "controls/TeasingFrame.h"
+#include "steps/DefinitionCheck.h"
+#include "steps/Reveal.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

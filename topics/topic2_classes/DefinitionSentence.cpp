@@ -1,7 +1,7 @@
 #include "DefinitionSentence.h"
 
-#include "Controls.h"
-#include "Placement.h"
+#include "controls/Controls.h"
+#include "controls/Placement.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

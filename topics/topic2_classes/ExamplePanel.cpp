@@ -1,6 +1,6 @@
 #include "ExamplePanel.h"
 
-#include "Controls.h"
+#include "controls/Controls.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

@@ -1,9 +1,9 @@
 #include "ExercisePage.h"
 
-#include "CheckBoxSet.h"
-#include "CheckStep.h"
-#include "Controls.h"
 #include "Layout.h"
+#include "controls/Controls.h"
+#include "steps/CheckBoxSet.h"
+#include "steps/CheckStep.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controls.h"
-#include "Placement.h"
+#include "controls/Controls.h"
+#include "controls/Placement.h"
 
 #include <QRect>
 

@@ -1,9 +1,9 @@
 #include "PossessiveLesson.h"
 
-#include "CheckStep.h"
-#include "Controls.h"
 #include "Layout.h"
-#include "Reveal.h"
+#include "controls/Controls.h"
+#include "steps/CheckStep.h"
+#include "steps/Reveal.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

@@ -1,10 +1,10 @@
 #include "RecapStep.h"
 
-#include "AutoAdvance.h"
-#include "CheckStep.h"
-#include "Controls.h"
 #include "Layout.h"
-#include "Reveal.h"
+#include "controls/Controls.h"
+#include "steps/AutoAdvance.h"
+#include "steps/CheckStep.h"
+#include "steps/Reveal.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

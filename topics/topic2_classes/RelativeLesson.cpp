@@ -1,11 +1,11 @@
 #include "RelativeLesson.h"
 
-#include "CheckStep.h"
-#include "Controls.h"
 #include "DefinitionSentence.h"
 #include "Layout.h"
-#include "Reveal.h"
-#include "RevealChain.h"
+#include "controls/Controls.h"
+#include "steps/CheckStep.h"
+#include "steps/Reveal.h"
+#include "steps/RevealChain.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

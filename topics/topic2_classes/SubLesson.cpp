@@ -1,11 +1,11 @@
 #include "SubLesson.h"
 
-#include "Controls.h"
-#include "Effects.h"
 #include "Layout.h"
-#include "Reveal.h"
-#include "RevealChain.h"
-#include "TeasingFrame.h"
+#include "controls/Controls.h"
+#include "controls/TeasingFrame.h"
+#include "steps/Effects.h"
+#include "steps/Reveal.h"
+#include "steps/RevealChain.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

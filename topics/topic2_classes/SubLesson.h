@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DefinitionPage.h"
-#include "Page.h"
 #include "RecapStep.h"
+#include "steps/Page.h"
 
 #include <QList>
 

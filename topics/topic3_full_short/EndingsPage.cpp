@@ -5,10 +5,10 @@
 
 #include "EndingsPage.h"
 
-#include "CheckStep.h"
 #include "Layout.h"
-#include "Placement.h"
-#include "Reveal.h"
+#include "controls/Placement.h"
+#include "steps/CheckStep.h"
+#include "steps/Reveal.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

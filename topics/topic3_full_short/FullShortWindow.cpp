@@ -1,9 +1,9 @@
 #include "FullShortWindow.h"
 
 #include "EndingsPage.h"
-#include "Look.h"
 #include "QuestionsPage.h"
 #include "SoftSignPage.h"
+#include "controls/Look.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LessonWindow.h"
+#include "window/LessonWindow.h"
 
 // Form4: the topic window of the full and short adjectives. Three lesson
 // pages follow one another: the full and short forms and their endings

@@ -1,7 +1,7 @@
 #include "Layout.h"
 
-#include "Placement.h"
-#include "TeasingFrame.h"
+#include "controls/Placement.h"
+#include "controls/TeasingFrame.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CheckStep.h"
-#include "Controls.h"
-#include "Effects.h"
-#include "Step.h"
+#include "controls/Controls.h"
+#include "steps/CheckStep.h"
+#include "steps/Effects.h"
+#include "steps/Step.h"
 
 #include <QRect>
 

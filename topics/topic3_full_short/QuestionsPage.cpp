@@ -4,11 +4,11 @@
 
 #include "QuestionsPage.h"
 
-#include "CheckBoxSet.h"
-#include "CheckStep.h"
 #include "Layout.h"
-#include "Placement.h"
-#include "Reveal.h"
+#include "controls/Placement.h"
+#include "steps/CheckBoxSet.h"
+#include "steps/CheckStep.h"
+#include "steps/Reveal.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Page.h"
+#include "steps/Page.h"
 
 namespace fullshort {
 

@@ -1,7 +1,7 @@
 #include "ComparisonWindow.h"
 
-#include "Look.h"
 #include "Pages.h"
+#include "controls/Look.h"
 
 using namespace Qt::StringLiterals;
 using namespace comparison;

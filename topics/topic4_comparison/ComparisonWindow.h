@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LessonWindow.h"
+#include "window/LessonWindow.h"
 
 // Form6: the topic window of the degrees of comparison. Four pages, each laid
 // over the one before and built when first reached: the simple comparative,

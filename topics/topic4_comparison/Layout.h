@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CheckBoxSet.h"
-#include "Controls.h"
+#include "controls/Controls.h"
+#include "steps/CheckBoxSet.h"
 
 #include <QRect>
 #include <QStringView>

@@ -1,6 +1,6 @@
 #include "Pages.h"
 
-#include "Reveal.h"
+#include "steps/Reveal.h"
 
 #include <QAbstractButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Layout.h"
-#include "Page.h"
+#include "steps/Page.h"
 
 class QAbstractButton;
 

@@ -3,9 +3,9 @@
 
 #include "Pages.h"
 
-#include "CheckStep.h"
-#include "Placement.h"
-#include "Reveal.h"
+#include "controls/Placement.h"
+#include "steps/CheckStep.h"
+#include "steps/Reveal.h"
 
 #include <QAbstractButton>
 

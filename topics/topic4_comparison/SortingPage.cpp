@@ -4,8 +4,9 @@
 
 #include "Pages.h"
 
-#include "DragDrop.h"
-#include "Reveal.h"
+#include "controls/DragDrop.h"
+#include "steps/DragSorting.h"
+#include "steps/Reveal.h"
 
 #include <QAbstractButton>
 

@@ -1,8 +1,9 @@
 #include "RestWindow.h"
 
-#include "Controls.h"
 #include "Story.h"
 #include "WordClasses.h"
+#include "controls/Controls.h"
+#include "steps/DragSorting.h"
 
 #include <QVBoxLayout>
 

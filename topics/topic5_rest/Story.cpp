@@ -1,6 +1,6 @@
 #include "Story.h"
 
-#include "Controls.h"
+#include "controls/Controls.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "WordClasses.h"
 
-#include "Look.h"
+#include "controls/Look.h"
 
 namespace rest {
 

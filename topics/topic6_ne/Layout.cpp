@@ -1,6 +1,6 @@
 #include "Layout.h"
 
-#include "Effects.h"
+#include "steps/Effects.h"
 
 #include <QStyleOptionButton>
 

@@ -1,8 +1,8 @@
 #include "NeWindow.h"
 
 #include "Layout.h"
-#include "Look.h"
 #include "Pages.h"
+#include "controls/Look.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Page.h"
+#include "steps/Page.h"
 
 // The three pages of the НЕ window. Each tells its window by signal when the
 // pupil is done with it; the window opens the next.

@@ -5,11 +5,11 @@
 
 #include "Pages.h"
 
-#include "CheckBoxSet.h"
-#include "CheckStep.h"
 #include "Layout.h"
-#include "Placement.h"
-#include "Reveal.h"
+#include "controls/Placement.h"
+#include "steps/CheckBoxSet.h"
+#include "steps/CheckStep.h"
+#include "steps/Reveal.h"
 
 #include <array>
 

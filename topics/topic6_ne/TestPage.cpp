@@ -3,9 +3,9 @@
 
 #include "Pages.h"
 
-#include "CheckBoxSet.h"
 #include "Layout.h"
-#include "Placement.h"
+#include "controls/Placement.h"
+#include "steps/CheckBoxSet.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

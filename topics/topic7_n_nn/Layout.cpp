@@ -1,7 +1,7 @@
 #include "Layout.h"
 
-#include "CheckStep.h"
-#include "Placement.h"
+#include "controls/Placement.h"
+#include "steps/CheckStep.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

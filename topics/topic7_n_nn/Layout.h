@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Controls.h"
-#include "Effects.h"
-#include "Step.h"
-#include "TeasingFrame.h"
+#include "controls/Controls.h"
+#include "controls/TeasingFrame.h"
+#include "steps/Effects.h"
+#include "steps/Step.h"
 
 #include <QList>
 #include <QRect>

@@ -5,12 +5,12 @@
 
 #include "RulesBlocks.h"
 
-#include "CheckStep.h"
 #include "Layout.h"
-#include "Placement.h"
-#include "Reveal.h"
-#include "TeasingFrame.h"
-#include "WarningBox.h"
+#include "controls/Placement.h"
+#include "controls/TeasingFrame.h"
+#include "steps/CheckStep.h"
+#include "steps/Reveal.h"
+#include "steps/WarningBox.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

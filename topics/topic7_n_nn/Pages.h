@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Page.h"
+#include "steps/Page.h"
 
 // The pages of the Н and НН window. Each tells its window by signal when the
 // pupil is done with it; the window opens the next.

@@ -1,9 +1,9 @@
 #include "Pages.h"
 
-#include "Effects.h"
 #include "Layout.h"
-#include "Reveal.h"
 #include "RulesBlocks.h"
+#include "steps/Effects.h"
+#include "steps/Reveal.h"
 
 #include <QPushButton>
 

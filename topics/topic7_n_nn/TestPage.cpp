@@ -4,10 +4,10 @@
 
 #include "Pages.h"
 
-#include "CheckBoxSet.h"
 #include "Layout.h"
-#include "OkButton.h"
-#include "TeasingFrame.h"
+#include "controls/OkButton.h"
+#include "controls/TeasingFrame.h"
+#include "steps/CheckBoxSet.h"
 
 #include <QGroupBox>
 

@@ -1,8 +1,8 @@
 #include "CompoundsWindow.h"
 
-#include "Controls.h"
 #include "PageLayout.h"
 #include "Pages.h"
+#include "controls/Controls.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LessonWindow.h"
+#include "window/LessonWindow.h"
 
 // Form10: the topic window of the compound adjectives. On a maroon backdrop,
 // three pages one over another: the first method (a coordinate word group

@@ -5,13 +5,13 @@
 
 #include "Pages.h"
 
-#include "Controls.h"
 #include "Examples.h"
 #include "PageLayout.h"
-#include "Placement.h"
-#include "Reveal.h"
-#include "RevealChain.h"
 #include "TypedLines.h"
+#include "controls/Controls.h"
+#include "controls/Placement.h"
+#include "steps/Reveal.h"
+#include "steps/RevealChain.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

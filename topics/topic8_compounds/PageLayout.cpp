@@ -1,7 +1,7 @@
 #include "PageLayout.h"
 
 #include "Examples.h"
-#include "Placement.h"
+#include "controls/Placement.h"
 
 #include <QLabel>
 

@@ -5,13 +5,13 @@
 
 #include "Pages.h"
 
-#include "CheckStep.h"
-#include "Controls.h"
 #include "Examples.h"
-#include "OkButton.h"
 #include "PageLayout.h"
-#include "Placement.h"
-#include "TeasingFrame.h"
+#include "controls/Controls.h"
+#include "controls/OkButton.h"
+#include "controls/Placement.h"
+#include "controls/TeasingFrame.h"
+#include "steps/CheckStep.h"
 
 #include <QGroupBox>
 

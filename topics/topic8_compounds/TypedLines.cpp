@@ -1,6 +1,6 @@
 #include "TypedLines.h"
 
-#include "CheckStep.h"
+#include "steps/CheckStep.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "CaseRow.h"
 
-#include "Controls.h"
-#include "Placement.h"
-#include "Step.h"
+#include "controls/Controls.h"
+#include "controls/Placement.h"
+#include "steps/Step.h"
 
 #include <QFontMetrics>
 

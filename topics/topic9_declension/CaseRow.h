@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CheckStep.h"
+#include "steps/CheckStep.h"
 
 #include <QColor>
 #include <QList>

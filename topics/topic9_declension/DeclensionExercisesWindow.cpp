@@ -1,6 +1,6 @@
 #include "DeclensionExercisesWindow.h"
 
-#include "Look.h"
+#include "controls/Look.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LessonWindow.h"
+#include "window/LessonWindow.h"
 
 // Form11: the declension exercises window. It has no controls and is never
 // shown; it exists for the whole run as one of the program's windows.

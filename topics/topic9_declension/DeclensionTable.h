@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CaseRow.h"
-#include "Messages.h"
+#include "steps/Messages.h"
 
 #include <QSize>
 #include <QStringList>

@@ -1,12 +1,12 @@
 #include "DeclensionWindow.h"
 
 #include "ExercisePage.h"
-#include "Hub.h"
 #include "HubPage.h"
 #include "KindLesson.h"
-#include "Look.h"
-#include "OkButton.h"
 #include "PossessiveLesson.h"
+#include "controls/Look.h"
+#include "controls/OkButton.h"
+#include "steps/Hub.h"
 
 using namespace Qt::StringLiterals;
 using namespace declension;

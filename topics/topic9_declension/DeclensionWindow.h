@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LessonWindow.h"
+#include "window/LessonWindow.h"
 
 // Form7: the topic window of the declension of adjectives. A small hub opens
 // the four kinds of declension (soft, hard, stems on a sibilant and on г, к, х,

@@ -1,9 +1,9 @@
 #include "ExercisePage.h"
 
-#include "CheckStep.h"
-#include "Controls.h"
-#include "Placement.h"
-#include "TeasingFrame.h"
+#include "controls/Controls.h"
+#include "controls/Placement.h"
+#include "controls/TeasingFrame.h"
+#include "steps/CheckStep.h"
 
 #include <QGroupBox>
 

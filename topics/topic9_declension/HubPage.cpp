@@ -1,8 +1,8 @@
 #include "HubPage.h"
 
-#include "Controls.h"
-#include "Hub.h"
-#include "Placement.h"
+#include "controls/Controls.h"
+#include "controls/Placement.h"
+#include "steps/Hub.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

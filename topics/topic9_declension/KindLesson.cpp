@@ -1,9 +1,9 @@
 #include "KindLesson.h"
 
-#include "Controls.h"
-#include "OkButton.h"
-#include "Placement.h"
-#include "Reveal.h"
+#include "controls/Controls.h"
+#include "controls/OkButton.h"
+#include "controls/Placement.h"
+#include "steps/Reveal.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

@@ -1,11 +1,11 @@
 #include "PossessiveLesson.h"
 
 #include "CaseRow.h"
-#include "CheckBoxSet.h"
-#include "Controls.h"
-#include "Placement.h"
-#include "Reveal.h"
-#include "TeasingFrame.h"
+#include "controls/Controls.h"
+#include "controls/Placement.h"
+#include "controls/TeasingFrame.h"
+#include "steps/CheckBoxSet.h"
+#include "steps/Reveal.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;

@@ -1,0 +1,242 @@
+#include "access/Accessibility.h"
+
+#include "access/AccessibleFaces.h"
+#include "access/Narration.h"
+#include "controls/Announcement.h"
+#include "controls/DragDrop.h"
+#include "controls/HoverLink.h"
+#include "controls/Picture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleOptionFocusRect>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace lesson::access {
+
+namespace {
+
+Narrator *theNarrator = nullptr;
+
+bool isField(const QWidget *w)
+{
+    if (qobject_cast<const QLineEdit *>(w))
+        return !qobject_cast<const QComboBox *>(w->parentWidget()); // a drop-down's own box
+    return qobject_cast<const QComboBox *>(w);
+}
+
+// A label naming `w` as its buddy, among its siblings.
+const QLabel *buddyOf(const QWidget *w)
+{
+    const QWidget *parent = w->parentWidget();
+    if (!parent)
+        return nullptr;
+    const auto labels = parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    const auto it = std::find_if(labels.cbegin(), labels.cend(),
+                                 [w](const QLabel *l) { return l->buddy() == w; });
+    return it == labels.cend() ? nullptr : *it;
+}
+
+// The sentence a field is laid into, or failing that the prompt to its left on
+// its line, or the line just above it: the words a sighted pupil reads with
+// it. While the field is in view, a label a later step reveals is not read.
+QLabel *wordsBeside(const QWidget *control)
+{
+    const bool inView = !control->isHidden();
+    QWidget *parent = control->parentWidget();
+    if (!parent)
+        return nullptr;
+    const QRect at = control->geometry();
+    QLabel *left = nullptr;
+    QLabel *above = nullptr;
+    const auto labels = parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    for (QLabel *label : labels) {
+        if ((inView && label->isHidden()) || label->text().trimmed().isEmpty() ||
+            qobject_cast<const DragWord *>(label) || qobject_cast<const HoverLink *>(label))
+            continue;
+        const QRect r = label->geometry();
+        if (r.contains(at.center()))
+            return label;
+        const bool sameLine = r.top() < at.bottom() && r.bottom() > at.top();
+        if (sameLine && r.right() <= at.left() + 2 &&
+            (!left || r.right() > left->geometry().right()))
+            left = label;
+        else if (r.bottom() <= at.top() + 2 && r.left() < at.right() && r.right() > at.left() &&
+                 (!above || r.bottom() > above->geometry().bottom()))
+            above = label;
+    }
+    return left ? left : above;
+}
+
+// A field its builder could not name (it lies beside its words, not in
+// them) is named as it shows, by the words beside it then in view.
+void nameFromWordsBeside(QWidget *field)
+{
+    if (!field->accessibleName().isEmpty() || buddyOf(field))
+        return;
+    QLabel *words = wordsBeside(field);
+    if (!words)
+        return;
+    if (!words->buddy())
+        words->setBuddy(field); // the relation too, which drop-downs need
+    else
+        field->setAccessibleName(words->text().simplified());
+}
+
+bool takesTabFocus(const QWidget *w)
+{
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy() && !qobject_cast<const QComboBox *>(w->parentWidget());
+}
+
+QRect inWindow(const QWidget *w)
+{
+    return {w->mapTo(w->window(), QPoint()), w->size()};
+}
+
+// Whether `a` comes before `b` in reading order: on a line above, or on its
+// line to its left.
+bool liesBefore(const QWidget *a, const QWidget *b)
+{
+    const QRect ra = inWindow(a), rb = inWindow(b);
+    if (ra.bottom() <= rb.top())
+        return true;
+    const bool sameLine = ra.top() < rb.bottom() && ra.bottom() > rb.top();
+    return sameLine && ra.right() <= rb.left();
+}
+
+enum class Round { No, Yes };
+
+// The first control after `from` in the tab chain (the order the form was
+// built in) that lies inside `area` and takes the focus; past the window's
+// last control only if asked to go round.
+QWidget *nextInChain(QWidget *from, const QWidget *area, Round round = Round::No)
+{
+    const QWidget *window = from->window();
+    for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w == window && round == Round::No)
+            break;
+        if (area->isAncestorOf(w) && takesTabFocus(w))
+            return w;
+    }
+    return nullptr;
+}
+
+bool holdsFocus(const QWidget *w, const QWidget *focus)
+{
+    return focus && (focus == w || w->isAncestorOf(focus));
+}
+
+// Watches the whole application for the moments a screen reader needs: a
+// field showing without a name, and the control with the focus hiding.
+class Watcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (isField(w))
+                nameFromWordsBeside(w);
+        } else if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            keepFocusOnHide(static_cast<QWidget *>(watched));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Qt would pass the focus along the tab chain and round it, back to the
+    // first control. It goes on at once to the next control in view, as when
+    // a step shows the next field before hiding its button, and round the
+    // chain only to one that does not lie before the hidden one; otherwise
+    // once the step is over, when what it shows after hiding is in view too.
+    static void keepFocusOnHide(QWidget *hidden)
+    {
+        QWidget *window = hidden->window();
+        if (hidden->isWindow() || !hidden->isHidden() || !window->isVisible() ||
+            !holdsFocus(hidden, window->focusWidget()))
+            return;
+        QWidget *next = nextInChain(hidden, window);
+        if (!next) {
+            next = nextInChain(hidden, window, Round::Yes);
+            if (next && liesBefore(next, hidden))
+                next = nullptr;
+        }
+        if (next) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        window->focusWidget()->clearFocus();
+        passFocusOn(hidden);
+    }
+};
+
+} // namespace
+
+void install(QApplication &app)
+{
+    if (theNarrator)
+        return;
+    QAccessible::installFactory(&faceFor);
+    app.installEventFilter(new Watcher(&app));
+    theNarrator = new Narrator(&app);
+    app.installEventFilter(theNarrator);
+}
+
+void enterPage(QWidget *page, QWidget *first)
+{
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+    if (theNarrator)
+        theNarrator->readAfterOpening(page);
+}
+
+void announce(QWidget *within, const QString &text)
+{
+    Announcement::of(within)->say(text);
+}
+
+void passFocusOn(QWidget *hidden)
+{
+    // Once the change is over: it may show the control that comes next.
+    QWidget *window = hidden->window();
+    QTimer::singleShot(0, window, [window, hidden = QPointer<QWidget>(hidden)] {
+        QWidget *focus = window->focusWidget();
+        if (!hidden || (focus && takesTabFocus(focus)))
+            return;
+        // Nothing after it: the step revealed something built earlier, such
+        // as a table under a question made after the tables.
+        if (QWidget *next = nextInChain(hidden, window, Round::Yes))
+            next->setFocus(Qt::TabFocusReason); // as Tab would: a prompt selected, typed over
+    });
+}
+
+QString nameOf(QWidget *control)
+{
+    control->ensurePolished();
+    if (!control->accessibleName().isEmpty())
+        return control->accessibleName();
+    if (const QLabel *buddy = buddyOf(control))
+        return buddy->text().simplified();
+    // A field not shown yet is named when it shows; until then, as it would be.
+    if (isField(control)) {
+        const QLabel *words = wordsBeside(control);
+        return words ? words->text().simplified() : QString();
+    }
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->text(QAccessible::Name).simplified() : QString();
+}
+
+} // namespace lesson::access

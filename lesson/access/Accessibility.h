@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+// What the program gives pupils who use a screen reader or the keyboard only.
+namespace lesson::access {
+
+// Installed once at start: the accessible faces of the engine's own controls,
+// the lines read out as they appear, the focus kept on a visible control when
+// the one holding it hides, and a name for each field that has none from its
+// builder, taken from the words beside it that the pupil can see. Done by
+// look::applyTo; a second call does nothing.
+void install(QApplication &app);
+
+// A page has just opened: the focus goes to `first` (if any), so that a
+// screen reader says it; the page's lines are read out after it.
+void enterPage(QWidget *page, QWidget *first);
+
+// Says `text` in the window of `within`, at once.
+void announce(QWidget *within, const QString &text);
+
+// `hidden` has just hidden with the focus: once the change is over (which
+// may show what comes next), unless a visible control has taken it, the
+// focus goes to the next control in view along the tab chain (round to the
+// window's first only when none follows), never to a hidden one. Every hide
+// of the focused control does this by itself.
+void passFocusOn(QWidget *hidden);
+
+// The name a screen reader gives `control`.
+QString nameOf(QWidget *control);
+
+} // namespace lesson::access

@@ -1,0 +1,104 @@
+#include "steps/Effects.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace lesson {
+
+namespace {
+
+// Where a covered control keeps the focus policy it had before.
+constexpr char coveredFocusPolicy[] = "lesson_coveredFocusPolicy";
+
+void dropFocusInside(QWidget *widget)
+{
+    QWidget *focused = widget->window()->focusWidget();
+    if (focused && (focused == widget || widget->isAncestorOf(focused)))
+        focused->clearFocus();
+}
+
+QList<QWidget *> selfAndDescendants(QWidget *widget)
+{
+    QList<QWidget *> all = widget->findChildren<QWidget *>();
+    all.prepend(widget);
+    return all;
+}
+
+} // namespace
+
+void hideWithoutPassingFocus(std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *w : widgets) {
+        dropFocusInside(w);
+        w->hide();
+    }
+}
+
+void handOn(QWidget *pressed, QWidget *next, const QList<QWidget *> &alsoShown)
+{
+    for (QWidget *w : alsoShown)
+        w->show();
+    next->show();
+    focus(next);
+    hideWithoutPassingFocus({pressed});
+}
+
+void cover(QWidget *covered)
+{
+    dropFocusInside(covered);
+    for (QWidget *w : selfAndDescendants(covered)) {
+        // Covered twice (a page inside a covered page): the first policy stays.
+        if (w->focusPolicy() == Qt::NoFocus || w->property(coveredFocusPolicy).isValid())
+            continue;
+        w->setProperty(coveredFocusPolicy, int(w->focusPolicy()));
+        w->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+void uncover(QWidget *covered)
+{
+    // Inner controls first: a control's policy also reaches its focus proxy
+    // (a drop-down's edit field), which must end with the drop-down's own.
+    const QList<QWidget *> all = selfAndDescendants(covered);
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        QWidget *w = *it;
+        const QVariant policy = w->property(coveredFocusPolicy);
+        if (!policy.isValid())
+            continue;
+        w->setFocusPolicy(Qt::FocusPolicy(policy.toInt()));
+        w->setProperty(coveredFocusPolicy, QVariant());
+    }
+}
+
+QString fieldText(const QWidget *field)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(field))
+        return edit->text();
+    if (auto *list = qobject_cast<const QComboBox *>(field))
+        return list->currentText();
+    Q_ASSERT_X(false, "fieldText", "an answer field is an edit field or a drop-down list");
+    return {};
+}
+
+void setFieldText(QWidget *field, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->setText(text);
+    else if (auto *list = qobject_cast<QComboBox *>(field))
+        list->setEditText(text);
+}
+
+void clearField(QWidget *field)
+{
+    setFieldText(field, QString());
+}
+
+void setReadOnly(QWidget *field, bool readOnly)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->setReadOnly(readOnly);
+    else if (auto *list = qobject_cast<QComboBox *>(field); list && list->lineEdit())
+        list->lineEdit()->setReadOnly(readOnly);
+}
+
+} // namespace lesson

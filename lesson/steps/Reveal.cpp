@@ -1,0 +1,25 @@
+#include "steps/Reveal.h"
+
+#include <QAbstractButton>
+
+namespace lesson {
+
+void reveal(QAbstractButton *button, Effect effects)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button, std::move(effects));
+}
+
+void giveUpToTheory(QAbstractButton *button, QWidget *exercise, QWidget *theory,
+                    QList<QWidget *> cleared)
+{
+    reveal(button, [=] {
+        // The pressed button goes with the page: nothing is shown yet that
+        // could take the focus, which would stay on the button out of sight.
+        hideWithoutPassingFocus({exercise});
+        theory->show();
+        for (QWidget *field : cleared)
+            clearField(field);
+    });
+}
+
+} // namespace lesson

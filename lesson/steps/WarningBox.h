@@ -1,0 +1,13 @@
+#pragma once
+
+#include "steps/Messages.h"
+
+class QWidget;
+
+namespace lesson {
+
+// The platform's modal message box with the warning icon and one OK button.
+// Returns when the pupil dismisses it (OK, Enter, Escape or the close box).
+void showWarning(QWidget *parent, Message message);
+
+} // namespace lesson

@@ -1,0 +1,116 @@
+#include "window/LessonWindow.h"
+
+#include "controls/Look.h"
+#include "controls/OkButton.h"
+#include "controls/Picture.h"
+#include "window/WindowFit.h"
+
+#include <QKeyEvent>
+
+namespace lesson {
+
+LessonWindow::LessonWindow(const char *name, const QString &caption, const QColor &background)
+    : m_fit(WindowFit::of(this))
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    look::setBackground(this, background);
+    Picture::decodeAheadIn(this);
+}
+
+void LessonWindow::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    buildForm();
+}
+
+void LessonWindow::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+void LessonWindow::setOuterSize(QSize size)
+{
+    m_fit->setOuterSize(size);
+}
+
+QSize LessonWindow::outerSize() const
+{
+    return m_fit->outerSize();
+}
+
+void LessonWindow::recentre()
+{
+    m_fit->recentre();
+}
+
+void LessonWindow::moveFrameTo(QPoint topLeft)
+{
+    m_fit->moveTo(topLeft);
+}
+
+void LessonWindow::openFromMenu()
+{
+    ensureBuilt();
+    if (m_smallStart.backdrop) {
+        if (!m_grown) {
+            m_smallStart.backdrop->resize(m_smallStart.backdrop->width(),
+                                          m_smallStart.backdropHeight);
+            setOuterSize(m_smallStart.outer);
+        } else {
+            setOuterSize(outerSize());
+        }
+        show();
+        recentre();
+    } else if (!isVisible()) {
+        show();
+    }
+    openedFromMenu();
+}
+
+void LessonWindow::startSmallUntilGrown(QSize outer, QWidget *backdrop, int backdropHeight)
+{
+    m_smallStart = {outer, backdrop, backdropHeight};
+}
+
+void LessonWindow::grow(QSize outer, int backdropHeight)
+{
+    m_grown = true;
+    if (QWidget *backdrop = m_smallStart.backdrop)
+        backdrop->resize(backdrop->width(), backdropHeight);
+    setOuterSize(outer);
+    recentre();
+}
+
+void LessonWindow::pageNeedsSize(QSize outerSize)
+{
+    setOuterSize(outerSize);
+    recentre();
+}
+
+void LessonWindow::finishTopicWith(QAbstractButton *button)
+{
+    connect(button, &QAbstractButton::clicked, this, &LessonWindow::topicFinished);
+}
+
+void LessonWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *focusedButton = qobject_cast<QPushButton *>(focusWidget());
+    if (enter && (!focusedButton || qobject_cast<OkButton *>(focusedButton))) {
+        const auto okButtons = findChildren<OkButton *>();
+        for (OkButton *ok : okButtons) {
+            if (ok->isVisibleTo(this) && ok->isEnabled()) {
+                ok->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace lesson
