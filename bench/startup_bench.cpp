@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and reaction benchmark. Runs the program's start in child
 // processes, alternating with a bare Qt window of the same size, and reports:
 // time from process start to the first paint of the main menu against the

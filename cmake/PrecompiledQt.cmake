@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Adjective developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Qt's headers are most of what the compiler reads in every unit: they are
 # precompiled once (PrecompiledQt.h) and the one result is reused by every
 # target of the program, its tests and its benchmark, plain and sanitized.

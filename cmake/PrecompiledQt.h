@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt headers nearly every unit of the program, its tests and its
 // benchmark reads, compiled once per build instead of once per unit.
 // Only Qt's own headers belong here: the project's change too often.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Adjective developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # read_latest_release(<changelog> <package> <version var> <date var>): the
 # version and the date (YYYY-MM-DD) of the latest entry of a Debian changelog.
 function(read_latest_release changelog package version_var date_var)

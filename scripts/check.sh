@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Adjective developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The static checks: every source formatted as .clang-format says, a build
 # with compiler warnings as errors, and clang-tidy (.clang-tidy) with no
 # finding. Usage:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Adjective developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package: installs what is missing, builds in Release with
 # Debian's hardening flags, packs the .deb with CPack, checks it with lintian
 # and leaves it in build/.

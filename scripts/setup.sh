@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Adjective developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, through apt on Debian or Ubuntu (with sudo when not root), what one
 # of the project's commands needs and is not there yet. The one place of the
 # project's package lists:

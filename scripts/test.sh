@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Adjective developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The tests: installs what is missing, builds the program and its tests with
 # compiler warnings as errors, and runs every test.
 #   scripts/test.sh [plain|sanitize] [build|run]

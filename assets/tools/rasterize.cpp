@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // rasterize: renders one SVG picture into a PNG or JPEG raster of an exact
 // pixel size. Runs at build time, headless.
 //

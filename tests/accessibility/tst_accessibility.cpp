@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program for pupils who use a screen reader or only the keyboard: every
 // control of every window has a name to read, and lessons, hubs and sorting
 // pages can be worked through without a mouse.

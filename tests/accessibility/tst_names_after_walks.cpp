@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows that build their later pages only when the pupil reaches them: each
 // walked to its last step with the lesson's own answers, every control that
 // any page of it has shown must have a name for a screen reader.

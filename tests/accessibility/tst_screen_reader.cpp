@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader is given: the accessible tree of every window (roles,
 // names, relations, states) and the events it receives as a pupil works with
 // the keyboard alone (where the focus lands, what is announced).
@@ -196,20 +199,20 @@ void ScreenReaderTest::treeOfEveryWindow()
     for (QWidget *w : widgets) {
         const QByteArray what = w->objectName().toUtf8();
         QAccessibleInterface *face = faceOf(w);
-        QVERIFY2(face, what);
+        QVERIFY2(face, what.constData());
         const QString name = face->text(QAccessible::Name);
         if (auto *category = qobject_cast<CategoryPicture *>(w)) {
             QCOMPARE(face->role(), QAccessible::Graphic);
             QCOMPARE(name, lesson::Picture::title(category->resourceName()));
             const auto classes = face->relations(QAccessible::Label); // its class
             QCOMPARE(classes.size(), 1);
-            QVERIFY2(classes.first().first->text(QAccessible::Name).size() > 3, what);
+            QVERIFY2(classes.first().first->text(QAccessible::Name).size() > 3, what.constData());
             QCOMPARE(face->text(QAccessible::Description), u"пусто"_s);
             QVERIFY(face->actionInterface()->actionNames().contains(
                     QAccessibleActionInterface::pressAction()));
         } else if (qobject_cast<lesson::Picture *>(w)) {
             QCOMPARE(face->role(), QAccessible::Graphic);
-            QVERIFY2(!name.trimmed().isEmpty(), what);
+            QVERIFY2(!name.trimmed().isEmpty(), what.constData());
         } else if (auto *word = qobject_cast<DragWord *>(w)) {
             QCOMPARE(face->role(), QAccessible::Button);
             QCOMPARE(name, word->text().simplified());
@@ -222,11 +225,11 @@ void ScreenReaderTest::treeOfEveryWindow()
         } else if (isField(w) && w->isVisible()) {
             // Named by words in view: never by a line a later step reveals.
             const QString spoken = lesson::access::nameOf(w);
-            QVERIFY2(!spoken.trimmed().isEmpty(), what);
+            QVERIFY2(!spoken.trimmed().isEmpty(), what.constData());
             for (QLabel *label : window->findChildren<QLabel *>()) {
                 if (label->buddy() != w)
                     continue;
-                QVERIFY2(label->isVisible(), what);
+                QVERIFY2(label->isVisible(), what.constData());
                 const auto labelled = face->relations(QAccessible::Label);
                 QVERIFY2(std::any_of(labelled.cbegin(), labelled.cend(),
                                      [&](const auto &r) { return r.first == faceOf(label); }),

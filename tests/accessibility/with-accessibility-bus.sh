@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Adjective developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # with-accessibility-bus.sh COMMAND...: runs COMMAND on its own session bus
 # with the accessibility bus started on it, as on a desktop where a screen
 # reader is on, so that Qt's accessibility bridge is active.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every picture of the program decodes, at its own size and at twice it,
 // JPEG ones through the image plugin, and the program picks the raster that
 // matches the screen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on a real desktop: run under a window manager (with-wm.sh),
 // each window's outer size and place as the X server shows them, the client
 // window plus the frame the manager drew round it, at its first opening, at

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window kept at its outer size while the window manager's frame comes and
 // goes: the frame told late, changed, impossible, or so large that the lesson
 // would not fit in what is left. The frame comes from a stand-in source; the

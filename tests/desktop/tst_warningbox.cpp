@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The narrowest warning boxes leave their title bar room for the caption in
 // a bold 11-point title font beside an icon and three buttons, as openbox
 // and kwin draw them; Qt's own allowance cuts "Внимание" to "Вн…е" there.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Adjective developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # with-wm.sh WM COMMAND...: runs COMMAND on a virtual X server of its own
 # (1280x1024) with a session bus and a real window manager, as on a pupil's
 # desktop: mutter (GNOME's, X11 mode), kwin (KDE's kwin_x11), openbox, xfwm4

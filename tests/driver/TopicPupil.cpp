@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TopicPupil.h"
 
 #include "ControlText.h"
@@ -67,7 +70,8 @@ QWidget *TopicPupil::shown(const char *name) const
 {
     QWidget *w = control(name);
     if (w && !w->isVisible()) {
-        QTest::qFail((QByteArray(name) + " is not shown").constData(), __FILE__, __LINE__);
+        QTest::qFail(QByteArray(QByteArray(name) + " is not shown").constData(), __FILE__,
+                     __LINE__);
         return nullptr;
     }
     return w;

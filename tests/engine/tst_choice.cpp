@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drop-down choice on a fixture page: the list's text is judged exactly
 // as the pupil left it, whether picked from the list or typed.
 

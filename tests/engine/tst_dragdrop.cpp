@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dragging words onto category pictures with the real mouse, under a real
 // (virtual) X display: counting, judging by totals only, and the reset.
 

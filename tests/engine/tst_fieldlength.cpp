@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How much text the answer fields take: a pasted book is cut to the builders'
 // cap, a window's own limit stays, and an answer of ordinary length is kept whole.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the keyboard focus goes when the lesson hides a focused button or
 // lays a page over another: a fixture window with a lower page and an upper
 // page that can cover it, walked with Tab as a pupil would.

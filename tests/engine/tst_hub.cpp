@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hub panels: hover links, opening and closing sub-lessons, the counters and
 // the exercise, on a fixture window shaped like the lessons' hubs.
 

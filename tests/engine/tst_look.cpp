@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The look every window shares: push buttons keep the system's plain font
 // wherever the lesson lays them, also inside a group box or panel whose
 // controls take the bold lesson font. Labels end at the size of their text

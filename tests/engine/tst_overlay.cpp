@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Words laid over a sentence must read as one text with it, whatever font
 // family stands in for Verdana: hiding a word laid exactly over its letters
 // changes no pixel. CTest runs this once with the machine's fonts and once

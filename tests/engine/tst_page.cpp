@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one way a page opens: a fixture window with a lower page and a later
 // page that makes its controls when first shown, opened over the lower page,
 // in its place or inside it, and walked with the keyboard as a pupil would.

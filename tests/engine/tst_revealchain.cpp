@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The click-through list of reveal buttons, on a fixture page of three
 // "Дальше" buttons, a field and a closing line.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The typed-answer step and the small patterns built on it, each on a tiny
 // fixture window driven as a pupil would drive it.
 

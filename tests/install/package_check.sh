@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Adjective developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the .deb from a configured and built tree, unpacks it into a staging
 # root as dpkg would install it, and checks what a desktop reads from it:
 #   package_check.sh <CPackConfig.cmake> <work folder> <staging root>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Adjective developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the program installed in a staging root, on the X server of DISPLAY,
 # in the environment of a Wayland session with XWayland and no platform chosen,
 # and waits for its main menu, the window the desktop entry's StartupWMClass

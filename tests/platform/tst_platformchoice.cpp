@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which windowing platform the program asks for in the sessions it meets:
 // X11 under Wayland where an X server is offered, the user's own choice kept.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Adjective developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The random pupil's long run in the sanitizer build: by default a million
 # actions, 125000 for each of eight seeds, the seeds played side by side, each
 # in its own virtual X server. Prints, per seed, the actions played, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded random pupil over every window of the program: clicks, hovering,
 // typing and pasting anything, drop-down picks, ticks, drags of words onto
 // anything, keys, title-bar closes and reopening from the menu, with every

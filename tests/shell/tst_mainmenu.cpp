@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window set and the main menu: what exists at start, what each topic
 // button opens and how, the completion mark, and the end of the program.
 

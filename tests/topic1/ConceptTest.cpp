@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Topic 1 worked through as a pupil does: from the main menu to the tick,
 // with the wrong answers that matter, the timed memory step, the jumps of
 // the focus, giving up and the Enter key.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The classes window as a whole: its hub, the walk through the three
 // sub-lessons and the exercise to the completion mark, the counter in any
 // order, the hub links' hover and greying, and the recaps' look back at topic 1.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The steps of the classes window where a pupil can go wrong, give up or go
 // round again: the per-sub-lesson differences of the shared recap and
 // definition, the typed answers of each sub-lesson, the "Нет" loops, the

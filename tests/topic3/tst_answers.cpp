@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answers of topic 3 that a pupil gets wrong: for each, the warning as it
 // was seen (caption, exact text, icon, the teasing boy while it was open),
 // what is kept or emptied and where the focus goes; the trick question whose

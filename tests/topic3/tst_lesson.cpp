@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Topic 3 walked as a pupil does: from the main menu to the tick with the
 // lesson's answers and with the capitalised ones it accepts too, the window
 // closed and reopened on each page, "Дальше" pressed again after the fable

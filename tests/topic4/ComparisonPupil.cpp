@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ComparisonPupil.h"
 
 #include "Driver.h"
@@ -143,7 +146,7 @@ void ComparisonPupil::pass(Step step)
     case Simple8: {
         const int row = step - Simple1;
         answer(simpleForms[row].name, simpleForms[row].text,
-               ("Button" + QByteArray::number(4 + row)).constData());
+               QByteArray("Button" + QByteArray::number(4 + row)).constData());
         break;
     }
     case SimpleClass:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three pages of theory and forms of topic 4, worked through as a pupil
 // does: every step with the lesson's own answers, the accepted variants, the
 // wrong answers that matter and where the focus is left.

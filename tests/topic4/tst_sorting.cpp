@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sorting of topic 4 driven with real drags: the forms of the sentences
 // dropped onto the four containers, the check judged by the totals alone,
 // the page after a pass, and the whole topic from its first page to the tick

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rest page (Form5) driven as a pupil does: opened from the main menu,
 // words dragged onto the pictures with real mouse events, buttons clicked,
 // every warning box read and dismissed.

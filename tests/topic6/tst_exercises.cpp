@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Topic 6's practice and test pages worked through as a pupil does: the
 // whole topic to the tick on the main menu, every drop-down row with its
 // message, what a drop-down takes as an answer, and the check-box sets one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Topic 6's rules page worked through as a pupil does: the reveal steps and
 // their texts, the synonyms judged exactly, the growth of the page for the
 // second block, the pages laid over it, and what the main menu's button does

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Topic 7 worked through as a pupil does: from the main menu to the tick,
 // with the wrong answers whose reactions differ, the praise of the riddle,
 // the window growing for the second block and the menu opening it again.

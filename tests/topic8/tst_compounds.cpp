@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Topic 8 worked through as a pupil does: from the main menu through both
 // methods and the drop-down test to the tick, with the wrong answers that
 // matter, where the focus goes, and the window closed half-way.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checks of the declension window where a pupil can go wrong: the choice
 // of gender or number and the case rows of every kind, the cases with the
 // short form, the old forms checked as a whole, and the exercise's two tasks,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The declension window as a whole: its hub with the two counters, the walk
 // through the four kinds and the exercise to the completion mark, the kinds
 // closed in any order, the heading's second link into the soft kind, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel1, the lesson panel: every label, field and button in reading order,
 // each part with the step that checks it. Only the opening lines and the
 // first question are visible at start; each right answer reveals the next part.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel1, top to bottom: the four sentences with their full and short forms,
 // then the questions about the endings. Only the first sentence and its field
 // are shown at start; each right answer locks its field and reveals the next

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel3, top to bottom: four sentences whose short adjective the pupil asks
 // about, the count of the questions and the one written, the class of these
 // adjectives, the rule with the underlined example, and the fable lines.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel7, top to bottom: the example of a relative adjective and the trick
 // question of its short form, the possessive adjectives, the soft sign rule
 // with its ten words, the two nouns among them, and the end of the topic.

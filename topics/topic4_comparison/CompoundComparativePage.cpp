@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel3, the compound comparative: the words "более" and "менее", four
 // adjectives formed with each, the adjectives that can form it and their class.
 

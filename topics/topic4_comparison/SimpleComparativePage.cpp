@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel1, the simple comparative: the examples, the adjectives that can form
 // it, eight forms typed one after another, their class and the suffixes.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel7, the sorting over every other page: the comparative and superlative
 // forms of five sentences from «Кот в сапогах» dragged onto the four
 // containers of the forms, judged by the totals alone.

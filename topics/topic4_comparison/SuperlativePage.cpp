@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel5, the superlative, inside the compound comparative page: the simple
 // superlative with its suffixes, six forms, the sentences with a compound
 // superlative and the simple superlatives written out of the others.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel7, the practice page: twelve sentences, one at a time, each asking
 // with a drop-down whether НЕ is written together or apart; then the
 // sentences to tick in which it is written together; then the question that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel1, the rules page: on maroon, the yellow block of the rules for НЕ
 // written together at the top and, once the page has grown, the block of the
 // rules for НЕ written apart below it. Only the first rule and its question

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel8, the test page: four sets of statements to tick, stacked top to
 // bottom and opened one after another, then the OK button that ends the topic.
 

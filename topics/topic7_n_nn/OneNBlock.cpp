@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel5, the block on one Н: rule 1 (the suffixes -ин-, -ан-, -ян-) with
 // three adjectives to form, its exceptions and the riddle that keeps them in
 // mind; rule 2 (no suffix) with its examples. All of it fits in the short

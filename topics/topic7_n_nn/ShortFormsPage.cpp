@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel7, the short-forms page, which takes the rules page's place: the rule of the
 // short forms, three rows that choose a gender and then write the short form,
 // the short forms of "временный", a table for "длинный" and fourteen nouns

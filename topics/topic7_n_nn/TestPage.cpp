@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel18, the test page, taking the short-forms page's place: seven groups of
 // words with their missing letters, 28 boxes judged at once by one button.
 // Passing it offers the OK that finishes the topic.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel6, the block on two Н, shown under a red line once the window has
 // grown: rule 1 (a stem ending in н and the suffix н) worked through on
 // "карман" and three more nouns; rule 2 (the suffixes -енн-, -онн-) with four

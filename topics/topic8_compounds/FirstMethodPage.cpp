@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel3, the first method: compounds of coordinate word groups, written with
 // a hyphen. Only the rule and its "Дальше" are visible at start; the lettered
 // lines come one by one, each word group in green and the compound typed into
@@ -105,21 +108,21 @@ void FirstMethodPage::build()
             text += data.compound.toString() + u'.';
 
         TypedLine line;
-        QLabel *sentence = label(page, numbered("ExampleLine", i), text)
+        QLabel *sentence = label(page, numbered("ExampleLine", i).constData(), text)
                                    .at(margin, firstLineTop + lineStep * int(i))
                                    .hidden();
         line.text = {sentence,
-                     wordOver(sentence, numbered("ExampleGroup", i), data.start.size(),
+                     wordOver(sentence, numbered("ExampleGroup", i).constData(), data.start.size(),
                               data.group.size())
                              .colour(look::green)
                              .background(look::infoTip)
                              .hidden()};
         if (given) {
-            line.text.append(
-                    wordOver(sentence, numbered("ExampleCompound", i), data.compound.toString())
-                            .colour(look::green)
-                            .background(look::infoTip)
-                            .hidden());
+            line.text.append(wordOver(sentence, numbered("ExampleCompound", i).constData(),
+                                      data.compound.toString())
+                                     .colour(look::green)
+                                     .background(look::infoTip)
+                                     .hidden());
         } else {
             line.field = edit(page, data.field, 0).colour(look::green).hidden();
             line.field->resize(fieldWidthFor(line.field, answers), line.field->height());

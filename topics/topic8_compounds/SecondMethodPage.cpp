@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel2, the second method: compounds of subordinate word groups, written as
 // one word. It covers the first method when reached. Its examples are prompts
 // ending in an arrow, each followed by a field in one column; the first

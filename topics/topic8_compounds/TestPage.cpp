@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel4, the test: two rules and eight words, each with a drop-down list of
 // the three ways of writing, all judged by one "Проверить". It covers the
 // second method when reached. The teasing boy Panel8 waits, hidden, beside

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hard kind of declension, stems on a hard consonant and on Ц: four
 // words, table by table and row by row.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stems on a sibilant and on г, к, х: four words, table by table and row
 // by row.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The soft kind of declension: "синий" with four nouns, table by table and
 // row by row. The field names follow no pattern; they are the lesson's own.
 
