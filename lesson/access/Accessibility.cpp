@@ -5,14 +5,17 @@
 
 #include "access/AccessibleFaces.h"
 #include "access/Narration.h"
+#include "access/SpokenText.h"
 #include "controls/Announcement.h"
 #include "controls/DragDrop.h"
 #include "controls/HoverLink.h"
 #include "controls/Picture.h"
+#include "controls/ReadTogether.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -64,7 +67,8 @@ QLabel *wordsBeside(const QWidget *control)
     const auto labels = parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     for (QLabel *label : labels) {
         if ((inView && label->isHidden()) || label->text().trimmed().isEmpty() ||
-            qobject_cast<const DragWord *>(label) || qobject_cast<const HoverLink *>(label))
+            qobject_cast<const DragWord *>(label) || qobject_cast<const HoverLink *>(label) ||
+            readWithAnother(label))
             continue;
         const QRect r = label->geometry();
         if (r.contains(at.center()))
@@ -80,19 +84,56 @@ QLabel *wordsBeside(const QWidget *control)
     return left ? left : above;
 }
 
-// A field its builder could not name (it lies beside its words, not in
-// them) is named as it shows, by the words beside it then in view.
-void nameFromWordsBeside(QWidget *field)
+// Marks a name the engine gave, which it may give again as the words change.
+constexpr const char *namedByWordsProperty = "lesson_namedByWords";
+
+// The words that name `field`: its column's caption, then its part of the
+// sentence it is laid into, or the label whose buddy it is, or the words
+// beside it in view.
+QString wordsNaming(const QWidget *field)
 {
-    if (!field->accessibleName().isEmpty() || buddyOf(field))
+    QString own = partNaming(field);
+    if (own.isEmpty()) {
+        const QLabel *words = buddyOf(field);
+        if (!words)
+            words = wordsBeside(field);
+        if (words)
+            own = spokenLine(words);
+    }
+    const QString column = columnCaptionOf(field);
+    if (column.isEmpty() || own.isEmpty())
+        return own.isEmpty() ? column : own;
+    return column + u": "_s + own;
+}
+
+// A field is named as it shows, by its own words then in view, unless its
+// builder named it. The words beside it also label it, which drop-downs need.
+void nameField(QWidget *field)
+{
+    if (!field->accessibleName().isEmpty() && !field->property(namedByWordsProperty).toBool())
         return;
-    QLabel *words = wordsBeside(field);
-    if (!words)
+    if (!buddyOf(field) && !sentenceOf(field)) {
+        if (QLabel *words = wordsBeside(field); words && !words->buddy())
+            words->setBuddy(field);
+    }
+    const QString name = wordsNaming(field);
+    if (name.isEmpty())
         return;
-    if (!words->buddy())
-        words->setBuddy(field); // the relation too, which drop-downs need
-    else
-        field->setAccessibleName(words->text().simplified());
+    field->setAccessibleName(name);
+    field->setProperty(namedByWordsProperty, true);
+    // A drop-down is named only by the label whose buddy it is: when that
+    // sentence names other controls too, it says the drop-down's part.
+    if (QLabel *sentence = sentenceOf(field);
+        sentence && sentence->buddy() == field && laidInto(sentence).size() > 1)
+        sentence->setAccessibleName(name);
+}
+
+// A check box or a group whose caption goes on in lines of their own is
+// named by the whole of it.
+void nameByWholeCaption(QWidget *captioned)
+{
+    if (!captionLinesOf(captioned).isEmpty())
+        captioned->setAccessibleName(wholeCaption(captioned));
 }
 
 bool takesTabFocus(const QWidget *w)
@@ -152,7 +193,9 @@ protected:
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *w = static_cast<QWidget *>(watched);
             if (isField(w))
-                nameFromWordsBeside(w);
+                nameField(w);
+            else if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QGroupBox *>(w))
+                nameByWholeCaption(w);
         } else if (event->type() == QEvent::Hide && watched->isWidgetType()) {
             keepFocusOnHide(static_cast<QWidget *>(watched));
         }
@@ -226,18 +269,50 @@ void passFocusOn(QWidget *hidden)
     });
 }
 
+void sortInReadingOrder(QList<QWidget *> &widgets)
+{
+    std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget *a, const QWidget *b) {
+        return inWindow(a).top() < inWindow(b).top();
+    });
+    QList<QWidget *> ordered;
+    for (qsizetype first = 0; first < widgets.size();) {
+        const QRect line = inWindow(widgets.at(first));
+        qsizetype end = first + 1;
+        while (end < widgets.size() && inWindow(widgets.at(end)).center().y() <= line.bottom())
+            ++end;
+        QList<QWidget *> onLine = widgets.mid(first, end - first);
+        std::stable_sort(onLine.begin(), onLine.end(), [](const QWidget *a, const QWidget *b) {
+            return inWindow(a).left() < inWindow(b).left();
+        });
+        ordered += onLine;
+        first = end;
+    }
+    widgets = ordered;
+}
+
+void tabInReadingOrder(QList<QWidget *> controls)
+{
+    sortInReadingOrder(controls);
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls.at(i - 1), controls.at(i));
+}
+
+QWidget *handedTo(QWidget *seen, QWidget *heard)
+{
+    return QAccessible::isActive() ? heard : seen;
+}
+
 QString nameOf(QWidget *control)
 {
     control->ensurePolished();
+    // A field not shown yet is named when it shows; until then, as it would be.
+    if (isField(control) &&
+        (control->accessibleName().isEmpty() || control->property(namedByWordsProperty).toBool()))
+        return wordsNaming(control);
     if (!control->accessibleName().isEmpty())
         return control->accessibleName();
     if (const QLabel *buddy = buddyOf(control))
         return buddy->text().simplified();
-    // A field not shown yet is named when it shows; until then, as it would be.
-    if (isField(control)) {
-        const QLabel *words = wordsBeside(control);
-        return words ? words->text().simplified() : QString();
-    }
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
     return face ? face->text(QAccessible::Name).simplified() : QString();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QApplication;
@@ -31,6 +32,18 @@ void announce(QWidget *within, const QString &text);
 // window's first only when none follows), never to a hidden one. Every hide
 // of the focused control does this by itself.
 void passFocusOn(QWidget *hidden);
+
+// `widgets` in reading order: line by line, top to bottom, and along each
+// line from the left; a widget whose middle lies within a line's height is on
+// that line.
+void sortInReadingOrder(QList<QWidget *> &widgets);
+
+// Tab goes through `controls` in reading order, as their lines are read.
+void tabInReadingOrder(QList<QWidget *> controls);
+
+// The control a step hands the focus to: `seen` for a pupil who sees the
+// window, `heard` when a screen reader is on, which reads what comes first.
+QWidget *handedTo(QWidget *seen, QWidget *heard);
 
 // The name a screen reader gives `control`.
 QString nameOf(QWidget *control);

@@ -5,15 +5,21 @@
 #include "controls/Announcement.h"
 
 #include "access/Accessibility.h"
+#include "access/SpokenText.h"
 #include "controls/DragDrop.h"
 #include "controls/HoverLink.h"
+#include "controls/Picture.h"
+#include "controls/ReadTogether.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -27,49 +33,80 @@ bool isNarrated(const QWidget *window)
             !(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip);
 }
 
-// Words on the window, not a control: drag words and links speak as controls.
+// Words on the window, not a control: drag words and links speak as
+// controls; a word laid into a sentence or a caption's second line is read
+// with it.
 bool isLine(const QLabel *label)
 {
-    return !qobject_cast<const DragWord *>(label) && !qobject_cast<const HoverLink *>(label);
+    return !qobject_cast<const DragWord *>(label) && !qobject_cast<const HoverLink *>(label) &&
+            !readWithAnother(label);
 }
 
 bool namesTheFocus(const QLabel *label, QWidget *focus, const QString &line)
 {
     if (!focus)
         return false;
-    return label->buddy() == focus || line == nameOf(focus) ||
+    return label->buddy() == focus || sentenceOf(focus) == label || line == nameOf(focus) ||
             line == focus->accessibleDescription();
+}
+
+// What `w` says when it comes into view or changes, and whether it is said
+// when it first shows: lines and a group's caption are; a check box, read
+// with the focus, only when its caption changes in view; a picture when a
+// step reveals it.
+struct Said {
+    QString words;
+    bool whenShown;
+};
+
+std::optional<Said> saidBy(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        if (!isLine(label))
+            return std::nullopt;
+        return Said{spokenLine(label), true};
+    }
+    if (const auto *group = qobject_cast<const QGroupBox *>(w))
+        return Said{wholeCaption(group), true};
+    if (const auto *box = qobject_cast<const QCheckBox *>(w))
+        return Said{box->text().simplified(), false};
+    if (const auto *picture = qobject_cast<const Picture *>(w);
+        picture && !qobject_cast<const CategoryPicture *>(w))
+        return Said{Picture::title(picture->resourceName()).simplified(), false};
+    return std::nullopt;
 }
 
 } // namespace
 
 QString Narrator::unreadLines(QWidget *window)
 {
-    QHash<const QLabel *, QString> &read = m_read[window];
-    QHash<const QLabel *, QString> now;
-    QList<const QLabel *> fresh;
+    const bool readBefore = m_read.contains(window);
+    QHash<const QWidget *, QString> &read = m_read[window];
+    QHash<const QWidget *, QString> now;
+    QList<QWidget *> fresh;
     QWidget *focus = window->focusWidget();
-    const auto labels = window->findChildren<QLabel *>();
-    for (const QLabel *label : labels) {
-        if (!label->isVisible() || !isLine(label))
+    const auto widgets = window->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (!w->isVisible())
             continue;
-        const QString line = label->text().simplified();
-        if (line.isEmpty())
+        const std::optional<Said> said = saidBy(w);
+        if (!said || said->words.isEmpty())
             continue;
-        now.insert(label, line);
-        if (read.value(label) != line && !namesTheFocus(label, focus, line))
-            fresh.append(label);
+        now.insert(w, said->words);
+        const auto before = read.constFind(w);
+        if (before == read.cend()
+                    ? !(said->whenShown || (readBefore && qobject_cast<const Picture *>(w)))
+                    : *before == said->words)
+            continue;
+        const auto *label = qobject_cast<const QLabel *>(w);
+        if (!(label && namesTheFocus(label, focus, said->words)))
+            fresh.append(w);
     }
     read = now;
-    auto place = [window](const QLabel *l) {
-        const QPoint at = l->mapTo(window, QPoint());
-        return std::pair(at.y(), at.x());
-    };
-    std::stable_sort(fresh.begin(), fresh.end(),
-                     [&](const QLabel *a, const QLabel *b) { return place(a) < place(b); });
+    sortInReadingOrder(fresh);
     QStringList lines;
-    for (const QLabel *label : std::as_const(fresh))
-        lines.append(now.value(label));
+    for (const QWidget *w : std::as_const(fresh))
+        lines.append(now.value(w));
     return lines.join(u' ');
 }
 

@@ -18,8 +18,9 @@ class QLabel;
 namespace lesson::access {
 
 // Reads out the lines that appear: after each key or click, and when a
-// window is activated, every label that came into view or changed its words
-// since the window was last read, in reading order. A line that names the
+// window is activated, every line or group caption that came into view or
+// changed its words since the window was last read, a check box whose
+// caption changed and a picture a step revealed, in reading order. A line that names the
 // control with the focus is left out: the screen reader says it with the control.
 class Narrator : public QObject
 {
@@ -48,7 +49,7 @@ private:
     // a hundred controls.
     static constexpr int catchUp = 2000;
 
-    QHash<const QWidget *, QHash<const QLabel *, QString>> m_read;
+    QHash<const QWidget *, QHash<const QWidget *, QString>> m_read;
     QList<QPointer<QWidget>> m_pending;
     QList<QPointer<QWidget>> m_pageOpened;
     QList<QPointer<QWidget>> m_waitedForFocus;

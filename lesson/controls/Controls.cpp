@@ -3,6 +3,8 @@
 
 #include "controls/Controls.h"
 
+#include "controls/ReadTogether.h"
+
 #include <QApplication>
 #include <QCompleter>
 #include <QTextLayout>
@@ -268,10 +270,13 @@ void placeOver(QLabel *sentence, qsizetype index, QWidget *overlay, int dy)
     const QPoint origin = sentence->geometry().topLeft() + sentence->contentsRect().topLeft();
     overlay->move(origin + inLabel.toPoint() + QPoint(0, dy));
     overlay->raise();
-    // A field laid into a sentence is named by it, and labelled by it for a
-    // screen reader (a drop-down's name reaches one only so).
-    if ((qobject_cast<QLineEdit *>(overlay) || qobject_cast<QComboBox *>(overlay)) &&
-        !sentence->buddy())
+    readInSentence(sentence, index, overlay);
+    // A field laid into a sentence is labelled by it for a screen reader. A
+    // drop-down's name reaches one only so, and a line edit is given its own
+    // name besides, so a drop-down takes the relation from a line edit.
+    const bool dropDown = qobject_cast<QComboBox *>(overlay);
+    if ((dropDown && !qobject_cast<QComboBox *>(sentence->buddy())) ||
+        (qobject_cast<QLineEdit *>(overlay) && !sentence->buddy()))
         sentence->setBuddy(overlay);
 }
 

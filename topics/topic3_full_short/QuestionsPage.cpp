@@ -9,6 +9,7 @@
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "controls/ReadTogether.h"
 #include "steps/CheckBoxSet.h"
 #include "steps/CheckStep.h"
 #include "steps/Reveal.h"
@@ -124,6 +125,7 @@ QWidget *buildQuestions(const PageParts &on, const Opener &openClass)
     writtenCount->move(checkQuestion->x(), questionField->y());
     QLabel *inMindLine = label(page, "Label37", u"вопрос пишем, а      в уме!"_s).hidden();
     placeRightOf(inMindLine, writtenCount, 6);
+    readInSentence(inMindLine, 0, writtenCount); // "1 вопрос пишем, ..."
     QLineEdit *inMindField = edit(page, "Edit24", letterWidth).hidden();
     fitInGap(inMindLine, u"а"_s, inMindField);
     QPushButton *checkInMind = checkButton(page, "Button29").hidden();

@@ -8,6 +8,7 @@
 #include "SoftSignPage.h"
 
 #include "Layout.h"
+#include "access/Accessibility.h"
 #include "controls/Placement.h"
 #include "steps/CheckBoxSet.h"
 #include "steps/CheckStep.h"
@@ -299,7 +300,7 @@ SoftSignSection buildSoftSign(const PageParts &on)
         show({softSignRule, ruleSoftSign, tickPrompt, promptSoftSign});
         for (QCheckBox *box : boxes)
             box->show();
-        handOn(pressed, checkWords);
+        handOn(pressed, access::handedTo(checkWords, boxes.first()));
     };
     return {open, finalOk};
 }

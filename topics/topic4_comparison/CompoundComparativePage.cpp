@@ -7,6 +7,7 @@
 #include "Pages.h"
 
 #include "controls/Placement.h"
+#include "controls/ReadTogether.h"
 #include "steps/CheckStep.h"
 #include "steps/Reveal.h"
 
@@ -114,6 +115,7 @@ QAbstractButton *buildCompoundComparative(QWidget *page)
                                      .hidden();
     const int rowsTop = lessInstruction->geometry().bottom() + 8;
     const QList<FormRow> less = formRows(page, lessRows, {margin, rowsTop}, formWidth, look::green);
+    captionColumn(u"в меньшей степени"_s, fieldsOf(less));
     QAbstractButton *checkLess = button(page, "Button17", u"Проверить"_s).hidden();
     checkLess->move(less.last().field->x(), less.last().field->geometry().bottom() + 8);
 
@@ -131,6 +133,7 @@ QAbstractButton *buildCompoundComparative(QWidget *page)
                            moreDegreeWord->height());
     const QList<FormRow> more =
             formRows(page, moreRows, {secondColumn, rowsTop}, formWidth, Qt::blue);
+    captionColumn(u"в большей степени"_s, fieldsOf(more));
     QAbstractButton *checkMore = button(page, "Button18", u"Проверить"_s).hidden();
     checkMore->move(more.last().field->x(), checkLess->y());
 

@@ -97,6 +97,14 @@ void setVisible(const QList<QWidget *> &widgets, bool visible)
         w->setVisible(visible);
 }
 
+QList<QWidget *> fieldsOf(const QList<FormRow> &rows)
+{
+    QList<QWidget *> fields;
+    for (const FormRow &r : rows)
+        fields.append(r.field);
+    return fields;
+}
+
 QList<QWidget *> widgetsOf(const QList<FormRow> &rows)
 {
     QList<QWidget *> all;

@@ -72,6 +72,8 @@ QList<FormRow> formRows(QWidget *page, std::span<const RowSpec> rows, QPoint at,
 
 // Shows or hides many controls at once.
 void setVisible(const QList<QWidget *> &widgets, bool visible);
+// The fields of `rows`, top to bottom.
+QList<QWidget *> fieldsOf(const QList<FormRow> &rows);
 QList<QWidget *> widgetsOf(const QList<FormRow> &rows);
 
 } // namespace comparison

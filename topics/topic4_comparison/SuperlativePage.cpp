@@ -7,6 +7,8 @@
 
 #include "Pages.h"
 
+#include "access/Accessibility.h"
+
 #include "controls/Placement.h"
 #include "steps/CheckStep.h"
 #include "steps/Reveal.h"
@@ -109,6 +111,7 @@ QAbstractButton *buildSuperlative(QWidget *page)
     const std::span<const RowSpec> all(specs);
     QList<FormRow> rows = formRows(page, all.first(3), {margin, 154}, formWidth, look::fuchsia);
     rows += formRows(page, all.last(3), {secondColumn, 154}, formWidth, look::fuchsia);
+    access::tabInReadingOrder(fieldsOf(rows));
     QAbstractButton *checkForms = button(page, "Button24", u"Проверить"_s).hidden();
     checkForms->move(590, rows[1].field->y() - 2);
 

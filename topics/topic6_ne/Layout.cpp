@@ -3,6 +3,8 @@
 
 #include "Layout.h"
 
+#include "controls/ReadTogether.h"
+
 #include "steps/Effects.h"
 
 #include <QStyleOptionButton>
@@ -47,9 +49,11 @@ Made<QLabel> continuationOf(QCheckBox *box, const char *name, const QString &tex
     option.initFrom(box);
     option.text = box->text();
     const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-    return label(box->parentWidget(), name, text)
-            .at(box->x() + contents.x(), box->y() + box->height())
-            .colour(Qt::black);
+    Made<QLabel> line = label(box->parentWidget(), name, text)
+                                .at(box->x() + contents.x(), box->y() + box->height())
+                                .colour(Qt::black);
+    continueCaption(box, line);
+    return line;
 }
 
 QList<QWidget *> colourWords(QLabel *sentence, const QList<std::pair<const char *, QString>> &words,

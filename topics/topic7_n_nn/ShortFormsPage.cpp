@@ -10,6 +10,7 @@
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "controls/ReadTogether.h"
 #include "steps/CheckStep.h"
 #include "steps/Reveal.h"
 
@@ -219,11 +220,13 @@ void ShortFormsPage::build()
         return l;
     };
     italic(tableLabel("Label59", u"  род  "_s, Qt::black, 0, 0));
-    italic(tableLabel("Label63", u"полное"_s, look::green, 0, 1));
-    italic(tableLabel("Label64", u"краткое"_s, look::fuchsia, 0, 2));
-    tableLabel("Label60", u"средний"_s, Qt::black, 1, 0);
-    tableLabel("Label61", u"мужской"_s, Qt::black, 2, 0);
-    tableLabel("Label62", u"женский"_s, Qt::black, 3, 0);
+    QLabel *const columnHeads[2] = {tableLabel("Label63", u"полное"_s, look::green, 0, 1),
+                                    tableLabel("Label64", u"краткое"_s, look::fuchsia, 0, 2)};
+    for (QLabel *head : columnHeads)
+        italic(head);
+    const QLabel *rowHeads[3] = {tableLabel("Label60", u"средний"_s, Qt::black, 1, 0),
+                                 tableLabel("Label61", u"мужской"_s, Qt::black, 2, 0),
+                                 tableLabel("Label62", u"женский"_s, Qt::black, 3, 0)};
     tableLabel("Label65", u"длинное"_s, look::green, 1, 1);
     struct TableField {
         const char *name;
@@ -241,6 +244,7 @@ void ShortFormsPage::build()
         QLineEdit *field = edit(page, f.name, place.width())
                                    .at(place.left(), place.top())
                                    .colour(f.column == 1 ? look::green : look::fuchsia);
+        captionCell(field, rowHeads[f.row - 1], columnHeads[f.column - 1]);
         table.append(field);
         tableAnswers.append({field, {f.accepted}});
     }

@@ -9,6 +9,7 @@
 
 #include "Layout.h"
 #include "controls/OkButton.h"
+#include "controls/ReadTogether.h"
 #include "controls/TeasingFrame.h"
 #include "steps/CheckBoxSet.h"
 
@@ -153,7 +154,9 @@ QGroupBox *buildGroup(QWidget *page, const TestGroup &g, QList<BoxState> &requir
     constexpr int inset = 10;
     int top = 22;
     if (g.lineName) {
-        label(group, g.lineName, g.line.toString()).colour(g.lineColour).at(inset, top);
+        continueCaption(
+                group,
+                label(group, g.lineName, g.line.toString()).colour(g.lineColour).at(inset, top));
         top += 20;
     }
     const int columnWidth = (g.geometry.width() - 2 * inset) / g.columns;

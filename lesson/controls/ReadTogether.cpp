@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Adjective developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "controls/ReadTogether.h"
+
+#include <QLabel>
+#include <QVariant>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace lesson {
+
+namespace {
+
+// Kept on the widgets themselves, which a page makes and deletes together.
+constexpr const char *laidIntoProperty = "lesson_laidInto";
+constexpr const char *laidAtProperty = "lesson_laidAt";
+constexpr const char *continuesProperty = "lesson_continuesCaption";
+constexpr const char *columnProperty = "lesson_columnCaption";
+
+QWidget *widgetIn(const QWidget *w, const char *property)
+{
+    return qobject_cast<QWidget *>(w->property(property).value<QObject *>());
+}
+
+// The widgets beside `w` (its parent's children) that point to it by `property`.
+template <typename W>
+QList<W *> pointingTo(const QWidget *w, const char *property)
+{
+    QList<W *> found;
+    const QWidget *parent = w->parentWidget();
+    if (!parent)
+        return found;
+    const auto siblings = parent->findChildren<W *>(Qt::FindDirectChildrenOnly);
+    for (W *s : siblings) {
+        if (widgetIn(s, property) == w)
+            found.append(s);
+    }
+    return found;
+}
+
+} // namespace
+
+void readInSentence(QLabel *sentence, qsizetype index, QWidget *control)
+{
+    control->setProperty(laidIntoProperty, QVariant::fromValue<QObject *>(sentence));
+    control->setProperty(laidAtProperty, qlonglong(index));
+}
+
+QList<LaidIn> laidInto(const QLabel *sentence)
+{
+    QList<LaidIn> laid;
+    const auto controls = pointingTo<QWidget>(sentence, laidIntoProperty);
+    for (QWidget *c : controls)
+        laid.append({c, qsizetype(c->property(laidAtProperty).toLongLong())});
+    std::stable_sort(laid.begin(), laid.end(),
+                     [](const LaidIn &a, const LaidIn &b) { return a.index < b.index; });
+    return laid;
+}
+
+QLabel *sentenceOf(const QWidget *control)
+{
+    return qobject_cast<QLabel *>(widgetIn(control, laidIntoProperty));
+}
+
+void continueCaption(QWidget *captioned, QLabel *line)
+{
+    line->setProperty(continuesProperty, QVariant::fromValue<QObject *>(captioned));
+}
+
+QList<QLabel *> captionLinesOf(const QWidget *captioned)
+{
+    // A group's lines lie inside it, a check box's beside it.
+    QList<QLabel *> lines = pointingTo<QLabel>(captioned, continuesProperty);
+    const auto inside = captioned->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    for (QLabel *l : inside) {
+        if (widgetIn(l, continuesProperty) == captioned)
+            lines.append(l);
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QLabel *a, const QLabel *b) { return a->y() < b->y(); });
+    return lines;
+}
+
+bool continuesCaption(const QLabel *line)
+{
+    return widgetIn(line, continuesProperty) != nullptr;
+}
+
+void captionColumn(const QString &caption, const QList<QWidget *> &members)
+{
+    for (QWidget *m : members)
+        m->setProperty(columnProperty, caption);
+}
+
+QString columnCaptionOf(const QWidget *member)
+{
+    return member->property(columnProperty).toString();
+}
+
+void captionCell(QWidget *cell, const QLabel *row, const QLabel *column)
+{
+    cell->setAccessibleName(row->text().simplified() + u", "_s + column->text().simplified());
+}
+
+} // namespace lesson
