@@ -36,11 +36,12 @@ QString wordsOf(const QWidget *w, Answers answers)
     return {};
 }
 
-// Blanks collapsed, and none left before a mark that closes what precedes it.
+// Blanks collapsed, and none left between a word and the mark that closes
+// it (a word laid into a gap before a full stop); "?!!" standing alone stays.
 QString tidy(const QString &text)
 {
-    static const QRegularExpression blankBeforeMark(u"\\s+([.,:;!?])"_s);
-    return text.simplified().replace(blankBeforeMark, u"\\1"_s);
+    static const QRegularExpression blankBeforeMark(u"(?<=\\w)\\s+(?=[.,:;!?](\\s|$))"_s);
+    return text.simplified().remove(blankBeforeMark);
 }
 
 // The text of `line` with what is laid into it in place; `named`, if given,

@@ -5,6 +5,12 @@
 // names, relations, states) and the events it receives as a pupil works with
 // the keyboard alone (where the focus lands, what is announced).
 
+#include "../topic3/FullShortPupil.h"
+#include "../topic4/ComparisonPupil.h"
+#include "../topic6/NePupil.h"
+#include "../topic7/NnPupil.h"
+#include "../topic8/CompoundsPupil.h"
+
 #include "Driver.h"
 #include "Engine.h"
 #include "MainMenu.h"
@@ -88,7 +94,9 @@ QAccessibleInterface *faceOf(QObject *object)
 
 void press(Qt::Key key)
 {
-    QTest::keyClick(QApplication::focusWidget(), key);
+    // With the focus nowhere, a key goes to the active window.
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : QApplication::activeWindow(), key);
     // What a change does once it is over (the focus passed on, the lines
     // read) runs as the program goes back to its event loop.
     QCoreApplication::processEvents();
@@ -107,6 +115,44 @@ bool isField(const QWidget *w)
     if (qobject_cast<const QLineEdit *>(w))
         return !qobject_cast<const QComboBox *>(w->parentWidget());
     return qobject_cast<const QComboBox *>(w);
+}
+
+// What a screen reader says a control is called: a drop-down by the labels
+// it is labelled by (its own name is its text), anything else by its name.
+QString spokenName(QObject *control)
+{
+    QAccessibleInterface *face = faceOf(control);
+    if (!qobject_cast<QComboBox *>(control))
+        return face->text(QAccessible::Name);
+    QStringList labels;
+    for (const auto &[label, relation] : face->relations(QAccessible::Label))
+        labels.append(label->text(QAccessible::Name));
+    return labels.join(u' ');
+}
+
+// A pupil of topic `topic` who has worked with the mouse up to `step` (one of
+// the pupil's own steps) and goes on with the keyboard.
+std::shared_ptr<driver::TopicPupil> pupilAt(int topic, int step)
+{
+    const auto walked = [step](auto pupil) -> std::shared_ptr<driver::TopicPupil> {
+        using Pupil = typename decltype(pupil)::element_type;
+        pupil->walkTo(typename Pupil::Step(step));
+        return pupil;
+    };
+    switch (topic) {
+    case 3:
+        return walked(std::make_shared<FullShortPupil>());
+    case 4:
+        return walked(std::make_shared<ComparisonPupil>());
+    case 6:
+        return walked(std::make_shared<NePupil>());
+    case 7:
+        return walked(std::make_shared<NnPupil>());
+    case 8:
+        return walked(std::make_shared<CompoundsPupil>());
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -149,6 +195,8 @@ private Q_SLOTS:
     void sortingHeardToTheFinishedTopic();
     void captionsReadAsWords_data();
     void captionsReadAsWords();
+    void keyboardWalk_data();
+    void keyboardWalk();
 
 private:
     lesson::LessonWindow *open(int topic);
@@ -426,6 +474,146 @@ void ScreenReaderTest::captionsReadAsWords()
     QFETCH(QString, caption);
     QFETCH(QString, read);
     QCOMPARE(lesson::asWords(caption), read);
+}
+
+void ScreenReaderTest::keyboardWalk_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("step"); // reached with the mouse
+    // Then by keyboard: a button's name is tabbed to and pressed with `key`;
+    // "Tab" is a Tab, "tick:NAME" ticks a box with Space, "type:NAME=TEXT"
+    // tabs into a field and types.
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QByteArray>("focus"); // where the focus must be, if given
+    QTest::addColumn<QByteArray>("named"); // a control whose name is heard, if given
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("readOut"); // what must be read out, if given
+
+    struct Walk {
+        const char *row;
+        int topic, step;
+        QStringList keys;
+        QByteArray focus, named;
+        QString name, heard;
+    };
+    const QStringList softSignTicks = {u"tick:CheckBox19"_s, u"tick:CheckBox22"_s,
+                                       u"tick:CheckBox23"_s, u"tick:CheckBox25"_s,
+                                       u"tick:CheckBox26"_s, u"tick:CheckBox27"_s};
+    // clang-format off
+    const Walk walks[] = {
+        {"3 D8, the questions page", 3, FullShortPupil::D8, {u"Button22"_s},
+         "Edit17", "Edit17", u"Петя ленив."_s,
+         u"Проверим, на какие вопросы отвечают краткие прилагательные? Впиши вопросы."_s},
+        {"3 M, the sentence with the 1", 3, FullShortPupil::M,
+         {u"type:Edit22=каков?"_s, u"Button28"_s},
+         "Edit24", "Edit24", u"1 вопрос пишем, а в уме!"_s, {}},
+        {"3 P, the example picture", 3, FullShortPupil::P, {u"Button44"_s},
+         "Button46", {}, {}, u"Тиха украинская ночь."_s},
+        {"3 step 1, the field to write", 3, FullShortPupil::Examples, {u"Button31"_s},
+         "Edit27", "Edit27", u"Выпиши прилагательное."_s, u"Междуреченский вокзал."_s},
+        {"3 step 2, the class list", 3, FullShortPupil::Examples, {u"Button31"_s, u"Tab"_s},
+         "ComboBox3", "ComboBox3", u"Определи разряд."_s, {}},
+        {"3 giving up", 3, FullShortPupil::GiveUp, {u"Button38"_s},
+         "Button39", {}, {}, u"Образуй краткую форму. ?!!"_s},
+        {"3 step 7, the words to tick", 3, FullShortPupil::SoftSignRule, {u"Button48"_s},
+         "CheckBox18", {}, {},
+         u"У кратких прилагательных на конце ь не пишется. "
+         u"Отметь слова, в которых не пишется ь на конце:"_s},
+        {"3 step 8, the words completed", 3, FullShortPupil::SoftSignBoxes,
+         softSignTicks + QStringList{u"Button49"_s},
+         "Button50", {}, {}, u"слышишь плащ горяч блажь Прочитай отмеченные слова."_s},
+        {"4 6.3, the left column", 4, ComparisonPupil::LessShown,
+         {u"Button16"_s, u"focus:Edit9"_s}, "Edit9", "Edit9", u"в меньшей степени: важный ->"_s,
+         u"Образуйте сложную сравнительную степень от прилагательных, "
+         u"которая проявляется в меньшей степени:"_s},
+        {"4 6.3, the right column", 4, ComparisonPupil::LessForms,
+         {u"type:Edit9=менее важный"_s, u"type:Edit10=менее свободный"_s,
+          u"type:Edit11=менее веселый"_s, u"type:Edit12=менее глубокий"_s, u"Button17"_s,
+          u"focus:Edit13"_s},
+         "Edit13", "Edit13", u"в большей степени: важный ->"_s,
+         u"которая проявляется в большей степени:"_s},
+        {"4 six forms, Tab along the row", 4, ComparisonPupil::SuperlativeForms,
+         {u"focus:Edit17"_s, u"Tab"_s}, "Edit20", "Edit20", u"глубокий ->"_s, {}},
+        {"6 the practice task", 6, NePupil::Practice, {u"Button12"_s},
+         "ComboBox1", {}, {}, u"Выбери вариант написания НЕ с прилагательными."_s},
+        {"6 test set 1, a statement on two lines", 6, NePupil::Test, {u"Button13"_s},
+         "CheckBox7", "CheckBox8",
+         u"НЕ с прилагательными пишется раздельно, если есть или подразумевается "
+         u"противопоставление с союзами А или НО."_s, {}},
+        {"7 the test groups", 7, NnPupil::Test, {u"Button32"_s},
+         {}, "GroupBox3", u"Отметь слово, в котором пишется две Н:"_s,
+         u"Отметь слово, в котором пишется одна Н:"_s},
+        {"7 the table", 7, NnPupil::Table, {u"focus:Edit20"_s},
+         "Edit20", "Edit20", u"средний, краткое"_s, {}},
+        {"8 the example, prompt then answer", 8, CompoundsPupil::Examples2, {u"Button13"_s},
+         {}, {}, {}, u"Человек, который любит трудиться -> трудолюбивый"_s},
+    };
+    // clang-format on
+    for (const Walk &w : walks) {
+        for (const auto &[key, keyName] :
+             {std::pair(Qt::Key_Return, "Return"), std::pair(Qt::Key_Space, "Space")}) {
+            QTest::addRow("%s, %s", w.row, keyName) << w.topic << w.step << w.keys << key << w.focus
+                                                    << w.named << w.name << w.heard;
+        }
+    }
+}
+
+// A pupil by ear through topics 3, 4, 6, 7 and 8: at each place where a
+// step used to be heard wrong, the keys a pupil presses, where the focus
+// lands, what the control is called and what is read out.
+void ScreenReaderTest::keyboardWalk()
+{
+    QFETCH(int, topic);
+    QFETCH(int, step);
+    QFETCH(QStringList, keys);
+    QFETCH(Qt::Key, key);
+    QFETCH(QByteArray, focus);
+    QFETCH(QByteArray, named);
+    QFETCH(QString, name);
+    QFETCH(QString, readOut);
+
+    windows.reset(); // the pupil starts the program
+    const std::shared_ptr<driver::TopicPupil> pupil = pupilAt(topic, step);
+    QVERIFY(pupil && !QTest::currentTestFailed());
+    lesson::LessonWindow *window = pupil->window();
+    window->activateWindow(); // no window manager here does it
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    heard.clear();
+
+    for (const QString &k : std::as_const(keys)) {
+        if (k == u"Tab") {
+            press(Qt::Key_Tab);
+        } else if (k.startsWith(u"tick:")) {
+            QVERIFY2(tabTo(pupil->control(qPrintable(k.mid(5)))), qPrintable(k));
+            press(Qt::Key_Space);
+        } else if (k.startsWith(u"focus:")) {
+            QVERIFY2(tabTo(pupil->control(qPrintable(k.mid(6)))), qPrintable(k));
+        } else if (k.startsWith(u"type:")) {
+            const QStringList fieldAndText = k.mid(5).split(u'=');
+            QVERIFY2(tabTo(pupil->control(qPrintable(fieldAndText.first()))), qPrintable(k));
+            driver::type(QApplication::focusWidget(), fieldAndText.last());
+        } else {
+            QVERIFY2(tabTo(pupil->control(qPrintable(k))),
+                     qPrintable(k + u" not reached; focus on "_s +
+                                (QApplication::focusWidget()
+                                         ? QApplication::focusWidget()->objectName()
+                                         : u"nothing"_s)));
+            press(key);
+        }
+    }
+
+    const auto said = [] { return qPrintable(announced().join(u" | "_s)); };
+    if (!focus.isEmpty()) {
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTRY_COMPARE(QApplication::focusWidget()->objectName().toUtf8(), focus);
+        if (!keys.constLast().startsWith(u"focus:")) // moved there by the last key
+            QTRY_VERIFY(focusEvents().contains(QApplication::focusWidget()));
+    }
+    if (!named.isEmpty())
+        QCOMPARE(spokenName(pupil->control(named.constData())), name);
+    if (!readOut.isEmpty())
+        QTRY_VERIFY2_WITH_TIMEOUT(wasAnnounced(readOut), said(), 5000);
 }
 
 QTEST_MAIN(ScreenReaderTest)

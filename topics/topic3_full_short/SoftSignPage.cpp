@@ -300,7 +300,7 @@ SoftSignSection buildSoftSign(const PageParts &on)
         show({softSignRule, ruleSoftSign, tickPrompt, promptSoftSign});
         for (QCheckBox *box : boxes)
             box->show();
-        handOn(pressed, access::handedTo(checkWords, boxes.first()));
+        handOn(pressed, access::handedTo(checkWords, boxes.first()), {checkWords});
     };
     return {open, finalOk};
 }
