@@ -50,13 +50,14 @@ bool namesTheFocus(const QLabel *label, QWidget *focus, const QString &line)
             line == focus->accessibleDescription();
 }
 
-// What `w` says when it comes into view or changes, and whether it is said
-// when it first shows: lines and a group's caption are; a check box, read
-// with the focus, only when its caption changes in view; a picture when a
-// step reveals it.
+// When a widget's words are read: as it comes into view (a line, a group's
+// caption), only when they change in view (a check box, read with the focus
+// otherwise), or as a step reveals it (a picture, not read with its window).
+enum class When { Shown, Changed, Revealed };
+
 struct Said {
     QString words;
-    bool whenShown;
+    When when;
 };
 
 std::optional<Said> saidBy(const QWidget *w)
@@ -64,15 +65,15 @@ std::optional<Said> saidBy(const QWidget *w)
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
         if (!isLine(label))
             return std::nullopt;
-        return Said{spokenLine(label), true};
+        return Said{spokenLine(label), When::Shown};
     }
     if (const auto *group = qobject_cast<const QGroupBox *>(w))
-        return Said{wholeCaption(group), true};
+        return Said{wholeCaption(group), When::Shown};
     if (const auto *box = qobject_cast<const QCheckBox *>(w))
-        return Said{box->text().simplified(), false};
+        return Said{box->text().simplified(), When::Changed};
     if (const auto *picture = qobject_cast<const Picture *>(w);
         picture && !qobject_cast<const CategoryPicture *>(w))
-        return Said{Picture::title(picture->resourceName()).simplified(), false};
+        return Said{Picture::title(picture->resourceName()).simplified(), When::Revealed};
     return std::nullopt;
 }
 
@@ -94,9 +95,10 @@ QString Narrator::unreadLines(QWidget *window)
             continue;
         now.insert(w, said->words);
         const auto before = read.constFind(w);
-        if (before == read.cend()
-                    ? !(said->whenShown || (readBefore && qobject_cast<const Picture *>(w)))
-                    : *before == said->words)
+        const bool toRead = before == read.cend()
+                ? said->when == When::Shown || (said->when == When::Revealed && readBefore)
+                : *before != said->words;
+        if (!toRead)
             continue;
         const auto *label = qobject_cast<const QLabel *>(w);
         if (!(label && namesTheFocus(label, focus, said->words)))
