@@ -13,9 +13,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -42,11 +44,15 @@ bool isLine(const QLabel *label)
             !readWithAnother(label);
 }
 
+// A field laid into a sentence is named by it; a button laid after its
+// question is not, and the question is read.
 bool namesTheFocus(const QLabel *label, QWidget *focus, const QString &line)
 {
     if (!focus)
         return false;
-    return label->buddy() == focus || sentenceOf(focus) == label || line == nameOf(focus) ||
+    const bool fieldInIt = sentenceOf(focus) == label &&
+            (qobject_cast<QLineEdit *>(focus) || qobject_cast<QComboBox *>(focus));
+    return label->buddy() == focus || fieldInIt || line == nameOf(focus) ||
             line == focus->accessibleDescription();
 }
 
