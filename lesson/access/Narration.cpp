@@ -76,7 +76,9 @@ QString Narrator::unreadLines(QWidget *window)
 bool Narrator::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    // A push button acts on Space when the key goes up, on Enter when it goes down.
     case QEvent::KeyPress:
+    case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
     case QEvent::Drop:
     case QEvent::WindowActivate:

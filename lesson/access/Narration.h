@@ -17,10 +17,11 @@ class QLabel;
 // is what a screen reader speaks.
 namespace lesson::access {
 
-// Reads out the lines that appear: after each key or click, and when a
-// window is activated, every label that came into view or changed its words
-// since the window was last read, in reading order. A line that names the
-// control with the focus is left out: the screen reader says it with the control.
+// Reads out the lines that appear: after each key pressed or let go, each
+// click or drop, and when a window is activated, every label that came into
+// view or changed its words since the window was last read, in reading order.
+// A line that names the control with the focus is left out: the screen reader
+// says it with the control.
 class Narrator : public QObject
 {
     Q_OBJECT

@@ -86,11 +86,16 @@ QAccessibleInterface *faceOf(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// Down and up as a keyboard sends them, the program back in its event loop
+// between: a push button acts on Space as it goes up, on Enter as it goes
+// down. What a change does once it is over (the focus passed on, the lines
+// read) runs in the event loop too.
 void press(Qt::Key key)
 {
-    QTest::keyClick(QApplication::focusWidget(), key);
-    // What a change does once it is over (the focus passed on, the lines
-    // read) runs as the program goes back to its event loop.
+    QTest::keyPress(QApplication::focusWidget(), key);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QTest::keyRelease(QApplication::focusWidget(), key);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
@@ -146,6 +151,8 @@ private Q_SLOTS:
     void linkOpensOntoTheSubLessonsFirstControl_data();
     void linkOpensOntoTheSubLessonsFirstControl();
     void wrongAnswerReturnsTheFocusToTheField();
+    void revealHeardAtOnce_data();
+    void revealHeardAtOnce();
     void sortingHeardToTheFinishedTopic();
     void captionsReadAsWords_data();
     void captionsReadAsWords();
@@ -337,6 +344,34 @@ void ScreenReaderTest::wrongAnswerReturnsTheFocusToTheField()
     QTRY_COMPARE(QApplication::focusWidget(), field);
     QVERIFY(focusEvents().contains(field));
     QCOMPARE(lesson::fieldText(field), QString());
+}
+
+void ScreenReaderTest::revealHeardAtOnce_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+// What a lesson button shows is read as the key that pressed it goes up,
+// not at the pupil's next key.
+void ScreenReaderTest::revealHeardAtOnce()
+{
+    QFETCH(Qt::Key, key);
+    lesson::LessonWindow *topic9 = open(9);
+    QVERIFY(topic9);
+    QVERIFY(tabTo(topic9->control("Label99")));
+    press(Qt::Key_Return);
+    QWidget *yes = QApplication::focusWidget();
+    QCOMPARE(faceOf(yes)->text(QAccessible::Name), u"Да"_s);
+    QTest::qWait(2500); // the page's own lines, read once a screen reader has caught up
+    heard.clear();
+    press(key);
+    QVERIFY(!yes->isVisible());
+    QVERIFY2(
+            wasAnnounced(
+                    u"Просклоняй прилагательное (стол), напиши падежный вопрос, выдели окончание."_s),
+            qPrintable(announced().join(u" | "_s)));
 }
 
 // Topic 5 by keyboard alone, as heard: each word picked and placed, the
