@@ -134,7 +134,6 @@ private Q_SLOTS:
     {
         windows = std::make_unique<WindowSet>();
         windows->start();
-        windows->mainMenu()->activateWindow(); // no window manager here does it
         QVERIFY(QTest::qWaitForWindowActive(windows->mainMenu()));
         heard.clear();
     }
@@ -169,8 +168,8 @@ lesson::LessonWindow *ScreenReaderTest::open(int topic)
     if (!tabTo(button, 12))
         return nullptr;
     press(Qt::Key_Space);
+    // No window manager here: the program activates the window it opens.
     lesson::LessonWindow *window = windows->topicWindow(topic);
-    window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         return nullptr;
     QCoreApplication::processEvents();
@@ -338,9 +337,11 @@ void ScreenReaderTest::wrongAnswerReturnsTheFocusToTheField()
     driver::type(field, u"где?"_s);
     QVERIFY(tabTo(topic1->control("Button1"), 3));
     heard.clear();
-    driver::BoxCatcher boxes;
+    driver::BoxCatcher boxes({}, driver::BoxCatcher::Dismiss::Enter);
     press(Qt::Key_Space);
     QCOMPARE(boxes.count(), 1);
+    // No window manager here gives the keyboard back: the program does.
+    QTRY_COMPARE(QApplication::activeWindow(), topic1);
     QTRY_COMPARE(QApplication::focusWidget(), field);
     QVERIFY(focusEvents().contains(field));
     QCOMPARE(lesson::fieldText(field), QString());
