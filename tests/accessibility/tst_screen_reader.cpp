@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,8 @@ private Q_SLOTS:
     void wrongAnswerReturnsTheFocusToTheField();
     void revealHeardAtOnce_data();
     void revealHeardAtOnce();
+    void focusGoesToWhatTheStepReveals_data();
+    void focusGoesToWhatTheStepReveals();
     void sortingHeardToTheFinishedTopic();
     void captionsReadAsWords_data();
     void captionsReadAsWords();
@@ -373,6 +376,43 @@ void ScreenReaderTest::revealHeardAtOnce()
             wasAnnounced(
                     u"Просклоняй прилагательное (стол), напиши падежный вопрос, выдели окончание."_s),
             qPrintable(announced().join(u" | "_s)));
+}
+
+void ScreenReaderTest::focusGoesToWhatTheStepReveals_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+// Topic 4 leaves the focus nowhere after each step (a pupil who sees clicks
+// into what comes next); with a screen reader it goes to the first control
+// the step revealed, which is heard.
+void ScreenReaderTest::focusGoesToWhatTheStepReveals()
+{
+    QFETCH(Qt::Key, key);
+    lesson::LessonWindow *topic4 = open(4);
+    QVERIFY(topic4);
+    QWidget *examplesYes = topic4->control("Button1");
+    QVERIFY(tabTo(examplesYes));
+    heard.clear();
+    press(key);
+    QVERIFY(!examplesYes->isVisible());
+    QWidget *onward = topic4->control("Button2");
+    QTRY_COMPARE(QApplication::focusWidget(), onward);
+    QVERIFY(focusEvents().contains(onward));
+
+    heard.clear();
+    press(key);
+    QTRY_VERIFY(qobject_cast<QCheckBox *>(QApplication::focusWidget()));
+    QWidget *firstBox = QApplication::focusWidget();
+    QVERIFY(firstBox->isVisible());
+    QVERIFY(focusEvents().contains(firstBox));
+    // The first of the boxes in the tab chain, as Tab would reach them.
+    QWidget *first = topic4->nextInFocusChain();
+    while (first != topic4 && !(qobject_cast<QCheckBox *>(first) && first->isVisible()))
+        first = first->nextInFocusChain();
+    QCOMPARE(firstBox, first);
 }
 
 // Topic 5 by keyboard alone, as heard: each word picked and placed, the
