@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QTimer>
 
@@ -41,11 +42,31 @@ bool namesTheFocus(const QLabel *label, QWidget *focus, const QString &line)
             line == focus->accessibleDescription();
 }
 
+// The lines of a window as last read, kept by the window itself, so that
+// they go with it: a window made later, even at the same address, has read
+// nothing.
+class ReadLines : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    static QHash<const QLabel *, QString> &of(QWidget *window)
+    {
+        auto *own = window->findChild<ReadLines *>(QString(), Qt::FindDirectChildrenOnly);
+        return (own ? own : new ReadLines(window))->lines;
+    }
+
+    QHash<const QLabel *, QString> lines;
+};
+
 } // namespace
 
 QString Narrator::unreadLines(QWidget *window)
 {
-    QHash<const QLabel *, QString> &read = m_read[window];
+    // Labels gone since are dropped as it is rewritten below.
+    QHash<const QLabel *, QString> &read = ReadLines::of(window);
     QHash<const QLabel *, QString> now;
     QList<const QLabel *> fresh;
     QWidget *focus = window->focusWidget();
@@ -133,3 +154,5 @@ void Narrator::readPending()
 }
 
 } // namespace lesson::access
+
+#include "Narration.moc"

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -49,7 +48,6 @@ private:
     // a hundred controls.
     static constexpr int catchUp = 2000;
 
-    QHash<const QWidget *, QHash<const QLabel *, QString>> m_read;
     QList<QPointer<QWidget>> m_pending;
     QList<QPointer<QWidget>> m_pageOpened;
     QList<QPointer<QWidget>> m_waitedForFocus;
