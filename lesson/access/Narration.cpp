@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -83,12 +84,33 @@ std::optional<Said> saidBy(const QWidget *w)
     return std::nullopt;
 }
 
+// The words of a window as last read, kept by the window itself, so that
+// they go with it: a window made later, even at the same address, has read
+// nothing.
+class ReadLines : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // None until the window is first read.
+    static ReadLines *of(const QWidget *window)
+    {
+        return window->findChild<ReadLines *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    QHash<const QWidget *, QString> words;
+};
+
 } // namespace
 
 QString Narrator::unreadLines(QWidget *window)
 {
-    const bool readBefore = m_read.contains(window);
-    QHash<const QWidget *, QString> &read = m_read[window];
+    ReadLines *readLines = ReadLines::of(window);
+    const bool readBefore = readLines;
+    // Widgets gone since are dropped as it is rewritten below.
+    QHash<const QWidget *, QString> &read = (readLines ? readLines : new ReadLines(window))->words;
     QHash<const QWidget *, QString> now;
     QList<QWidget *> fresh;
     QWidget *focus = window->focusWidget();
@@ -121,7 +143,9 @@ QString Narrator::unreadLines(QWidget *window)
 bool Narrator::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    // A push button acts on Space when the key goes up, on Enter when it goes down.
     case QEvent::KeyPress:
+    case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
     case QEvent::Drop:
     case QEvent::WindowActivate:
@@ -176,3 +200,5 @@ void Narrator::readPending()
 }
 
 } // namespace lesson::access
+
+#include "Narration.moc"

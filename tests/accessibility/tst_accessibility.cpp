@@ -13,6 +13,7 @@
 #include "controls/DragDrop.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
+#include "controls/SkinButton.h"
 #include "steps/Hub.h"
 #include "window/LessonWindow.h"
 
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void everyControlHasAName_data();
     void everyControlHasAName();
     void fieldsAreNamedByTheirSentence();
+    void menuButtonOpensItsTopic_data();
+    void menuButtonOpensItsTopic();
     void topicOneByKeyboard();
     void hubLinksByKeyboard();
     void sortingByPickAndPlace();
@@ -136,6 +139,27 @@ void AccessibilityTest::fieldsAreNamedByTheirSentence()
 }
 
 // The first rows of topic 1 by keyboard alone: type, Tab to the check, Space.
+void AccessibilityTest::menuButtonOpensItsTopic_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+// Every key that presses a push button presses a menu button too.
+void AccessibilityTest::menuButtonOpensItsTopic()
+{
+    QFETCH(Qt::Key, key);
+    windows->start();
+    windows->mainMenu()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows->mainMenu()));
+    QWidget *button = windows->mainMenu()->topicButton(3);
+    QVERIFY(tabTo(button, 12));
+    press(key);
+    QTRY_VERIFY(windows->topicWindow(3)->isVisible());
+}
+
 void AccessibilityTest::topicOneByKeyboard()
 {
     lesson::LessonWindow *topic1 = open(1);
