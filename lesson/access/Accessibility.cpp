@@ -121,10 +121,9 @@ void nameField(QWidget *field)
         return;
     field->setAccessibleName(name);
     field->setProperty(namedByWordsProperty, true);
-    // A drop-down is named only by the label whose buddy it is: when that
-    // sentence names other controls too, it says the drop-down's part.
-    if (QLabel *sentence = sentenceOf(field);
-        sentence && sentence->buddy() == field && laidInto(sentence).size() > 1)
+    // A screen reader names a field by the label whose buddy it is before
+    // its own name (a drop-down only so): the sentence says the field's part.
+    if (QLabel *sentence = sentenceOf(field); sentence && sentence->buddy() == field)
         sentence->setAccessibleName(name);
 }
 

@@ -40,7 +40,8 @@ QString wordsOf(const QWidget *w, Answers answers)
 // it (a word laid into a gap before a full stop); "?!!" standing alone stays.
 QString tidy(const QString &text)
 {
-    static const QRegularExpression blankBeforeMark(u"(?<=\\w)\\s+(?=[.,:;!?](\\s|$))"_s);
+    static const QRegularExpression blankBeforeMark(u"(?<=\\w)\\s+(?=[.,:;!?](\\s|$))"_s,
+                                                    QRegularExpression::UseUnicodePropertiesOption);
     return text.simplified().remove(blankBeforeMark);
 }
 
