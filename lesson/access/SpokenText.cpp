@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace lesson::access {
@@ -34,6 +36,11 @@ QString wordsOf(const QWidget *w, Answers answers)
     if (const auto *c = qobject_cast<const QComboBox *>(w))
         return answers == Answers::Read ? c->currentText() : QString();
     return {};
+}
+
+bool isField(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w);
 }
 
 // Blanks collapsed, and none left between a word and the mark that closes
@@ -98,6 +105,12 @@ QString partNaming(const QWidget *control)
     if (!line)
         return {};
     const QString text = composed(line, control, Answers::Left);
+    // The one field of its line is named by all of it ("б) Культуры плодовые
+    // и ягодные. Культуры ..."); of two, each by its own sentence.
+    const QList<LaidIn> laid = laidInto(line);
+    if (std::count_if(laid.cbegin(), laid.cend(),
+                      [](const LaidIn &l) { return isField(l.control); }) < 2)
+        return tidy(QString(text).remove(here));
     // Its sentences, each ending after its closing mark (a number's point,
     // as in "1. Городок", ends none).
     static const QRegularExpression sentenceEnd(u"(?<=[^\\d\\s][.!?])\\s+"_s);

@@ -20,9 +20,10 @@ QString spokenLine(const QLabel *line);
 // Whether `label` is read as part of another line or caption, never alone.
 bool readWithAnother(const QLabel *label);
 
-// The part of its sentence that names `control` laid into it: the sentence
-// it stands in, or the one just before it when it follows a finished one,
-// with the other words and the fixed texts in place. Empty if it lies in none.
+// The part of its sentence that names `control` laid into it, with the
+// other words and the fixed texts in place: the whole line when it is the
+// line's one field; otherwise the sentence it stands in, or the one just
+// before it when it follows a finished one. Empty if it lies in none.
 QString partNaming(const QWidget *control);
 
 // The caption of a check box or a group box, read on into its lines.
