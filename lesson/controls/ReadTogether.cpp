@@ -4,6 +4,7 @@
 #include "controls/ReadTogether.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVariant>
 
 #include <algorithm>
@@ -20,9 +21,17 @@ constexpr const char *laidAtProperty = "lesson_laidAt";
 constexpr const char *continuesProperty = "lesson_continuesCaption";
 constexpr const char *columnProperty = "lesson_columnCaption";
 
+// Guarded: a sentence or caption deleted first leaves none behind.
+using Held = QPointer<QObject>;
+
 QWidget *widgetIn(const QWidget *w, const char *property)
 {
-    return qobject_cast<QWidget *>(w->property(property).value<QObject *>());
+    return qobject_cast<QWidget *>(w->property(property).value<Held>().data());
+}
+
+QVariant held(QObject *o)
+{
+    return QVariant::fromValue(Held(o));
 }
 
 // The widgets beside `w` (its parent's children) that point to it by `property`.
@@ -45,7 +54,7 @@ QList<W *> pointingTo(const QWidget *w, const char *property)
 
 void readInSentence(QLabel *sentence, qsizetype index, QWidget *control)
 {
-    control->setProperty(laidIntoProperty, QVariant::fromValue<QObject *>(sentence));
+    control->setProperty(laidIntoProperty, held(sentence));
     control->setProperty(laidAtProperty, qlonglong(index));
 }
 
@@ -67,7 +76,7 @@ QLabel *sentenceOf(const QWidget *control)
 
 void continueCaption(QWidget *captioned, QLabel *line)
 {
-    line->setProperty(continuesProperty, QVariant::fromValue<QObject *>(captioned));
+    line->setProperty(continuesProperty, held(captioned));
 }
 
 QList<QLabel *> captionLinesOf(const QWidget *captioned)

@@ -10,9 +10,13 @@
 #include "MainMenu.h"
 #include "WindowSet.h"
 #include "access/Accessibility.h"
+#include "access/SpokenText.h"
+#include "controls/Controls.h"
 #include "controls/DragDrop.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
+#include "controls/Placement.h"
+#include "controls/ReadTogether.h"
 #include "controls/SkinButton.h"
 #include "steps/Hub.h"
 #include "window/LessonWindow.h"
@@ -80,6 +84,8 @@ private Q_SLOTS:
     void everyControlHasAName_data();
     void everyControlHasAName();
     void fieldsAreNamedByTheirSentence();
+    void readAsOne_data();
+    void readAsOne();
     void menuButtonOpensItsTopic_data();
     void menuButtonOpensItsTopic();
     void topicOneByKeyboard();
@@ -301,6 +307,125 @@ void AccessibilityTest::clickPickAndClickPlace()
     // Nothing picked: a click on a picture counts nothing.
     driver::click(other);
     QCOMPARE(totalDrops(pictures), 1);
+}
+
+namespace {
+
+// The fixtures of readAsOne: what a lesson lays into or beside its lines.
+enum class Laid {
+    WordInGap,
+    WordOverAnother,
+    WordOverItsLetters,
+    AnswerInGap,
+    OneFieldAfterTwoSentences,
+    TwoFields,
+    CaptionOnTwoLines,
+    FieldsInColumn,
+};
+
+struct Made {
+    QLabel *line;
+    QWidget *named;
+};
+
+Made make(Laid laid, QWidget *on)
+{
+    using namespace lesson;
+    const QString gap(12, u' ');
+    switch (laid) {
+    case Laid::WordInGap: {
+        QLabel *line = label(on, "Line", u"Петя"_s + gap + u'.');
+        placeInGap(line, u"Петя"_s, label(on, "Word", u"ленив"_s));
+        return {line, nullptr};
+    }
+    case Laid::WordOverAnother: {
+        QLabel *line = label(on, "Line", u"проявляется в меньшей степени:"_s);
+        placeOver(line, u"меньшей"_s, label(on, "Word", u"большей"_s));
+        return {line, nullptr};
+    }
+    case Laid::WordOverItsLetters: {
+        QLabel *line = label(on, "Line", u"твердейший"_s);
+        wordOver(line, "Suffix", u"ейш"_s);
+        return {line, nullptr};
+    }
+    case Laid::AnswerInGap: {
+        QLabel *line = label(on, "Line", u"Петя"_s + gap + u"ленив."_s);
+        QLineEdit *field = edit(on, "Field", 70);
+        placeInGap(line, u"Петя"_s, field);
+        field->setText(u"каков?"_s);
+        return {line, field};
+    }
+    case Laid::OneFieldAfterTwoSentences: {
+        QLabel *line = label(on, "Line", u"б) Культуры плодовые и ягодные. Культуры "_s);
+        QLineEdit *field = edit(on, "Field", 120);
+        placeAfterText(line, field, 6);
+        return {line, field};
+    }
+    case Laid::TwoFields: {
+        QLabel *line =
+                label(on, "Line", u"Выпиши прилагательное."_s + gap + gap + u"Определи разряд."_s);
+        placeInGap(line, u"прилагательное."_s, edit(on, "Field", 80));
+        QComboBox *list = choice(on, "List", {u"относительное"_s}, {}, 120);
+        placeAfterText(line, list, 6);
+        return {line, list};
+    }
+    case Laid::CaptionOnTwoLines: {
+        QCheckBox *box = checkBox(on, "Box", u"НЕ пишется раздельно, если есть "_s);
+        QLabel *second = label(on, "Line", u"противопоставление с союзом А."_s).at(20, 20);
+        continueCaption(box, second);
+        return {second, box};
+    }
+    case Laid::FieldsInColumn: {
+        QLabel *row = label(on, "Line", u"важный ->"_s);
+        QLineEdit *field = edit(on, "Field", 120);
+        placeAfterText(row, field, 6);
+        captionColumn(u"в большей степени"_s, {field});
+        return {row, field};
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+void AccessibilityTest::readAsOne_data()
+{
+    QTest::addColumn<Laid>("laid");
+    QTest::addColumn<QString>("line"); // the line as read out
+    QTest::addColumn<QString>("name"); // what the laid control is called
+    QTest::newRow("a word in a gap") << Laid::WordInGap << u"Петя ленив."_s << QString();
+    QTest::newRow("a word over another")
+            << Laid::WordOverAnother << u"проявляется в большей степени:"_s << QString();
+    QTest::newRow("a word over its own letters")
+            << Laid::WordOverItsLetters << u"твердейший"_s << QString();
+    QTest::newRow("an answer in its gap")
+            << Laid::AnswerInGap << u"Петя каков? ленив."_s << u"Петя ленив."_s;
+    QTest::newRow("the one field of a line")
+            << Laid::OneFieldAfterTwoSentences << u"б) Культуры плодовые и ягодные. Культуры"_s
+            << u"б) Культуры плодовые и ягодные. Культуры"_s;
+    QTest::newRow("two fields, a sentence each")
+            << Laid::TwoFields << u"Выпиши прилагательное. Определи разряд."_s
+            << u"Определи разряд."_s;
+    QTest::newRow("a caption on two lines")
+            << Laid::CaptionOnTwoLines << u"противопоставление с союзом А."_s
+            << u"НЕ пишется раздельно, если есть противопоставление с союзом А."_s;
+    QTest::newRow("a field in a column")
+            << Laid::FieldsInColumn << u"важный ->"_s << u"в большей степени: важный ->"_s;
+}
+
+// A sentence with what is laid into it is read as one text, and what is laid
+// into it is named by its own part of it.
+void AccessibilityTest::readAsOne()
+{
+    QFETCH(Laid, laid);
+    QFETCH(QString, line);
+    QFETCH(QString, name);
+    QWidget panel;
+    const Made made = make(laid, &panel);
+    panel.show(); // controls are named as they show
+    QCOMPARE(lesson::access::spokenLine(made.line), line);
+    if (made.named)
+        QCOMPARE(lesson::access::nameOf(made.named), name);
 }
 
 QTEST_MAIN(AccessibilityTest)
