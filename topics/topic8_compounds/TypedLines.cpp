@@ -3,7 +3,7 @@
 
 #include "TypedLines.h"
 
-#include "steps/CheckStep.h"
+#include "steps/CheckedRows.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -14,8 +14,7 @@ namespace compounds {
 
 void showLine(const TypedLine &line)
 {
-    for (QWidget *w : line.text)
-        w->show();
+    lesson::show(line.text);
     if (line.field)
         line.field->show();
     if (line.check)
@@ -24,22 +23,15 @@ void showLine(const TypedLine &line)
 
 void connectTypedLines(const QList<TypedLine> &lines, const QList<QWidget *> &shownAtEnd)
 {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const TypedLine &line = lines.at(i);
-        const bool last = i + 1 == lines.size();
-        // The next line's field takes the focus before this check hides.
-        const Effect onRight = last
-                ? Effect([line, shownAtEnd] {
-                      for (QWidget *w : shownAtEnd)
-                          w->show();
-                      line.check->hide();
-                  })
-                : Effect([line, next = lines.at(i + 1)] {
-                      handOn(line.check, next.field, next.text + QList<QWidget *>{next.check});
-                  });
-        check(line.check, {{line.field, {line.answer}}},
-              {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus}, onRight);
+    QList<CheckedRow> rows;
+    for (const TypedLine &line : lines) {
+        rows.append({.shown = line.text + QList<QWidget *>{line.check},
+                     .check = line.check,
+                     .answers = {{line.field, {line.answer}}},
+                     .focused = line.field});
     }
+    checkRows(rows, {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus},
+              {.shown = shownAtEnd});
 }
 
 } // namespace compounds
