@@ -87,7 +87,8 @@ QGroupBox *groupBox(QWidget *page, const char *name, const QString &caption, QRe
 } // namespace
 
 ExercisePage::ExercisePage(QWidget *window)
-    : LessonPage(window, "Panel10", lightGrey), m_ok(okButton(this, "BitBtn5").hidden())
+    : LessonPage(window, "Panel10", pageGeometry.width(), lightGrey),
+      m_ok(okButton(this, "BitBtn5").hidden())
 {
     finishOn(m_ok);
 }

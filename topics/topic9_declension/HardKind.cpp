@@ -22,6 +22,7 @@ const KindData &hardKind()
     // clang-format off
     static const KindData hard{
         .page = "Panel8",
+        .pageWidth = widePageWidth,
         .band = RuleBand{"Label78",
                          u"К твёрдой разновидности относятся прилагательные с основой на твёрдый "
                          u"согласный\nи на  Ц."_s,

@@ -126,10 +126,10 @@ QLabel *word(QWidget *page, const char *name, const QString &text, const QColor 
 
 } // namespace
 
-PossessiveLesson::PossessiveLesson(QWidget *window) : LessonPage(window, "Panel5")
+PossessiveLesson::PossessiveLesson(QWidget *window) : LessonPage(window, "Panel5", widePageWidth)
 {
     m_oldFormsFrame = panel(window, "Panel2", look::maroon).hidden();
-    m_oldFormsFrame->setGeometry(pageGeometry);
+    m_oldFormsFrame->setGeometry(geometry());
     m_oldForms = panel(m_oldFormsFrame, "Panel4", look::infoTip)
                          .size(633, 457)
                          .at((pageGeometry.width() - 633) / 2, (pageGeometry.height() - 457) / 2);
@@ -142,7 +142,7 @@ void PossessiveLesson::build()
     QWidget *page = this;
     QWidget *teasing =
             teasingFrame(page, "Panel6", "", teasingFrameSize, {.background = look::window})
-                    .at(width() - teasingFrameSize.width() - 8, 8);
+                    .at(pageGeometry.width() - teasingFrameSize.width() - 8, 8);
     const WrongAnswer rowWrong{.message = Message::SomethingWrong,
                                .reaction = Reaction::PictureBox,
                                .picture = teasing};
@@ -262,7 +262,7 @@ void PossessiveLesson::buildOldForms()
     QWidget *page = m_oldForms;
     QWidget *teasing =
             teasingFrame(m_oldFormsFrame, "Panel7", "", teasingFrameSize, {.background = Qt::red})
-                    .at(m_oldFormsFrame->width() - teasingFrameSize.width() - 4, 4);
+                    .at(pageGeometry.width() - teasingFrameSize.width() - 4, 4);
 
     QLabel *then = label(page, "Label38",
                          u"В XIX и в первой половине XX века в родительном и дательном падежах"

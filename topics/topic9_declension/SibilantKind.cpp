@@ -22,6 +22,7 @@ const KindData &sibilantKind()
     // clang-format off
     static const KindData sibilant{
         .page = "Panel9",
+        .pageWidth = pageGeometry.width(),
         .style = {brightGreen, {.answerColour = lesson::look::green}},
         .tables = {{
                 {u"(дом)"_s, u" большой "_s, false, "ComboBox9", u" выбери"_s, u"мужской"_s,

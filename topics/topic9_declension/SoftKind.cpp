@@ -22,6 +22,7 @@ const KindData &softKind()
     // clang-format off
     static const KindData soft{
         .page = "Panel1",
+        .pageWidth = widePageWidth,
         .band = RuleBand{"Label148",
                          u"К мягкой разновидности относятся прилагательные с основой на мягкий "
                          u"согласный\nи окончаниями  -ий, -яя, -ее, -ие."_s,
