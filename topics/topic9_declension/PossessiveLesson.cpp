@@ -277,6 +277,38 @@ void connectFirstPage(const Introduction &introduction, const ShortFormPart &fox
     reveal(mums.next, toSecondPage);
 }
 
+// The old forms of the genitive and dative, and the names and expressions
+// that keep them.
+void readAboutOldForms(QWidget *page)
+{
+    QLabel *then = label(page, "Label38",
+                         u"В XIX и в первой половине XX века в родительном и дательном падежах"
+                         u" мужского и среднего рода встречались формы:"_s)
+                           .at(12, 12)
+                           .wrap(430);
+    QLabel *genitives = label(page, "Label39", u"мамина - маминого"_s).colour(look::fuchsia);
+    QLabel *datives = label(page, "Label40", u"мамину - маминому."_s).colour(look::fuchsia);
+    genitives->move(then->x() + then->width() + 16, then->y());
+    datives->move(genitives->x(), genitives->y() + genitives->height() + 2);
+
+    QLabel *obsolete = word(page, "Label95", u"мамина  мамину"_s, look::fuchsia);
+    sentenceWithWords(page, "Label42",
+                      {u"В современном языке формы"_s, u"считаются устаревшими."_s}, {obsolete},
+                      Qt::blue, {12, then->y() + then->height() + 10});
+
+    QLabel *plant = word(page, "Label45", u"венерин башмачок (растение)"_s, look::green);
+    look::setBackground(plant, Qt::yellow);
+    QLabel *saintsDay = word(page, "Label46", u"Ильин день"_s, violet);
+    look::setBackground(saintsDay, paleCyan);
+    QLabel *caftan = word(page, "Label47", u"Тришкин кафтан."_s, look::maroon);
+    look::setBackground(caftan, paleCyan);
+    sentenceWithWords(
+            page, "Label48",
+            {u"Такие формы сохранились в названиях и в устойчивых выражениях:"_s + lineBreak,
+             u","_s, u","_s, QString()},
+            {plant, saintsDay, caftan}, Qt::black, {12, obsolete->y() + 26});
+}
+
 } // namespace
 
 PossessiveLesson::PossessiveLesson(QWidget *window) : LessonPage(window, "Panel5", widePageWidth)
@@ -313,32 +345,7 @@ void PossessiveLesson::buildOldForms()
             teasingFrame(m_oldFormsFrame, "Panel7", "", teasingFrameSize, {.background = Qt::red})
                     .at(pageGeometry.width() - teasingFrameSize.width() - 4, 4);
 
-    QLabel *then = label(page, "Label38",
-                         u"В XIX и в первой половине XX века в родительном и дательном падежах"
-                         u" мужского и среднего рода встречались формы:"_s)
-                           .at(12, 12)
-                           .wrap(430);
-    QLabel *genitives = label(page, "Label39", u"мамина - маминого"_s).colour(look::fuchsia);
-    QLabel *datives = label(page, "Label40", u"мамину - маминому."_s).colour(look::fuchsia);
-    genitives->move(then->x() + then->width() + 16, then->y());
-    datives->move(genitives->x(), genitives->y() + genitives->height() + 2);
-
-    QLabel *obsolete = word(page, "Label95", u"мамина  мамину"_s, look::fuchsia);
-    sentenceWithWords(page, "Label42",
-                      {u"В современном языке формы"_s, u"считаются устаревшими."_s}, {obsolete},
-                      Qt::blue, {12, then->y() + then->height() + 10});
-
-    QLabel *plant = word(page, "Label45", u"венерин башмачок (растение)"_s, look::green);
-    look::setBackground(plant, Qt::yellow);
-    QLabel *saintsDay = word(page, "Label46", u"Ильин день"_s, violet);
-    look::setBackground(saintsDay, paleCyan);
-    QLabel *caftan = word(page, "Label47", u"Тришкин кафтан."_s, look::maroon);
-    look::setBackground(caftan, paleCyan);
-    sentenceWithWords(
-            page, "Label48",
-            {u"Такие формы сохранились в названиях и в устойчивых выражениях:"_s + lineBreak,
-             u","_s, u","_s, QString()},
-            {plant, saintsDay, caftan}, Qt::black, {12, obsolete->y() + 26});
+    readAboutOldForms(page);
 
     QPushButton *next = button(page, "Button39", u"Дальше"_s).at(page->width() - 75 - 16, 124);
 
