@@ -78,7 +78,7 @@ FirstMethodPage::FirstMethodPage(QWidget *backdrop, const QRect &place) : Page(b
 void FirstMethodPage::build()
 {
     buildRule();
-    buildExamplesQuestion();
+    m_examples = addExamplesQuestion(this, "Label6", "Button1", "Button10", 76);
     buildLines();
     buildClosing();
     connectSteps();
@@ -95,16 +95,6 @@ void FirstMethodPage::buildRule()
             .at(margin, 34)
             .wrap(ruleWidth);
     m_ruleRead = button(this, "Button9", u"Дальше"_s).at(width() - margin - 75, 36);
-}
-
-void FirstMethodPage::buildExamplesQuestion()
-{
-    m_question = label(this, "Label6", examplesQuestion.toString()).at(margin, 76).hidden();
-    m_examplesYes = button(this, "Button1", u"Да"_s).hidden();
-    placeAfterQuestion(m_examplesYes, m_question);
-    m_givenRead = button(this, "Button10", u"Дальше"_s)
-                          .at(m_examplesYes->x(), m_examplesYes->y())
-                          .hidden();
 }
 
 // The lines, each field where its line ends and all the checks in a column.
@@ -173,19 +163,13 @@ void FirstMethodPage::buildClosing()
 // Two questions to the examples, then lines б) to з) typed one by one.
 void FirstMethodPage::connectSteps()
 {
-    const TypedLine &given = m_lines.first();
     const TypedLine &first = m_lines.at(1);
-    revealChain({{m_ruleRead, [question = m_question] { question->show(); }},
-                 {m_examplesYes,
-                  [question = m_question, given] {
-                      question->setText(toTheExamples.toString());
-                      showLine(given);
-                  }},
-                 {m_givenRead,
-                  [first] {
-                      showLine(first);
-                      focus(first.field);
-                  }}},
+    revealChain(openExamples(m_ruleRead, m_examples, m_lines.first()) +
+                        QList<ChainLink>{{m_examples.givenRead,
+                                          [first] {
+                                              showLine(first);
+                                              focus(first.field);
+                                          }}},
                 {});
     connectTypedLines(m_lines.mid(1), {m_more, m_done});
     reveal(m_done, [this] { Q_EMIT finished(); });

@@ -38,16 +38,13 @@ protected:
 
 private:
     void buildRule();
-    void buildExamplesQuestion();
     void buildLines();
     TypedLine buildLine(qsizetype i, const QStringList &answers);
     void buildClosing();
     void connectSteps();
 
     QPushButton *m_ruleRead = nullptr;
-    QLabel *m_question = nullptr;
-    QPushButton *m_examplesYes = nullptr;
-    QPushButton *m_givenRead = nullptr;
+    ExamplesQuestion m_examples{};
     QList<TypedLine> m_lines;
     QLabel *m_more = nullptr;
     QPushButton *m_done = nullptr;
@@ -67,16 +64,13 @@ protected:
 
 private:
     void buildRule();
-    void buildExamplesQuestion();
     void buildPrompts();
     TypedLine buildPrompt(const SubordinatePrompt &data, int top);
     void buildTestOffer();
     void connectSteps();
 
     QPushButton *m_ruleRead = nullptr;
-    QLabel *m_question = nullptr;
-    QPushButton *m_examplesYes = nullptr;
-    QPushButton *m_givenRead = nullptr;
+    ExamplesQuestion m_examples{};
     QList<TypedLine> m_prompts;
     QLabel *m_testOffer = nullptr;
     QPushButton *m_testYes = nullptr;

@@ -61,7 +61,7 @@ SecondMethodPage::SecondMethodPage(QWidget *backdrop, const QRect &place)
 void SecondMethodPage::build()
 {
     buildRule();
-    buildExamplesQuestion();
+    m_examples = addExamplesQuestion(this, "Label32", "Button13", "Button21", 106);
     buildPrompts();
     buildTestOffer();
     connectSteps();
@@ -82,16 +82,6 @@ void SecondMethodPage::buildRule()
                               .at(margin, 74);
     m_ruleRead = button(this, "Button12", u"Дальше"_s);
     placeAfterText(joining, m_ruleRead, buttonGap);
-}
-
-void SecondMethodPage::buildExamplesQuestion()
-{
-    m_question = label(this, "Label32", examplesQuestion.toString()).at(margin, 106).hidden();
-    m_examplesYes = button(this, "Button13", u"Да"_s).hidden();
-    placeAfterQuestion(m_examplesYes, m_question);
-    m_givenRead = button(this, "Button21", u"Дальше"_s)
-                          .at(m_examplesYes->x(), m_examplesYes->y())
-                          .hidden();
 }
 
 // The prompts in a column, their fields in the next, every field and the
@@ -158,15 +148,8 @@ void SecondMethodPage::buildTestOffer()
 // click into its field.
 void SecondMethodPage::connectSteps()
 {
-    const TypedLine &given = m_prompts.first();
-    revealChain({{m_ruleRead, [question = m_question] { question->show(); }},
-                 {m_examplesYes,
-                  [question = m_question, given] {
-                      question->setText(toTheExamples.toString());
-                      showLine(given);
-                  }}},
-                {m_givenRead});
-    reveal(m_givenRead, [givenRead = m_givenRead, first = m_prompts.at(1)] {
+    revealChain(openExamples(m_ruleRead, m_examples, m_prompts.first()), {m_examples.givenRead});
+    reveal(m_examples.givenRead, [givenRead = m_examples.givenRead, first = m_prompts.at(1)] {
         hideWithoutPassingFocus({givenRead});
         showLine(first);
     });

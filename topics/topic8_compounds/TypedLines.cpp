@@ -3,6 +3,8 @@
 
 #include "TypedLines.h"
 
+#include "Examples.h"
+
 #include "steps/CheckedRows.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,16 @@ void showLine(const TypedLine &line)
         line.field->show();
     if (line.check)
         line.check->show();
+}
+
+QList<ChainLink> openExamples(QAbstractButton *ruleRead, const ExamplesQuestion &examples,
+                              const TypedLine &given)
+{
+    return {{ruleRead, [question = examples.question] { question->show(); }},
+            {examples.yes, [question = examples.question, given] {
+                 question->setText(toTheExamples.toString());
+                 showLine(given);
+             }}};
 }
 
 void connectTypedLines(const QList<TypedLine> &lines, const QList<QWidget *> &shownAtEnd)
