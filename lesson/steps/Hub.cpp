@@ -10,6 +10,8 @@
 #include "window/LessonWindow.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 
