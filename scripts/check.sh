@@ -156,23 +156,23 @@ fi
 # emitted wrongly, QString misuses); from level2 the checks of real faults
 # with no false finding here: events that skip their base class, copies
 # that slice a polymorphic class, a destructor without the copies it needs,
-# virtual calls in constructors; of the manual checks, those of real faults:
-# asserts with side effects, include guards with a typo, QHash keyed by
-# char pointers, properties of the wrong type, QStrings passed to printf,
-# raw environment calls beside Qt's locked ones, signals that return values,
-# slots on a QThread, flag enumerators that are not flags.
+# virtual calls in constructors; of the manual checks, those of faults this
+# code can make: asserts with side effects, QHash keyed by char pointers
+# (object names are), QStrings passed to printf, raw environment calls beside
+# Qt's locked ones, signals that return values.
 # Out: non-pod-global-static (level1): the constant tables at namespace scope
 # (lesson texts, test walks) are built before main() in one executable and
 # read by nothing before it; making each a function's static would only hide
 # the table. The other checks of level2 and the manual ones are about speed
 # or style (reserve, pass by reference, Q_OBJECT in every helper, parents of
-# top-level windows, porting from Qt 5), which the code's review decides.
+# top-level windows, porting from Qt 5), which the code's review decides, or
+# about what the code has none of (properties, threads, flags, #ifndef
+# guards).
 clazy_checks=(
     level0 level1 no-non-pod-global-static
     base-class-event copyable-polymorphic rule-of-three virtual-call-ctor
-    assert-with-side-effects ifndef-define-typo qhash-with-char-pointer-key
-    qproperty-type-mismatch qstring-varargs raw-environment-function
-    signal-with-return-value thread-with-slots unexpected-flag-enumerator-value
+    assert-with-side-effects qhash-with-char-pointer-key qstring-varargs
+    raw-environment-function signal-with-return-value
 )
 if runs clazy; then
     echo "== clazy =="
