@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The static checks: every source formatted as .clang-format says, the
-# engine's parts including only from the parts before them, a build with
-# compiler warnings as errors, clang-tidy (.clang-tidy) and clazy (the checks
-# below) with no finding. Usage:
-#   scripts/check.sh [format|parts|build|tidy|clazy] [build folder [base]]
+# layout (the engine's parts including only from the parts before them,
+# every source listed in a CMakeLists.txt), a build with compiler warnings as
+# errors, clang-tidy (.clang-tidy) and clazy (the checks below) with no
+# finding. Usage:
+#   scripts/check.sh [format|layout|build|tidy|clazy] [build folder [base]]
 # A first word runs that check alone; clang-tidy and clazy read a built
 # folder. The folder defaults to build/tests, the tests' build, which is then
 # ready for ctest. With a base (a commit, e.g. origin/main, whose checks
@@ -19,7 +20,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh check
 only=all
 case ${1:-} in
-format | parts | build | tidy | clazy)
+format | layout | build | tidy | clazy)
     only=$1
     shift
     ;;
@@ -42,8 +43,8 @@ if runs format; then
     took format
 fi
 
-if runs parts; then
-    echo "== engine parts =="
+if runs layout; then
+    echo "== layout =="
     # lesson/<part>/ includes "<part>/File.h" only from its own part and the
     # parts before it; lesson/Engine, which sets them all up, from any.
     awk -v order="controls window access steps" '
@@ -57,7 +58,21 @@ if runs parts; then
             }
         }
         END { exit bad }' $(printf '%s\n' "${sources[@]}" | grep -E '^lesson/[^/]+/')
-    echo "engine parts: each includes only from itself and the parts before it"
+    # Every source is named by the CMakeLists.txt of its folder or one above.
+    listed() {
+        local dir=${1%/*} name=${1##*/}
+        until grep -qE "(^|[[:space:](])${name//./\\.}([[:space:])]|$)" "$dir/CMakeLists.txt" 2>/dev/null; do
+            [[ $dir == */* ]] || return 1
+            name=${dir##*/}/$name
+            dir=${dir%/*}
+        done
+    }
+    unlisted=0
+    for f in $(printf '%s\n' "${sources[@]}" | grep -E '^(app|assets|bench|lesson|tests|topics)/'); do
+        listed "$f" || { echo "$f: named in no CMakeLists.txt"; unlisted=1; }
+    done
+    [ "$unlisted" -eq 0 ]
+    echo "layout: the engine's parts in order, every source listed"
 fi
 
 if runs build; then
