@@ -89,15 +89,19 @@ std::optional<Said> saidBy(const QWidget *w)
 // nothing.
 class ReadLines : public QObject
 {
-    Q_OBJECT
-
 public:
     using QObject::QObject;
 
     // None until the window is first read.
     static ReadLines *of(const QWidget *window)
     {
-        return window->findChild<ReadLines *>(QString(), Qt::FindDirectChildrenOnly);
+        // Not a Q_OBJECT: findChild would take any child for one.
+        const QObjectList &children = window->children();
+        for (QObject *child : children) {
+            if (auto *own = dynamic_cast<ReadLines *>(child))
+                return own;
+        }
+        return nullptr;
     }
 
     QHash<const QWidget *, QString> words;
@@ -200,5 +204,3 @@ void Narrator::readPending()
 }
 
 } // namespace lesson::access
-
-#include "Narration.moc"
