@@ -12,6 +12,7 @@
 #include "controls/Picture.h"
 #include "controls/ReadTogether.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>

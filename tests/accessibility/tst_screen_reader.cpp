@@ -683,7 +683,7 @@ void ScreenReaderTest::keyboardWalk()
         }
     }
 
-    const auto said = [] { return qPrintable(announced().join(u" | "_s)); };
+    const auto said = [] { return announced().join(u" | "_s).toUtf8(); };
     if (!focus.isEmpty()) {
         QTRY_VERIFY(QApplication::focusWidget());
         QTRY_COMPARE(QApplication::focusWidget()->objectName().toUtf8(), focus);
@@ -693,7 +693,7 @@ void ScreenReaderTest::keyboardWalk()
     if (!named.isEmpty())
         QCOMPARE(spokenName(pupil->control(named.constData())), name);
     if (!readOut.isEmpty())
-        QTRY_VERIFY2_WITH_TIMEOUT(wasAnnounced(readOut), said(), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(wasAnnounced(readOut), said().constData(), 5000);
 }
 
 QTEST_MAIN(ScreenReaderTest)
