@@ -18,9 +18,6 @@ class EndingsPage : public lesson::Page
 public:
     explicit EndingsPage(QWidget *window);
 
-Q_SIGNALS:
-    void continued();
-
 protected:
     void build() override;
 };

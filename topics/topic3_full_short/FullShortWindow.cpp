@@ -32,10 +32,10 @@ void FullShortWindow::buildForm()
     auto *endings = new EndingsPage(this);
     auto *questions = new QuestionsPage(this);
     auto *softSign = new SoftSignPage(this);
-    connect(endings, &EndingsPage::continued, this,
+    connect(endings, &EndingsPage::finished, this,
             [=] { lesson::open(questions, Opening::Replacing, endings); });
     // The page beneath stays as it was left, out of reach.
-    connect(questions, &QuestionsPage::continued, this,
+    connect(questions, &QuestionsPage::finished, this,
             [=] { lesson::open(softSign, Opening::Over, questions); });
     connect(softSign, &SoftSignPage::finished, this, &LessonWindow::topicFinished);
     lesson::open(endings, Opening::Inside);

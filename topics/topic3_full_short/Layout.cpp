@@ -23,11 +23,6 @@ WrongAnswer warning(const PageParts &page, Message message, Reaction reaction)
     return {.message = message, .reaction = reaction, .picture = page.teasing};
 }
 
-Opener later(const std::shared_ptr<Opener> &opener)
-{
-    return [opener](QWidget *pressed) { (*opener)(pressed); };
-}
-
 int textWidth(const QString &text, const QFont &font)
 {
     return QFontMetrics(font).horizontalAdvance(text);

@@ -11,7 +11,6 @@
 #include <QRect>
 
 #include <functional>
-#include <memory>
 
 class QAbstractButton;
 
@@ -38,12 +37,9 @@ lesson::WrongAnswer warning(const PageParts &page, lesson::Message message,
                             lesson::Reaction reaction);
 
 // Opens the next section of a page; `pressed` is the button whose right
-// answer leads there.
+// answer leads there. A page's sections are all laid out, in reading order,
+// which is the keyboard's order too, before their steps are connected.
 using Opener = std::function<void(QWidget *pressed)>;
-// A page's sections are built in reading order, which is the keyboard's order
-// too, so a section opens one built after it: through an opener filled in
-// once that one is built.
-Opener later(const std::shared_ptr<Opener> &opener);
 
 // How wide `text` is drawn in the lesson font, or in `font`.
 int textWidth(const QString &text, const QFont &font = lesson::look::lessonFont());

@@ -20,9 +20,6 @@ public:
 
     QWidget *firstControl() const override { return m_firstField; }
 
-Q_SIGNALS:
-    void continued();
-
 protected:
     void build() override;
 

@@ -21,9 +21,6 @@ public:
 
     QWidget *firstControl() const override { return m_firstButton; }
 
-Q_SIGNALS:
-    void finished();
-
 protected:
     void build() override;
 

@@ -17,7 +17,7 @@ ComparisonPage::ComparisonPage(QWidget *parent, const char *name, Builder builde
 
 void ComparisonPage::build()
 {
-    lesson::reveal(m_builder(this), [this] { Q_EMIT continued(); });
+    lesson::reveal(m_builder(this), [this] { Q_EMIT finished(); });
 }
 
 } // namespace comparison

@@ -28,9 +28,6 @@ public:
     // the pupil clicks into what comes next.
     QWidget *firstControl() const override { return nullptr; }
 
-Q_SIGNALS:
-    void continued();
-
 protected:
     void build() override;
 
