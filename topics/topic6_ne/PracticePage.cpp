@@ -10,6 +10,7 @@
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "steps/BuiltPage.h"
 #include "steps/CheckBoxSet.h"
 #include "steps/CheckStep.h"
 #include "steps/Reveal.h"
@@ -18,6 +19,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
+using namespace ne;
 
 namespace {
 
@@ -196,23 +198,23 @@ void choiceSteps(const Choices &choices, const Ticks &ticks)
     }
 }
 
-} // namespace
-
-ne::PracticePage::PracticePage(QWidget *window) : Page(window, "Panel7")
+void buildPracticePage(Page *page)
 {
-    setGeometry(pageGeometry);
-}
-
-void ne::PracticePage::build()
-{
-    const Choices choices = layChoices(this);
-    const Ticks ticks = layTicks(this, choices.group->geometry().bottom() + 8);
+    const Choices choices = layChoices(page);
+    const Ticks ticks = layTicks(page, choices.group->geometry().bottom() + 8);
 
     choiceSteps(choices, ticks);
     checkBoxes(ticks.check, ticks.required, {.message = Message::SomethingWrong},
                [=] { handOn(ticks.check, ticks.testYes, {ticks.offer}); });
-    reveal(ticks.testYes, [=, this] {
-        Q_EMIT finished();
+    reveal(ticks.testYes, [=] {
+        Q_EMIT page->finished();
         ticks.testYes->hide();
     });
+}
+
+} // namespace
+
+Page *ne::makePracticePage(QWidget *window)
+{
+    return new BuiltPage(window, "Panel7", buildPracticePage, pageGeometry);
 }

@@ -10,15 +10,15 @@
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "steps/BuiltPage.h"
 #include "steps/CheckStep.h"
-#include "steps/Page.h"
 #include "steps/Reveal.h"
 
 #include <array>
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
-using ne::fullPageHeight;
+using namespace ne;
 
 namespace {
 
@@ -312,24 +312,25 @@ void apartSteps(const ApartBlock &s, const Effect &atEnd)
     });
 }
 
-} // namespace
-
-ne::RulesPage::RulesPage(QWidget *window)
-    : Page(window, "Panel1", {.background = look::maroon, .outer = Bevel::None, .bevelWidth = 2})
+// The second block needs the window at its full height.
+void buildRulesPage(Page *page)
 {
-    setGeometry(ne::pageGeometry.adjusted(0, 0, 0, ne::smallPageHeight - fullPageHeight));
-}
-
-void ne::RulesPage::build()
-{
-    const TogetherBlock together = layTogetherBlock(this);
-    const ApartBlock apart = layApartBlock(this);
+    const TogetherBlock together = layTogetherBlock(page);
+    const ApartBlock apart = layApartBlock(page);
     togetherSteps(together);
-    apartSteps(apart, [this] { Q_EMIT finished(); });
-    // The second block needs the window at its full height.
-    reveal(together.blockDone, [=, this] {
+    apartSteps(apart, [page] { Q_EMIT page->finished(); });
+    reveal(together.blockDone, [=] {
         apart.line->show();
-        open(apart.block, Opening::Inside, this, fullWindow);
+        open(apart.block, Opening::Inside, page, fullWindow);
         hideWithoutPassingFocus({together.blockDone});
     });
+}
+
+} // namespace
+
+Page *ne::makeRulesPage(QWidget *window)
+{
+    return new BuiltPage(window, "Panel1", buildRulesPage,
+                         pageGeometry.adjusted(0, 0, 0, smallPageHeight - fullPageHeight),
+                         {.background = look::maroon, .outer = Bevel::None, .bevelWidth = 2});
 }

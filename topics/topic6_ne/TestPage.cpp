@@ -8,6 +8,7 @@
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "steps/BuiltPage.h"
 #include "steps/CheckBoxSet.h"
 #include "steps/Effects.h"
 
@@ -15,6 +16,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
+using namespace ne;
 
 namespace {
 
@@ -203,27 +205,20 @@ void opensNext(const TickSet &set, const TickSet &next, const Effect &also = {})
     });
 }
 
-} // namespace
-
-ne::TestPage::TestPage(QWidget *window) : Page(window, "Panel8", {.background = lightGrey})
+void buildTestPage(Page *page)
 {
-    setGeometry(testPageGeometry);
-}
-
-void ne::TestPage::build()
-{
-    const TickSet trueSet = laySet(this, trueSpec, margin);
+    const TickSet trueSet = laySet(page, trueSpec, margin);
     colourWordsOfLastRule(trueSet);
     const TickSet together =
-            layLaterSet(this, togetherSpec, trueSet.group->geometry().bottom() + groupGap);
+            layLaterSet(page, togetherSpec, trueSet.group->geometry().bottom() + groupGap);
     // Set 3 starts where set 2 ends once passed.
     const TickSet apart =
-            layLaterSet(this, apartSpec, together.group->y() + togetherPassedHeight + groupGap);
+            layLaterSet(page, apartSpec, together.group->y() + togetherPassedHeight + groupGap);
     const TickSet onlyApart =
-            layLaterSet(this, onlyApartSpec, apart.group->geometry().bottom() + groupGap);
+            layLaterSet(page, onlyApartSpec, apart.group->geometry().bottom() + groupGap);
     // The end, in the room set 4 gives up when passed.
-    const End end = layEnd(this, onlyApart.group->y() + onlyApartPassedHeight + 2 * groupGap);
-    connect(end.ok, &QAbstractButton::clicked, this, &Page::finished);
+    const End end = layEnd(page, onlyApart.group->y() + onlyApartPassedHeight + 2 * groupGap);
+    page->finishOn(end.ok);
 
     opensNext(trueSet, together);
     opensNext(together, apart,
@@ -233,4 +228,12 @@ void ne::TestPage::build()
         handOn(onlyApart.check, end.ok, {end.admire});
         onlyApart.group->resize(onlyApart.group->width(), onlyApartPassedHeight);
     });
+}
+
+} // namespace
+
+Page *ne::makeTestPage(QWidget *window)
+{
+    return new BuiltPage(window, "Panel8", buildTestPage, testPageGeometry,
+                         {.background = lightGrey});
 }

@@ -10,6 +10,7 @@
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "steps/BuiltPage.h"
 #include "steps/CheckStep.h"
 #include "steps/Reveal.h"
 
@@ -374,23 +375,14 @@ void genderSteps(const QList<BuiltGenderRow> &rows, const Exercise &fullForms)
     }
 }
 
-} // namespace
-
-namespace nn {
-
-ShortFormsPage::ShortFormsPage(QWidget *backdrop) : Page(backdrop, "Panel7")
+void buildShortFormsPage(Page *page)
 {
-    setGeometry(pageGeometry);
-}
-
-void ShortFormsPage::build()
-{
-    QPushButton *tryYes = layRule(this);
-    const QList<BuiltGenderRow> rows = layGenderRows(this);
+    QPushButton *tryYes = layRule(page);
+    const QList<BuiltGenderRow> rows = layGenderRows(page);
     const int fullFormsTop = genderRowsTop + genderRowPitch * 3;
-    const Exercise fullForms = layFullForms(this, fullFormsTop);
-    const Table table = layTable(this, fullFormsTop + 36);
-    const Nouns nouns = layNouns(this, table.bottom + 10);
+    const Exercise fullForms = layFullForms(page, fullFormsTop);
+    const Table table = layTable(page, fullFormsTop + 36);
+    const Nouns nouns = layNouns(page, table.bottom + 10);
 
     // The steps, in lesson order.
     reveal(tryYes, [=] {
@@ -411,10 +403,15 @@ void ShortFormsPage::build()
     });
     check(nouns.exercise.check, nouns.exercise.answers, {.message = somewhere},
           [=] { handOn(nouns.exercise.check, nouns.testYes, {nouns.testOffer}); });
-    reveal(nouns.testYes, [=, this] {
-        Q_EMIT finished();
+    reveal(nouns.testYes, [=] {
+        Q_EMIT page->finished();
         nouns.testYes->hide();
     });
 }
 
-} // namespace nn
+} // namespace
+
+Page *nn::makeShortFormsPage(QWidget *backdrop)
+{
+    return new BuiltPage(backdrop, "Panel7", buildShortFormsPage, pageGeometry);
+}
