@@ -306,8 +306,7 @@ FableSection layFable(QWidget *page)
 void openFable(const FableSection &s)
 {
     show({s.fablePrompt});
-    for (QWidget *box : s.fableBoxes)
-        box->show();
+    show(s.fableBoxes);
     show({s.checkFable});
 }
 

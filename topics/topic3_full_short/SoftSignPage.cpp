@@ -331,8 +331,7 @@ SoftSignSection laySoftSign(QWidget *page)
 void openSoftSign(const SoftSignSection &s, QWidget *pressed)
 {
     show({s.softSignRule, s.ruleSoftSign, s.tickPrompt, s.promptSoftSign});
-    for (QCheckBox *box : s.boxes)
-        box->show();
+    show(s.boxes);
     handOn(pressed, s.checkWords);
 }
 

@@ -201,7 +201,7 @@ TicksAndClass layTicksAndClass(QWidget *page, int top)
 
 } // namespace
 
-QAbstractButton *buildCompoundComparative(QWidget *page)
+void buildCompoundComparative(Page *page)
 {
     QWidget *teasing = wrongAnswerPicture(page, "Panel4", "Image2");
     const Examples examples = layExamples(page);
@@ -218,15 +218,15 @@ QAbstractButton *buildCompoundComparative(QWidget *page)
     });
     reveal(examples.afterExamples, [=] {
         hideWithoutPassingFocus({examples.afterExamples});
-        setVisible(less.parts, true);
+        lesson::show(less.parts);
     });
     check(less.check, answers(lessRows, less.rows, u"менее"_s), wrong, [=] {
         hideWithoutPassingFocus({less.check});
-        setVisible(more.parts, true);
+        lesson::show(more.parts);
     });
     check(more.check, answers(moreRows, more.rows, u"более"_s), wrong, [=] {
         hideWithoutPassingFocus({more.check});
-        setVisible(rest.tickParts, true);
+        lesson::show(rest.tickParts);
     });
     checkBoxes(rest.checkTicks, rest.boxes, wrong, [=] {
         hideWithoutPassingFocus({rest.checkTicks});
@@ -238,7 +238,7 @@ QAbstractButton *buildCompoundComparative(QWidget *page)
               hideWithoutPassingFocus({rest.checkClass});
               lesson::show({rest.classRule, rest.onward});
           });
-    return rest.onward;
+    page->finishOn(rest.onward);
 }
 
 } // namespace comparison

@@ -203,7 +203,7 @@ void formRowSteps(QWidget *teasing, const Forms &forms, const ClassAndRules &aft
 
 // The steps, in lesson order. The focus never follows a right answer: the
 // pupil clicks into the next field.
-QAbstractButton *buildSimpleComparative(QWidget *page)
+void buildSimpleComparative(Page *page)
 {
     QWidget *teasing = wrongAnswerPicture(page, "Panel2", "Image1");
     const Examples examples = layExamples(page);
@@ -217,7 +217,7 @@ QAbstractButton *buildSimpleComparative(QWidget *page)
         lesson::show({examples.afterExamples});
     });
     reveal(examples.afterExamples, [=] {
-        setVisible(QList<QWidget *>{ticks.prompt} + boxesOf(ticks.boxes), true);
+        lesson::show(QList<QWidget *>{ticks.prompt} + boxesOf(ticks.boxes));
         hideWithoutPassingFocus({examples.afterExamples});
         lesson::show({ticks.check});
     });
@@ -241,7 +241,7 @@ QAbstractButton *buildSimpleComparative(QWidget *page)
         hideWithoutPassingFocus({rules.rememberQuestion, rules.rememberYes});
         lesson::show({rules.suffixRule, rules.onward});
     });
-    return rules.onward;
+    page->finishOn(rules.onward);
 }
 
 } // namespace comparison

@@ -70,7 +70,7 @@ QList<QWidget *> examples(QWidget *page, QPoint at)
                                    .colour(look::fuchsia)
                                    .background(look::infoTip);
     QList<QWidget *> all{adjectives, firstForm, firstSuffix, secondForm, secondSuffix};
-    setVisible(all, false);
+    lesson::hide(all);
     return all;
 }
 
@@ -200,7 +200,7 @@ WrittenOut layWrittenOut(QWidget *page)
 
 } // namespace
 
-QAbstractButton *buildSuperlative(QWidget *page)
+void buildSuperlative(Page *page)
 {
     QWidget *teasing = wrongAnswerPicture(page, "Panel6", "Image3");
     const Examples examples = layExamples(page);
@@ -213,16 +213,16 @@ QAbstractButton *buildSuperlative(QWidget *page)
                             .picture = teasing};
     reveal(examples.examplesYes, [=] {
         hideWithoutPassingFocus({examples.examplesYes});
-        setVisible(examples.shown, true);
+        lesson::show(examples.shown);
         lesson::show({examples.afterExamples});
     });
     reveal(examples.afterExamples, [=] {
         hideWithoutPassingFocus({examples.afterExamples});
-        setVisible(forms.shown, true);
+        lesson::show(forms.shown);
     });
     check(forms.check, forms.answers, wrong, [=] {
         hideWithoutPassingFocus({forms.check});
-        setVisible(compound.shown, true);
+        lesson::show(compound.shown);
     });
     checkBoxes(compound.check, compound.boxes, wrong, [=] {
         hideWithoutPassingFocus({compound.check});
@@ -237,7 +237,7 @@ QAbstractButton *buildSuperlative(QWidget *page)
               hideWithoutPassingFocus({writtenOut.check});
               lesson::show({writtenOut.exerciseQuestion, writtenOut.onward});
           });
-    return writtenOut.onward;
+    page->finishOn(writtenOut.onward);
 }
 
 } // namespace comparison

@@ -289,8 +289,7 @@ Table layTable(QWidget *page, int top)
         shown.append(field);
         table.exercise.answers.append({field, {f.accepted.toString()}});
     }
-    for (QWidget *w : std::as_const(shown))
-        w->hide();
+    lesson::hide(shown);
     table.exercise.check = button(page, "Button29", u"Проверить"_s)
                                    .at(grid.right() + 16, top + (grid.height() - 25) / 2)
                                    .hidden();
