@@ -6,10 +6,11 @@
 // are shown at start; each right answer locks its field and reveals the next
 // part.
 
-#include "EndingsPage.h"
+#include "Pages.h"
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "steps/BuiltPage.h"
 #include "steps/CheckStep.h"
 #include "steps/Reveal.h"
 
@@ -457,26 +458,26 @@ void shortEndingsSteps(const PageParts &on, const ShortEndingsSection &s, Effect
     reveal(s.continueYes, std::move(onContinue));
 }
 
-} // namespace
-
-EndingsPage::EndingsPage(QWidget *window) : Page(window, "Panel1")
+void buildEndingsPage(Page *page)
 {
-    setGeometry(17, 17, 738, 537);
+    const PageParts parts{page, teasingFrame(page, "Panel2", "Image1", {528, 24})};
+    // Built in reading order, which is the keyboard's order too.
+    const SentencesSection sentences = laySentences(page);
+    const FullEndingsSection fullEndings = layFullEndings(page);
+    const ShortEndingsSection shortEndings = layShortEndings(page);
+
+    sentencesSteps(parts, sentences,
+                   [=](QWidget *pressed) { openFullEndings(fullEndings, pressed); });
+    fullEndingsSteps(parts, fullEndings,
+                     [=](QWidget *pressed) { openShortEndings(shortEndings, pressed); });
+    shortEndingsSteps(parts, shortEndings, [page] { Q_EMIT page->finished(); });
 }
 
-void EndingsPage::build()
-{
-    const PageParts page{this, teasingFrame(this, "Panel2", "Image1", {528, 24})};
-    // Built in reading order, which is the keyboard's order too.
-    const SentencesSection sentences = laySentences(this);
-    const FullEndingsSection fullEndings = layFullEndings(this);
-    const ShortEndingsSection shortEndings = layShortEndings(this);
+} // namespace
 
-    sentencesSteps(page, sentences,
-                   [=](QWidget *pressed) { openFullEndings(fullEndings, pressed); });
-    fullEndingsSteps(page, fullEndings,
-                     [=](QWidget *pressed) { openShortEndings(shortEndings, pressed); });
-    shortEndingsSteps(page, shortEndings, [this] { Q_EMIT finished(); });
+Page *makeEndingsPage(QWidget *window)
+{
+    return new BuiltPage(window, "Panel1", buildEndingsPage, {17, 17, 738, 537});
 }
 
 } // namespace fullshort

@@ -5,10 +5,11 @@
 // about, the count of the questions and the one written, the class of these
 // adjectives, the rule with the underlined example, and the fable lines.
 
-#include "QuestionsPage.h"
+#include "Pages.h"
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "steps/BuiltPage.h"
 #include "steps/CheckBoxSet.h"
 #include "steps/CheckStep.h"
 #include "steps/Reveal.h"
@@ -322,24 +323,23 @@ void fableSteps(const PageParts &on, const FableSection &s, Effect onContinue)
     reveal(s.onwardYes, std::move(onContinue));
 }
 
-} // namespace
-
-QuestionsPage::QuestionsPage(QWidget *window) : Page(window, "Panel3")
+void buildQuestionsPage(Page *page)
 {
-    setGeometry(17, 13, 738, 544);
+    const PageParts parts{page, teasingFrame(page, "Panel4", "Image2", {547, 16})};
+    const QuestionsSection questions = layQuestions(page);
+    const ClassSection kind = layClass(page);
+    const FableSection fable = layFable(page);
+
+    questionsSteps(parts, questions, [=](QWidget *pressed) { openClass(kind, pressed); });
+    classSteps(parts, kind, [=](QWidget *) { openFable(fable); });
+    fableSteps(parts, fable, [page] { Q_EMIT page->finished(); });
 }
 
-void QuestionsPage::build()
-{
-    const PageParts page{this, teasingFrame(this, "Panel4", "Image2", {547, 16})};
-    const QuestionsSection questions = layQuestions(this);
-    const ClassSection kind = layClass(this);
-    const FableSection fable = layFable(this);
-    m_firstField = questions.fields[0];
+} // namespace
 
-    questionsSteps(page, questions, [=](QWidget *pressed) { openClass(kind, pressed); });
-    classSteps(page, kind, [=](QWidget *) { openFable(fable); });
-    fableSteps(page, fable, [this] { Q_EMIT finished(); });
+Page *makeQuestionsPage(QWidget *window)
+{
+    return new BuiltPage(window, "Panel3", buildQuestionsPage, {17, 13, 738, 544});
 }
 
 } // namespace fullshort

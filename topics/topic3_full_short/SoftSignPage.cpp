@@ -5,10 +5,11 @@
 // question of its short form, the possessive adjectives, the soft sign rule
 // with its ten words, the two nouns among them, and the end of the topic.
 
-#include "SoftSignPage.h"
+#include "Pages.h"
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "steps/BuiltPage.h"
 #include "steps/CheckBoxSet.h"
 #include "steps/CheckStep.h"
 #include "steps/Reveal.h"
@@ -362,25 +363,24 @@ void softSignSteps(const PageParts &on, const SoftSignSection &s)
           });
 }
 
-} // namespace
-
-SoftSignPage::SoftSignPage(QWidget *window) : Page(window, "Panel7")
+void buildSoftSignPage(Page *page)
 {
-    setGeometry(17, 13, 737, 544);
+    const PageParts parts{page, teasingFrame(page, "Panel8", "Image3", {555, 16})};
+    const RelativeSection relative = layRelative(page);
+    const PossessiveSection possessive = layPossessive(page);
+    const SoftSignSection softSign = laySoftSign(page);
+
+    relativeSteps(parts, relative, [=](QWidget *pressed) { openPossessive(possessive, pressed); });
+    possessiveSteps(possessive, [=](QWidget *pressed) { openSoftSign(softSign, pressed); });
+    softSignSteps(parts, softSign);
+    page->finishOn(softSign.finalOk);
 }
 
-void SoftSignPage::build()
-{
-    const PageParts page{this, teasingFrame(this, "Panel8", "Image3", {555, 16})};
-    const RelativeSection relative = layRelative(this);
-    const PossessiveSection possessive = layPossessive(this);
-    const SoftSignSection softSign = laySoftSign(this);
-    m_firstButton = relative.examplesYes;
+} // namespace
 
-    relativeSteps(page, relative, [=](QWidget *pressed) { openPossessive(possessive, pressed); });
-    possessiveSteps(possessive, [=](QWidget *pressed) { openSoftSign(softSign, pressed); });
-    softSignSteps(page, softSign);
-    connect(softSign.finalOk, &QAbstractButton::clicked, this, &Page::finished);
+Page *makeSoftSignPage(QWidget *window)
+{
+    return new BuiltPage(window, "Panel7", buildSoftSignPage, {17, 13, 737, 544});
 }
 
 } // namespace fullshort
