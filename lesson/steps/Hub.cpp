@@ -9,6 +9,8 @@
 #include "steps/Page.h"
 #include "window/LessonWindow.h"
 
+#include <QMouseEvent>
+
 #include <algorithm>
 
 namespace lesson {

@@ -13,7 +13,6 @@
 #include <QAbstractButton>
 
 #include <algorithm>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
@@ -120,7 +119,11 @@ QList<QWidget *> partsOf(QLabel *instruction, QLabel *degreeWord, const QList<Fo
 }
 
 // Formed with "менее" on the left and with "более" on the right.
-std::pair<Column, Column> layColumns(QWidget *page)
+struct Columns {
+    Column less, more;
+};
+
+Columns layColumns(QWidget *page)
 {
     QLabel *lessInstruction =
             label(page, "Label25", instruction).at(margin, 130).wrap(columnWidth).hidden();
@@ -205,7 +208,9 @@ void buildCompoundComparative(Page *page)
 {
     QWidget *teasing = wrongAnswerPicture(page, "Panel4", "Image2");
     const Examples examples = layExamples(page);
-    const auto [less, more] = layColumns(page);
+    const Columns columns = layColumns(page);
+    const Column &less = columns.less;
+    const Column &more = columns.more;
     const TicksAndClass rest = layTicksAndClass(page, less.check->geometry().bottom() + 12);
 
     const WrongAnswer wrong{.message = Message::SomethingWrong,

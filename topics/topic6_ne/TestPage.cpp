@@ -160,7 +160,7 @@ TickSet laySet(QWidget *page, const SetSpec &spec, int top)
 // A later set, hidden until the one before is right.
 TickSet layLaterSet(QWidget *page, const SetSpec &spec, int top)
 {
-    const TickSet set = laySet(page, spec, top);
+    TickSet set = laySet(page, spec, top);
     set.group->hide();
     return set;
 }
