@@ -12,7 +12,7 @@
 #include "controls/Placement.h"
 #include "steps/BuiltPage.h"
 #include "steps/CheckBoxSet.h"
-#include "steps/CheckStep.h"
+#include "steps/CheckedRows.h"
 #include "steps/Reveal.h"
 
 #include <array>
@@ -91,19 +91,11 @@ int widestSentence(const QFont &font, int column)
     return widest;
 }
 
-// A sentence with its drop-down and its check.
-struct ChoiceLine {
-    const ChoiceRow *data;
-    QLabel *sentence;
-    QComboBox *list;
-    QPushButton *check;
-};
-
 // The twelve sentences in two columns, each drop-down right of the widest
 // sentence of its column; only the first shown.
 struct Choices {
     QGroupBox *group;
-    QList<ChoiceLine> lines;
+    QList<CheckedRow> rows; // a sentence with its drop-down and its check
 };
 
 Choices layChoices(QWidget *page)
@@ -124,21 +116,26 @@ Choices layChoices(QWidget *page)
         const ChoiceRow &data = choiceRows[i];
         const int column = i / rowsPerColumn;
         const int top = firstRowTop + rowPitch * (i % rowsPerColumn);
-        ChoiceLine line{&data, nullptr, nullptr, nullptr};
-        line.list = choice(group, data.list, {together, apart}, QString(), 100).colour(Qt::red);
+        QComboBox *list =
+                choice(group, data.list, {together, apart}, QString(), 100).colour(Qt::red);
         if (i % rowsPerColumn == 0) {
             if (column == 1)
                 columnLeft = std::max(rightColumnLeft, listLeft + listWidth + columnGap);
             listLeft = columnLeft + widestSentence(font, column) + 8;
-            listWidth = fieldWidthFor(line.list, {apart}) + 20; // and the drop button
+            listWidth = fieldWidthFor(list, {apart}) + 20; // and the drop button
         }
-        line.list->setGeometry(listLeft, top, listWidth, 21);
-        line.sentence = label(group, data.sentenceName, data.sentence).colour(Qt::black);
-        line.sentence->move(columnLeft, top + (21 - line.sentence->height()) / 2);
-        line.check = button(group, data.check, u"Проверить"_s).at(listLeft, top + rowPitch - 2);
+        list->setGeometry(listLeft, top, listWidth, 21);
+        QLabel *sentence = label(group, data.sentenceName, data.sentence).colour(Qt::black);
+        sentence->move(columnLeft, top + (21 - sentence->height()) / 2);
+        QPushButton *check =
+                button(group, data.check, u"Проверить"_s).at(listLeft, top + rowPitch - 2);
         if (i > 0)
-            lesson::hide({line.sentence, line.list, line.check});
-        choices.lines.append(line);
+            lesson::hide({sentence, list, check});
+        choices.rows.append({.shown = {sentence, check},
+                             .check = check,
+                             .answers = {{list, {data.accepted}}},
+                             .focused = list,
+                             .message = data.wrong});
     }
     return choices;
 }
@@ -181,29 +178,15 @@ Ticks layTicks(QWidget *page, int top)
     return ticks;
 }
 
-// The rows, one after another: each right choice opens the next row, the
-// last the sentences to tick.
-void choiceSteps(const Choices &choices, const Ticks &ticks)
-{
-    const QList<ChoiceLine> &lines = choices.lines;
-    for (int i = 0; i < int(lines.size()); ++i) {
-        const ChoiceLine &line = lines[i];
-        const Effect onRight = i + 1 == int(lines.size())
-                ? Effect([=] { handOn(line.check, ticks.required.front().box, {ticks.group}); })
-                : Effect([=, next = lines[i + 1]] {
-                      handOn(line.check, next.list, {next.sentence, next.check});
-                  });
-        check(line.check, {{line.list, {line.data->accepted}}}, {.message = line.data->wrong},
-              onRight);
-    }
-}
-
 void buildPracticePage(Page *page)
 {
     const Choices choices = layChoices(page);
     const Ticks ticks = layTicks(page, choices.group->geometry().bottom() + 8);
 
-    choiceSteps(choices, ticks);
+    // The rows, one after another: each right choice opens the next row, the
+    // last the sentences to tick.
+    checkRows(choices.rows, {.message = rule},
+              {.shown = {ticks.group}, .focused = ticks.required.front().box});
     checkBoxes(ticks.check, ticks.required, {.message = Message::SomethingWrong},
                [=] { handOn(ticks.check, ticks.testYes, {ticks.offer}); });
     reveal(ticks.testYes, [=] {

@@ -11,7 +11,7 @@
 #include "Layout.h"
 #include "controls/Placement.h"
 #include "steps/BuiltPage.h"
-#include "steps/CheckStep.h"
+#include "steps/CheckedRows.h"
 #include "steps/Reveal.h"
 
 #include <array>
@@ -50,14 +50,6 @@ const std::array<Synonym, 4> synonyms = {{
         {"Label8", u"неумный ->"_s, "Edit3", "Button4", u"глупый"_s},
         {"Label9", u"небольшой ->"_s, "Edit4", "Button5", u"маленький"_s},
 }};
-
-// A synonym row as laid out, with the answer it takes.
-struct BuiltSynonym {
-    QString accepted;
-    QLabel *prompt;
-    QLineEdit *field;
-    QPushButton *check;
-};
 
 // The examples of rule 2 of the second block, each with its words in red.
 struct Emphasis {
@@ -110,7 +102,7 @@ void setQuestionText(QLabel *question, const QString &text)
 struct TogetherBlock {
     QLabel *question;
     QPushButton *examplesYes;
-    QList<BuiltSynonym> synonyms;
+    QList<CheckedRow> synonyms;
     QPushButton *synonymsDone;
     QWidget *ruleLine;
     NumberedRule unusedWithoutNe;
@@ -120,9 +112,9 @@ struct TogetherBlock {
 };
 
 // The synonyms in two columns of two, the fields of a column lined up.
-QList<BuiltSynonym> laySynonyms(QWidget *block)
+QList<CheckedRow> laySynonyms(QWidget *block)
 {
-    QList<BuiltSynonym> rows;
+    QList<CheckedRow> rows;
     const QFontMetrics metrics(look::lessonFont());
     for (size_t i = 0; i < synonyms.size(); ++i) {
         const Synonym &s = synonyms[i];
@@ -132,13 +124,16 @@ QList<BuiltSynonym> laySynonyms(QWidget *block)
                 std::max(metrics.horizontalAdvance(synonyms[firstOfColumn].promptText),
                          metrics.horizontalAdvance(synonyms[firstOfColumn + 1].promptText));
         const int top = 82 + 28 * int(i % 2);
-        BuiltSynonym row{s.accepted, nullptr, nullptr, nullptr};
-        row.field = edit(block, s.field, 120).at(fieldLeft, top).colour(look::fuchsia).hidden();
-        row.prompt = label(block, s.prompt, s.promptText).hidden();
-        row.prompt->move(columnLeft, top + (row.field->height() - row.prompt->height()) / 2);
-        row.check = button(block, s.check, u"Проверить"_s).hidden();
-        placeRightOf(row.check, row.field, 8);
-        rows.append(row);
+        QLineEdit *field =
+                edit(block, s.field, 120).at(fieldLeft, top).colour(look::fuchsia).hidden();
+        QLabel *prompt = label(block, s.prompt, s.promptText).hidden();
+        prompt->move(columnLeft, top + (field->height() - prompt->height()) / 2);
+        QPushButton *check = button(block, s.check, u"Проверить"_s).hidden();
+        placeRightOf(check, field, 8);
+        rows.append({.shown = {prompt, check},
+                     .check = check,
+                     .answers = {{field, {s.accepted}}},
+                     .focused = field});
     }
     return rows;
 }
@@ -188,20 +183,13 @@ TogetherBlock layTogetherBlock(QWidget *page)
 
 void togetherSteps(const TogetherBlock &s)
 {
-    const QList<BuiltSynonym> &rows = s.synonyms;
+    const CheckedRow &first = s.synonyms.first();
     reveal(s.examplesYes, [=] {
         setQuestionText(s.question, examplesAnswer);
-        handOn(s.examplesYes, rows[0].field, {rows[0].prompt, rows[0].check});
+        handOn(s.examplesYes, first.focused, first.shown);
     });
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const Effect onRight = i + 1 == rows.size()
-                ? Effect([=] { handOn(rows[i].check, s.synonymsDone); })
-                : Effect([=, next = rows[i + 1]] {
-                      handOn(rows[i].check, next.field, {next.prompt, next.check});
-                  });
-        check(rows[i].check, {{rows[i].field, {rows[i].accepted}}},
-              {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus}, onRight);
-    }
+    checkRows(s.synonyms, {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus},
+              {.focused = s.synonymsDone});
     reveal(s.synonymsDone, [=] {
         handOn(s.synonymsDone, s.forExample,
                {s.ruleLine, s.unusedWithoutNe.number, s.unusedWithoutNe.text});
