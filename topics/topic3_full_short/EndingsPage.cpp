@@ -83,20 +83,24 @@ Question question(QWidget *page, const char *prompt, const QString &text, QPoint
     return q;
 }
 
-void colour(std::initializer_list<QLineEdit *> fields, const QColor &done)
+void colour(const QList<QLineEdit *> &fields, const QColor &done)
 {
     for (QLineEdit *field : fields)
         look::setBackground(field, done);
 }
 
-// Every typed answer of this page alike: the boy teases and the field is
-// emptied for a new try; a right one locks the field.
+// Every wrong typed answer of this page alike: the boy teases and the field
+// is emptied for a new try.
+WrongAnswer pageWarning(const PageParts &page)
+{
+    return warning(page, Message::SomethingWrong, Reaction::PictureBoxClearRefocus);
+}
+
+// A right one locks the field.
 void pageCheck(const PageParts &page, QPushButton *button, QLineEdit *field,
                const QStringList &accepted, Effect effects)
 {
-    lockedCheck(button, field, accepted,
-                warning(page, Message::SomethingWrong, Reaction::PictureBoxClearRefocus),
-                std::move(effects));
+    lockedCheck(button, field, accepted, pageWarning(page), std::move(effects));
 }
 
 // The four sentences with their full forms (A1 to A4) and their short
@@ -168,41 +172,35 @@ SentencesSection laySentences(QWidget *page)
 }
 
 // The last short form opens the talk about the endings.
-void sentencesSteps(const PageParts &on, const SentencesSection &s, const Opener &openEndings)
+void sentencesSteps(const PageParts &on, const SentencesSection &s, const Opening &endings)
 {
-    // A1 to A4, the full forms.
+    QList<CheckedRow> fullForms, shortForms;
     for (int i = 0; i < 4; ++i) {
-        const bool last = i == 3;
-        pageCheck(on, s.fullChecks[i], s.fullFields[i], {sentenceRows[i].fullForm.toString()}, [=] {
-            if (!last) {
-                handOn(s.fullChecks[i], s.fullFields[i + 1],
-                       {s.sentences[i + 1], s.fullChecks[i + 1]});
-                return;
-            }
-            hide({s.writeOutPrompt});
-            show({s.fullHeading, s.removeEndingsPrompt});
-            colour({s.fullFields[0], s.fullFields[1], s.fullFields[2], s.fullFields[3]},
-                   look::lightGreen);
-            handOn(s.fullChecks[i], s.shortFields[0], {s.shortChecks[0]});
-        });
+        const SentenceRow &row = sentenceRows[i];
+        fullForms.append(lockedRow({s.sentences[i], s.fullChecks[i]}, s.fullChecks[i],
+                                   s.fullFields[i], row.fullForm.toString()));
+        shortForms.append(lockedRow({s.shortChecks[i]}, s.shortChecks[i], s.shortFields[i],
+                                    row.shortForm.toString()));
     }
+    // A1 to A4, the full forms, then the column of the short forms.
+    checkRows(fullForms, pageWarning(on),
+              {.effects =
+                       [=] {
+                           hide({s.writeOutPrompt});
+                           show({s.fullHeading, s.removeEndingsPrompt});
+                           colour(s.fullFields, look::lightGreen);
+                       },
+               .shown = shortForms.first().shown,
+               .focused = shortForms.first().focused});
     // B1 to B4: the short forms.
-    for (int i = 0; i < 4; ++i) {
-        const bool last = i == 3;
-        pageCheck(
-                on, s.shortChecks[i], s.shortFields[i], {sentenceRows[i].shortForm.toString()},
-                [=] {
-                    if (!last) {
-                        handOn(s.shortChecks[i], s.shortFields[i + 1], {s.shortChecks[i + 1]});
-                        return;
-                    }
-                    hide({s.removeEndingsPrompt});
-                    show({s.shortHeading});
-                    colour({s.shortFields[0], s.shortFields[1], s.shortFields[2], s.shortFields[3]},
-                           look::lightPink);
-                    openEndings(s.shortChecks[i]);
-                });
-    }
+    checkRows(shortForms, pageWarning(on),
+              afterDoing(
+                      [=] {
+                          hide({s.removeEndingsPrompt});
+                          show({s.shortHeading});
+                          colour(s.shortFields, look::lightPink);
+                      },
+                      endings));
 }
 
 // C1 to C6: the endings of the full forms, counted on the lesson's own
@@ -284,15 +282,13 @@ FullEndingsSection layFullEndings(QWidget *page)
     return s;
 }
 
-void openFullEndings(const FullEndingsSection &s, QWidget *pressed)
+Opening fullEndingsOpening(const FullEndingsSection &s)
 {
-    show({s.endingsQuestion});
-    handOn(pressed, s.endingsYes);
+    return {.shown = {s.endingsQuestion}, .focused = s.endingsYes};
 }
 
 // "Запомню" opens the endings of the short forms.
-void fullEndingsSteps(const PageParts &on, const FullEndingsSection &s,
-                      const Opener &openShortEndings)
+void fullEndingsSteps(const PageParts &on, const FullEndingsSection &s, const Opening &shortEndings)
 {
     reveal(s.endingsYes, [=] {
         s.endingsQuestion->setText(u"Поговорим об окончаниях прилагательных."_s);
@@ -319,7 +315,7 @@ void fullEndingsSteps(const PageParts &on, const FullEndingsSection &s,
     });
     reveal(s.fullRemember, [=] {
         hide({s.fullRememberQuestion});
-        openShortEndings(s.fullRemember);
+        openFrom(s.fullRemember, shortEndings);
     });
 }
 
@@ -413,9 +409,9 @@ ShortEndingsSection layShortEndings(QWidget *page)
     return s;
 }
 
-void openShortEndings(const ShortEndingsSection &s, QWidget *pressed)
+Opening shortEndingsOpening(const ShortEndingsSection &s)
 {
-    handOn(pressed, s.shortCount.field, {s.shortCount.prompt, s.shortCount.check});
+    return {.shown = {s.shortCount.prompt, s.shortCount.check}, .focused = s.shortCount.field};
 }
 
 // The last "Да" runs `onContinue`.
@@ -431,20 +427,17 @@ void shortEndingsSteps(const PageParts &on, const ShortEndingsSection &s, Effect
                {s.agreementSentences[0], s.exampleAdjective, s.agreementSentences[1],
                 s.agreementChecks[0]});
     });
+    // The short adjectives agreeing with their nouns, each sentence shown
+    // with its field.
+    QList<CheckedRow> agreeing;
     for (int i = 0; i < 3; ++i) {
-        const bool last = i == 2;
-        pageCheck(on, s.agreementChecks[i], s.agreementFields[i],
-                  {agreementRows[i + 1].adjective.toString()}, [=] {
-                      colour({s.agreementFields[i]}, look::lightPink);
-                      if (!last) {
-                          handOn(s.agreementChecks[i], s.agreementFields[i + 1],
-                                 {s.agreementSentences[i + 2], s.agreementChecks[i + 1]});
-                          return;
-                      }
-                      handOn(s.agreementChecks[i], s.agreementCount.field,
-                             {s.agreementCount.prompt, s.agreementCount.check});
-                  });
+        agreeing.append(lockedRow({s.agreementSentences[i + 1], s.agreementChecks[i]},
+                                  s.agreementChecks[i], s.agreementFields[i],
+                                  agreementRows[i + 1].adjective.toString(), look::lightPink));
     }
+    checkRows(agreeing, pageWarning(on),
+              {.shown = {s.agreementCount.prompt, s.agreementCount.check},
+               .focused = s.agreementCount.field});
     pageCheck(on, s.agreementCount.check, s.agreementCount.field, {u"1"_s}, [=] {
         colour({s.agreementCount.field}, look::lightPink);
         show({s.shortRule, s.shortRememberQuestion});
@@ -466,10 +459,8 @@ void buildEndingsPage(Page *page)
     const FullEndingsSection fullEndings = layFullEndings(page);
     const ShortEndingsSection shortEndings = layShortEndings(page);
 
-    sentencesSteps(parts, sentences,
-                   [=](QWidget *pressed) { openFullEndings(fullEndings, pressed); });
-    fullEndingsSteps(parts, fullEndings,
-                     [=](QWidget *pressed) { openShortEndings(shortEndings, pressed); });
+    sentencesSteps(parts, sentences, fullEndingsOpening(fullEndings));
+    fullEndingsSteps(parts, fullEndings, shortEndingsOpening(shortEndings));
     shortEndingsSteps(parts, shortEndings, [page] { Q_EMIT page->finished(); });
 }
 

@@ -151,22 +151,17 @@ QuestionsSection layQuestions(QWidget *page)
 }
 
 // The last opens the class.
-void questionsSteps(const PageParts &on, const QuestionsSection &s, const Opener &openClass)
+void questionsSteps(const PageParts &on, const QuestionsSection &s, const Opening &kind)
 {
     const WrongAnswer questionMark =
             warning(on, Message::QuestionMarkForgotten, Reaction::PictureBoxClearRefocus);
+    QList<CheckedRow> questions;
     for (int i = 0; i < 4; ++i) {
-        const bool last = i == 3;
-        lockedCheck(
-                s.checks[i], s.fields[i], {questionRows[i].question.toString()}, questionMark, [=] {
-                    look::setBackground(s.fields[i], look::lightPink);
-                    if (!last) {
-                        handOn(s.checks[i], s.fields[i + 1], {s.sentences[i + 1], s.checks[i + 1]});
-                        return;
-                    }
-                    handOn(s.checks[i], s.countField, {s.countPrompt, s.checkCount});
-                });
+        questions.append(lockedRow({s.sentences[i], s.checks[i]}, s.checks[i], s.fields[i],
+                                   questionRows[i].question.toString(), look::lightPink));
     }
+    checkRows(questions, questionMark,
+              {.shown = {s.countPrompt, s.checkCount}, .focused = s.countField});
     lockedCheck(s.checkCount, s.countField, {u"4"_s},
                 warning(on, Message::CountOnFingers, Reaction::PictureBoxClearRefocus), [=] {
                     look::setBackground(s.countField, look::lightPink);
@@ -180,7 +175,7 @@ void questionsSteps(const PageParts &on, const QuestionsSection &s, const Opener
     // Locked, but not coloured.
     lockedCheck(s.checkInMind, s.inMindField, {u"3"_s},
                 warning(on, Message::SomethingWrongShort, Reaction::PictureBoxClearRefocus),
-                [=] { openClass(s.checkInMind); });
+                [=] { openFrom(s.checkInMind, kind); });
 }
 
 // O: the class of these adjectives, picked from the list or typed; P: the
@@ -234,15 +229,14 @@ ClassSection layClass(QWidget *page)
     return s;
 }
 
-void openClass(const ClassSection &s, QWidget *pressed)
+// The list is the next answer: it takes the focus from the pressed button.
+Opening classOpening(const ClassSection &s)
 {
-    show({s.classPrompt});
-    // The list is the next answer: it takes the focus from the pressed button.
-    handOn(pressed, s.classList, {s.checkClass});
+    return {.shown = {s.classPrompt, s.checkClass}, .focused = s.classList};
 }
 
 // "Дальше" opens the fable lines.
-void classSteps(const PageParts &on, const ClassSection &s, const Opener &openFable)
+void classSteps(const PageParts &on, const ClassSection &s, const Effect &openFable)
 {
     // A wrong class stays in the list.
     check(s.checkClass, {{s.classList, {u"качественные"_s}}},
@@ -260,9 +254,8 @@ void classSteps(const PageParts &on, const ClassSection &s, const Opener &openFa
     }
     // The fable lines are shown once; pressed again, "Дальше" stays and does
     // nothing, so a set already judged right is not asked for again.
-    QObject::connect(
-            s.afterRule, &QAbstractButton::clicked, s.afterRule, [=] { openFable(s.afterRule); },
-            Qt::SingleShotConnection);
+    QObject::connect(s.afterRule, &QAbstractButton::clicked, s.afterRule, openFable,
+                     Qt::SingleShotConnection);
 }
 
 // R: the fable lines whose predicate is a short adjective; S: "Да".
@@ -330,8 +323,8 @@ void buildQuestionsPage(Page *page)
     const ClassSection kind = layClass(page);
     const FableSection fable = layFable(page);
 
-    questionsSteps(parts, questions, [=](QWidget *pressed) { openClass(kind, pressed); });
-    classSteps(parts, kind, [=](QWidget *) { openFable(fable); });
+    questionsSteps(parts, questions, classOpening(kind));
+    classSteps(parts, kind, [=] { openFable(fable); });
     fableSteps(parts, fable, [page] { Q_EMIT page->finished(); });
 }
 

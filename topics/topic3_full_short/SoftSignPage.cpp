@@ -133,7 +133,7 @@ RelativeSection layRelative(QWidget *page)
 }
 
 // "Дальше" at the end opens the possessive adjectives.
-void relativeSteps(const PageParts &on, const RelativeSection &s, const Opener &openPossessive)
+void relativeSteps(const PageParts &on, const RelativeSection &s, const Opening &possessive)
 {
     // 1: to the example.
     reveal(s.examplesYes, [=] {
@@ -162,7 +162,7 @@ void relativeSteps(const PageParts &on, const RelativeSection &s, const Opener &
                             handOn(s.giveUp, s.toPossessive);
                             hide({s.checkShortForm});
                         });
-    reveal(s.toPossessive, [=] { openPossessive(s.toPossessive); });
+    reveal(s.toPossessive, [=] { openFrom(s.toPossessive, possessive); });
 }
 
 // 5 to 7: possessive adjectives have short forms.
@@ -192,20 +192,19 @@ PossessiveSection layPossessive(QWidget *page)
     return s;
 }
 
-void openPossessive(const PossessiveSection &s, QWidget *pressed)
+Opening possessiveOpening(const PossessiveSection &s)
 {
-    show({s.possessiveQuestion});
-    handOn(pressed, s.possessiveYes);
+    return {.shown = {s.possessiveQuestion}, .focused = s.possessiveYes};
 }
 
 // "Дальше" at the end opens the soft sign rule.
-void possessiveSteps(const PossessiveSection &s, const Opener &openSoftSign)
+void possessiveSteps(const PossessiveSection &s, const Opening &softSign)
 {
     reveal(s.possessiveYes, [=] {
         handOn(s.possessiveYes, s.toSoftSign);
         show({s.possessiveRule});
     });
-    reveal(s.toSoftSign, [=] { openSoftSign(s.toSoftSign); });
+    reveal(s.toSoftSign, [=] { openFrom(s.toSoftSign, softSign); });
 }
 
 // 8 to 12: the words without a soft sign ticked, the two nouns among them
@@ -329,11 +328,12 @@ SoftSignSection laySoftSign(QWidget *page)
     return s;
 }
 
-void openSoftSign(const SoftSignSection &s, QWidget *pressed)
+Opening softSignOpening(const SoftSignSection &s)
 {
-    show({s.softSignRule, s.ruleSoftSign, s.tickPrompt, s.promptSoftSign});
-    show(s.boxes);
-    handOn(pressed, s.checkWords);
+    QList<QWidget *> shown{s.softSignRule, s.ruleSoftSign, s.tickPrompt, s.promptSoftSign};
+    for (QCheckBox *box : s.boxes)
+        shown.append(box);
+    return {.shown = shown, .focused = s.checkWords};
 }
 
 void softSignSteps(const PageParts &on, const SoftSignSection &s)
@@ -370,8 +370,8 @@ void buildSoftSignPage(Page *page)
     const PossessiveSection possessive = layPossessive(page);
     const SoftSignSection softSign = laySoftSign(page);
 
-    relativeSteps(parts, relative, [=](QWidget *pressed) { openPossessive(possessive, pressed); });
-    possessiveSteps(possessive, [=](QWidget *pressed) { openSoftSign(softSign, pressed); });
+    relativeSteps(parts, relative, possessiveOpening(possessive));
+    possessiveSteps(possessive, softSignOpening(softSign));
     softSignSteps(parts, softSign);
     page->finishOn(softSign.finalOk);
 }
