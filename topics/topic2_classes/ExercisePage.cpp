@@ -142,7 +142,7 @@ void connectBlocks(const QList<BuiltBlock> &built, QWidget *teasing, QLabel *pra
                                   .reaction = Reaction::PictureBox,
                                   .picture = teasing};
     for (int i = 0; i < 3; ++i) {
-        const BuiltBlock b = built[i];
+        const BuiltBlock &b = built[i];
         const bool readOnly = blocks[i].fieldReadOnlyWhenRight;
         check(b.check, {{b.field, {blocks[i].answer}}}, typedWrong, [b, readOnly] {
             if (readOnly)

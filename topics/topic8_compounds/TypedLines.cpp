@@ -8,7 +8,9 @@
 #include "steps/CheckedRows.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace lesson;
 

@@ -32,9 +32,10 @@ DeclensionTable::DeclensionTable(QWidget *page, const DeclensionTableData &d,
     placeInGap(m_prompt, start, m_adjective);
 
     const int choiceTop = m_prompt->y() + m_prompt->height() + 6;
-    m_choiceLabel =
-            label(page, "", d.choice.plural ? u"Число прилагательного "_s : u"Род прилагательного "_s);
-    m_list = choice(page, d.choice.list, d.choice.plural ? numbers : genders, d.choice.startText, 130)
+    m_choiceLabel = label(
+            page, "", d.choice.plural ? u"Число прилагательного "_s : u"Род прилагательного "_s);
+    m_list = choice(page, d.choice.list, d.choice.plural ? numbers : genders, d.choice.startText,
+                    130)
                      .colour(d.choice.plural ? look::fuchsia : Qt::red);
     m_list->move(at.x() + m_choiceLabel->width(), choiceTop);
     // Its prompt labels it: a name set on an editable list does not reach a screen reader.
