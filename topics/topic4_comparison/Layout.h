@@ -70,10 +70,8 @@ struct RowSpec {
 QList<FormRow> formRows(QWidget *page, std::span<const RowSpec> rows, QPoint at, int fieldWidth,
                         const QColor &fieldColour);
 
-// Shows or hides many controls at once.
-void setVisible(const QList<QWidget *> &widgets, bool visible);
+QList<QWidget *> widgetsOf(const QList<FormRow> &rows);
 // The fields of `rows`, top to bottom.
 QList<QWidget *> fieldsOf(const QList<FormRow> &rows);
-QList<QWidget *> widgetsOf(const QList<FormRow> &rows);
 
 } // namespace comparison
