@@ -47,15 +47,18 @@ bool namesTheFocus(const QLabel *label, QWidget *focus, const QString &line)
 // nothing.
 class ReadLines : public QObject
 {
-    Q_OBJECT
-
 public:
     using QObject::QObject;
 
     static QHash<const QLabel *, QString> &of(QWidget *window)
     {
-        auto *own = window->findChild<ReadLines *>(QString(), Qt::FindDirectChildrenOnly);
-        return (own ? own : new ReadLines(window))->lines;
+        // Not a Q_OBJECT: findChild would take any child for one.
+        const QObjectList &children = window->children();
+        for (QObject *child : children) {
+            if (auto *own = dynamic_cast<ReadLines *>(child))
+                return own->lines;
+        }
+        return (new ReadLines(window))->lines;
     }
 
     QHash<const QLabel *, QString> lines;
@@ -154,5 +157,3 @@ void Narrator::readPending()
 }
 
 } // namespace lesson::access
-
-#include "Narration.moc"
