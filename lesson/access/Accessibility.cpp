@@ -192,7 +192,8 @@ private:
     {
         if (isField(w))
             nameFromWordsBeside(w);
-        if (!w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
+        // Kept only for a screen reader (focusLeftNowhere).
+        if (QAccessible::isActive() && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
             m_revealed.append(w);
     }
 
