@@ -235,7 +235,8 @@ private:
             nameField(w);
         else if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QGroupBox *>(w))
             nameByWholeCaption(w);
-        if (!w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
+        // Kept only for a screen reader (focusLeftNowhere).
+        if (QAccessible::isActive() && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
             m_revealed.append(w);
     }
 

@@ -3,6 +3,7 @@
 
 #include "controls/Controls.h"
 
+#include "controls/Field.h"
 #include "controls/ReadTogether.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ Made<QLabel> label(QWidget *parent, const char *name, const QString &text)
 
 Made<QLineEdit> edit(QWidget *parent, const char *name, int width)
 {
-    auto *e = named(new QLineEdit(parent), name);
+    auto *e = named(new Field(parent), name);
     e->setFont(look::lessonFont());
     e->resize(width, 21);
     e->setMaxLength(fieldLengthCap);
@@ -129,6 +130,7 @@ Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &ite
 {
     auto *c = named(new QComboBox(parent), name);
     c->setEditable(true);
+    c->setLineEdit(new Field(c));
     c->lineEdit()->setMaxLength(fieldLengthCap);
     c->setInsertPolicy(QComboBox::NoInsert);
     // Without a completer the box holds exactly what was typed, as case and
