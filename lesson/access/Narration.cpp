@@ -11,6 +11,7 @@
 #include "controls/Picture.h"
 #include "controls/ReadTogether.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +108,18 @@ public:
     QHash<const QWidget *, QString> words;
 };
 
+// The screen reader dropped the focus event of a page's first control
+// among the events of the page's building: it is told the focus again, so
+// that it says the control before the page's lines.
+void focusSaidAgain(QWidget *window)
+{
+    QWidget *focus = window->focusWidget();
+    if (!focus || !window->isActiveWindow() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 QString Narrator::unreadLines(QWidget *window)
@@ -196,8 +209,10 @@ void Narrator::readPending()
         m_waitedForFocus.removeAll(window);
         const QString lines = unreadLines(window);
         if (m_pageOpened.removeAll(window) > 0)
-            QTimer::singleShot(catchUp, Announcement::of(window),
-                               [window, lines] { Announcement::of(window)->say(lines); });
+            QTimer::singleShot(catchUp, Announcement::of(window), [window, lines] {
+                focusSaidAgain(window);
+                Announcement::of(window)->say(lines);
+            });
         else
             Announcement::of(window)->say(lines);
     }
