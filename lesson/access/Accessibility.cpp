@@ -120,12 +120,14 @@ void nameField(QWidget *field)
     const QString name = wordsNaming(field);
     if (name.isEmpty())
         return;
-    field->setAccessibleName(name);
+    if (field->accessibleName() != name)
+        field->setAccessibleName(name);
     field->setProperty(namedByWordsProperty, true);
     // A screen reader names a field by the label whose buddy it is before
     // its own name (a drop-down only so): the sentence says the field's part.
     if (QLabel *sentence = sentenceOf(field); sentence && sentence->buddy() == field)
-        sentence->setAccessibleName(name);
+        if (sentence->accessibleName() != name)
+            sentence->setAccessibleName(name);
 }
 
 // A check box or a group whose caption goes on in lines of their own is
@@ -235,6 +237,14 @@ private:
             nameField(w);
         else if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QGroupBox *>(w))
             nameByWholeCaption(w);
+        // The fields of a page or group are named as it shows, still hidden
+        // ones too: a name given as a step reveals the field and focuses it
+        // reaches Orca as the focus's name changing, and it says nothing.
+        const auto children = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            if (isField(child))
+                nameField(child);
+        }
         // Kept only for a screen reader (focusLeftNowhere).
         if (QAccessible::isActive() && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
             m_revealed.append(w);

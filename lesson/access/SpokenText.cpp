@@ -23,18 +23,21 @@ namespace {
 // Stands for the control being named while its sentence is put together.
 constexpr QChar here = u'\x01';
 
-enum class Answers { Read, Left };
+// A line read out says what is in view, the pupil's answers too; a name
+// leaves the answers out and counts the words still hidden, so that it stays
+// as the field shows.
+enum class Purpose { Reading, Naming };
 
 // What `w` shows in its sentence: a word, or a field's text (a pupil's
-// answer only when asked for; a text the lesson fixed always).
-QString wordsOf(const QWidget *w, Answers answers)
+// answer only when read out; a text the lesson fixed always).
+QString wordsOf(const QWidget *w, Purpose purpose)
 {
     if (const auto *l = qobject_cast<const QLabel *>(w))
         return l->text();
     if (const auto *e = qobject_cast<const QLineEdit *>(w))
-        return answers == Answers::Read || e->isReadOnly() ? e->text() : QString();
+        return purpose == Purpose::Reading || e->isReadOnly() ? e->text() : QString();
     if (const auto *c = qobject_cast<const QComboBox *>(w))
-        return answers == Answers::Read ? c->currentText() : QString();
+        return purpose == Purpose::Reading ? c->currentText() : QString();
     return {};
 }
 
@@ -54,7 +57,7 @@ QString tidy(const QString &text)
 
 // The text of `line` with what is laid into it in place; `named`, if given,
 // stands as `here`.
-QString composed(const QLabel *line, const QWidget *named, Answers answers)
+QString composed(const QLabel *line, const QWidget *named, Purpose purpose)
 {
     const QList<LaidIn> laid = laidInto(line);
     QString text = line->text();
@@ -67,9 +70,9 @@ QString composed(const QLabel *line, const QWidget *named, Answers answers)
             text.insert(at, QString(u' ') + here + u' ');
             continue;
         }
-        if (it->control->isHidden())
+        if (it->control->isHidden() && purpose == Purpose::Reading)
             continue;
-        const QString words = wordsOf(it->control, answers).simplified();
+        const QString words = wordsOf(it->control, purpose).simplified();
         if (words.isEmpty())
             continue;
         const bool overText = at < text.size() && !text.at(at).isSpace() &&
@@ -91,7 +94,7 @@ QString composed(const QLabel *line, const QWidget *named, Answers answers)
 
 QString spokenLine(const QLabel *line)
 {
-    return composed(line, nullptr, Answers::Read);
+    return composed(line, nullptr, Purpose::Reading);
 }
 
 bool readWithAnother(const QLabel *label)
@@ -104,7 +107,7 @@ QString partNaming(const QWidget *control)
     const QLabel *line = sentenceOf(control);
     if (!line)
         return {};
-    const QString text = composed(line, control, Answers::Left);
+    const QString text = composed(line, control, Purpose::Naming);
     // The one field of its line is named by all of it ("б) Культуры плодовые
     // и ягодные. Культуры ..."); of two, each by its own sentence.
     const QList<LaidIn> laid = laidInto(line);
