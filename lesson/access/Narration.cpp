@@ -11,7 +11,6 @@
 #include "controls/Picture.h"
 #include "controls/ReadTogether.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,16 +107,16 @@ public:
     QHash<const QWidget *, QString> words;
 };
 
-// The screen reader dropped the focus event of a page's first control
-// among the events of the page's building: it is told the focus again, so
-// that it says the control before the page's lines.
-void focusSaidAgain(QWidget *window)
+// What is read once a page has opened: its lines, then the field holding the
+// focus. Orca takes the caret events of the page's new fields for the focus
+// moving there, so it says nothing when the focus comes.
+QString pageReading(QWidget *window, const QString &lines)
 {
     QWidget *focus = window->focusWidget();
-    if (!focus || !window->isActiveWindow() || !QAccessible::isActive())
-        return;
-    QAccessibleEvent event(focus, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    if (!focus || !(qobject_cast<QLineEdit *>(focus) || qobject_cast<QComboBox *>(focus)))
+        return lines;
+    const QString name = nameOf(focus);
+    return lines.isEmpty() ? name : lines + u' ' + name;
 }
 
 } // namespace
@@ -210,8 +209,7 @@ void Narrator::readPending()
         const QString lines = unreadLines(window);
         if (m_pageOpened.removeAll(window) > 0)
             QTimer::singleShot(catchUp, Announcement::of(window), [window, lines] {
-                focusSaidAgain(window);
-                Announcement::of(window)->say(lines);
+                Announcement::of(window)->say(pageReading(window, lines));
             });
         else
             Announcement::of(window)->say(lines);

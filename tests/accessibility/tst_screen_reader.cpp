@@ -582,7 +582,8 @@ void ScreenReaderTest::keyboardWalk_data()
     const Walk walks[] = {
         {"3 D8, the questions page", 3, FullShortPupil::D8, {u"Button22"_s},
          "Edit17", "Edit17", u"Петя ленив."_s,
-         u"Проверим, на какие вопросы отвечают краткие прилагательные? Впиши вопросы."_s},
+         u"Проверим, на какие вопросы отвечают краткие прилагательные? Впиши вопросы. "
+         u"Петя ленив."_s},
         {"3 M, the sentence with the 1", 3, FullShortPupil::M,
          {u"type:Edit22=каков?"_s, u"Button28"_s},
          "Edit24", "Edit24", u"1 вопрос пишем, а в уме!"_s, {}},
