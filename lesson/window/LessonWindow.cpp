@@ -66,6 +66,8 @@ void LessonWindow::openFromMenu()
     } else if (!isVisible()) {
         show();
     }
+    // With no window manager a window shown is not activated by itself.
+    activateWindow();
     openedFromMenu();
 }
 
