@@ -63,16 +63,7 @@ void FullShortPupil::tick(std::initializer_list<const char *> boxes, bool ticked
     }
 }
 
-void FullShortPupil::walkTo(Step step)
-{
-    while (m_next < step) {
-        pass(m_next);
-        if (QTest::currentTestFailed())
-            return;
-    }
-}
-
-void FullShortPupil::pass(Step step)
+void FullShortPupil::take(Step step)
 {
     const bool capitalised = m_answers == Answers::Capitalised;
     switch (step) {
@@ -211,5 +202,4 @@ void FullShortPupil::pass(Step step)
     case Done:
         break;
     }
-    m_next = Step(step + 1);
 }

@@ -105,13 +105,7 @@ void ComparisonPupil::dropOnto(const char *word, const char *picture)
     QVERIFY2(driver::dragOnto(from, onto), word);
 }
 
-void ComparisonPupil::walkTo(Step step)
-{
-    while (m_next < step && !QTest::currentTestFailed())
-        pass(m_next);
-}
-
-void ComparisonPupil::pass(Step step)
+void ComparisonPupil::take(Step step)
 {
     // The lesson's own answers never bring up a warning.
     driver::BoxCatcher boxes;
@@ -215,5 +209,4 @@ void ComparisonPupil::pass(Step step)
     case Done:
         break;
     }
-    m_next = Step(step + 1);
 }

@@ -53,14 +53,14 @@ NePupil::NePupil() : TopicPupil(6)
     openFromMenu();
 }
 
-bool NePupil::hasFocus(const char *name) const
+bool NePupil::hasFocus(const QByteArray &name) const
 {
     const QWidget *focus = form9()->focusWidget();
     const QWidget *target = control(name);
     return focus && (focus == target || focus->parentWidget() == target);
 }
 
-void NePupil::pick(const char *list, const QString &item)
+void NePupil::pick(const QByteArray &list, const QString &item)
 {
     auto *box = control<QComboBox>(list);
     const int index = box->findText(item);
@@ -84,13 +84,7 @@ void NePupil::tick(const Set &set, const QList<bool> &states)
     }
 }
 
-void NePupil::walkTo(Step step)
-{
-    while (m_next < step)
-        pass(m_next);
-}
-
-void NePupil::pass(Step step)
+void NePupil::take(Step step)
 {
     switch (step) {
     case Examples:
@@ -151,5 +145,4 @@ void NePupil::pass(Step step)
     case Done:
         break;
     }
-    m_next = Step(step + 1);
 }
