@@ -233,7 +233,7 @@ void ScreenReaderTest::treeOfEveryWindow()
                 const auto labelled = face->relations(QAccessible::Label);
                 QVERIFY2(std::any_of(labelled.cbegin(), labelled.cend(),
                                      [&](const auto &r) { return r.first == faceOf(label); }),
-                         what);
+                         what.constData());
             }
         }
     }

@@ -179,13 +179,13 @@ void ConceptTest::wholeLesson()
         STEP(driver::expectShown(pupil.form2(), expected.shown, expected.hidden, where));
         if (expected.focused)
             QVERIFY2(QApplication::focusWidget() == pupil.control(expected.focused),
-                     where + ": the focus is in " + expected.focused);
+                     QByteArray(where + ": the focus is in " + expected.focused).constData());
 
         switch (expected.step) {
         case Step::M:
             // Recited: the answers are unreadable and the list is written anew.
             for (int row = 0; row < 8; ++row) {
-                QWidget *field = pupil.control(("Edit" + QByteArray::number(row + 1)).constData());
+                QWidget *field = pupil.control("Edit" + QByteArray::number(row + 1));
                 QCOMPARE(driver::fieldBackground(field), QColor(Qt::black));
                 QCOMPARE(driver::textOf(field), ConceptPupil::question(row));
             }
@@ -197,7 +197,7 @@ void ConceptTest::wholeLesson()
             break;
         case Step::L2:
             for (int row = 0; row < 8; ++row) {
-                QWidget *field = pupil.control(("Edit" + QByteArray::number(row + 1)).constData());
+                QWidget *field = pupil.control("Edit" + QByteArray::number(row + 1));
                 QCOMPARE(driver::fieldBackground(field), row < 4 ? yellow : paleGreen);
             }
             break;
@@ -377,8 +377,8 @@ void ConceptTest::memoryStepHandlesInputGivenMeanwhile()
         pressedDuringTheStep = !memoryStepOver;
         listAtTheClick = edit9->text();
         for (int row = 1; row <= 8; ++row)
-            answersAtTheClick.append(driver::fieldBackground(
-                    pupil.control(("Edit" + QByteArray::number(row)).constData())));
+            answersAtTheClick.append(
+                    driver::fieldBackground(pupil.control("Edit" + QByteArray::number(row))));
     });
 
     driver::BoxCatcher boxes;

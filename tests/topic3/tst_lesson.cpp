@@ -201,7 +201,7 @@ void LessonTest::wholeLesson()
         const QByteArray where = "after step " + QByteArray::number(expected.step);
         STEP(driver::expectShown(pupil.form4(), expected.shown, expected.hidden, where));
         QVERIFY2(pupil.focused() == pupil.control(expected.focused),
-                 where + ": the focus is in " + expected.focused);
+                 QByteArray(where + ": the focus is in " + expected.focused).constData());
 
         switch (expected.step) {
         case Step::A3:

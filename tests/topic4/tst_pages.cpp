@@ -148,17 +148,19 @@ void PagesTest::walkThePages()
         STEP(driver::expectShown(pupil.form6(), expected.shown, expected.hidden, where));
         // The focus does not follow a right answer into the newly shown field:
         // the button that held it is gone and nothing else takes it.
-        QVERIFY2(!pupil.form6()->focusWidget(), where + ": the focus stays nowhere");
+        QVERIFY2(!pupil.form6()->focusWidget(),
+                 QByteArray(where + ": the focus stays nowhere").constData());
         if (expected.onTop) {
             QWidget *page = pupil.control(expected.onTop);
             QWidget *seen = pupil.form6()->childAt(pupil.form6()->rect().center());
             QVERIFY2(seen == page || page->isAncestorOf(seen),
-                     where + ": " + expected.onTop + " lies on top");
+                     QByteArray(where + ": " + expected.onTop + " lies on top").constData());
         }
         // The teasing cartoons come only with a warning.
         for (const char *frame : {"Panel2", "Panel4", "Panel6"}) {
             if (QWidget *f = driver::findControl(pupil.form6(), frame))
-                QVERIFY2(!f->isVisible(), where + ": " + frame + " is hidden");
+                QVERIFY2(!f->isVisible(),
+                         QByteArray(where + ": " + frame + " is hidden").constData());
         }
     }
     QCOMPARE(boxes.count(), 0);

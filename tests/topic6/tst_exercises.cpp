@@ -245,8 +245,7 @@ void ExercisesTest::choiceRow()
     const QByteArray list = rowList(row);
     const QByteArray check = rowButton(row);
     const QByteArray nextList = row < 12 ? rowList(row + 1) : "GroupBox1"_ba;
-    QCOMPARE(pupil.control<QLabel>(("Label" + QByteArray::number(54 + row)).constData())->text(),
-             sentence);
+    QCOMPARE(pupil.control<QLabel>("Label" + QByteArray::number(54 + row))->text(), sentence);
 
     const QString wrong = accepted == together ? apart : together;
     pupil.pick(list, wrong);
@@ -386,7 +385,7 @@ void ExercisesTest::testSet()
     QList<bool> states = boxes.ticked;
     if (flipped >= 0)
         states[flipped] = !states[flipped];
-    QWidget *group = pupil.control(("GroupBox" + QByteArray::number(set + 3)).constData());
+    QWidget *group = pupil.control("GroupBox" + QByteArray::number(set + 3));
     const int height = group->height();
 
     pupil.tick(boxes, states);

@@ -167,7 +167,7 @@ void NnTest::wholeLesson()
         STEP(driver::expectShown(form8, expected.shown, expected.hidden, where));
         if (expected.focused)
             QVERIFY2(form8->focusWidget() == pupil.control(expected.focused),
-                     where + ": the focus is in " + expected.focused);
+                     QByteArray(where + ": the focus is in " + expected.focused).constData());
 
         switch (expected.step) {
         case Step::RuleTwo:
@@ -192,13 +192,14 @@ void NnTest::wholeLesson()
             for (int i = 1; i <= 28; ++i) {
                 const QByteArray name = "CheckBox" + QByteArray::number(i);
                 auto *box = pupil.control<QCheckBox>(name.constData());
-                QVERIFY2(!box->isChecked(), name);
-                QVERIFY2(!box->text().contains(u"..."_s) && box->text().contains(u'…'), name);
+                QVERIFY2(!box->isChecked(), name.constData());
+                QVERIFY2(!box->text().contains(u"..."_s) && box->text().contains(u'…'),
+                         name.constData());
             }
             for (int i = 1; i <= 7; ++i) {
                 const QByteArray name = "GroupBox" + QByteArray::number(i);
                 const QString title = pupil.control<QGroupBox>(name.constData())->title();
-                QVERIFY2(title.startsWith(u' ') && title.endsWith(u' '), name);
+                QVERIFY2(title.startsWith(u' ') && title.endsWith(u' '), name.constData());
             }
             break;
         default:

@@ -122,7 +122,7 @@ void CompoundsTest::wholeLesson()
         STEP(driver::expectShown(form10, expected.shown, expected.hidden, where));
         if (expected.focused)
             QVERIFY2(form10->focusWidget() == pupil.control(expected.focused),
-                     where + ": the focus is in " + expected.focused);
+                     QByteArray(where + ": the focus is in " + expected.focused).constData());
     }
     QCOMPARE(pupil.text("Label6"), toTheExamples);
     QCOMPARE(pupil.text("Label32"), toTheExamples);
