@@ -6,9 +6,9 @@
 
 #include "Colours.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "Hand.h"
 #include "ScreenGeometry.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "steps/Hub.h"
 #include "window/LessonWindow.h"
@@ -120,7 +120,6 @@ class HubTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void cleanup() { window.reset(); }
 
     void openingAndClosingASubLesson();
@@ -386,5 +385,5 @@ void HubTest::secondWayInOpensColoursAndClosesWithTheLink()
     QCOMPARE(w.hub->counter(0), 1);
 }
 
-QTEST_MAIN(HubTest)
+DRIVER_TEST_MAIN(HubTest)
 #include "tst_hub.moc"

@@ -5,8 +5,8 @@
 // "Дальше" buttons, a field and a closing line.
 
 #include "Driver.h"
-#include "Engine.h"
 #include "Hand.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "steps/RevealChain.h"
 #include "window/LessonWindow.h"
@@ -45,7 +45,6 @@ class RevealChainTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init()
     {
         window = std::make_unique<Fixture>();
@@ -133,5 +132,5 @@ void RevealChainTest::keysWalkOnThroughTheList()
     QCOMPARE(window->focusWidget(), b[2]);
 }
 
-QTEST_MAIN(RevealChainTest)
+DRIVER_TEST_MAIN(RevealChainTest)
 #include "tst_revealchain.moc"

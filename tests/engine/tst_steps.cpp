@@ -6,8 +6,8 @@
 
 #include "BoxExpectation.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "Hand.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "steps/AutoAdvance.h"
 #include "steps/CheckBoxSet.h"
@@ -64,7 +64,6 @@ class StepsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init()
     {
         window = std::make_unique<Fixture>();
@@ -503,5 +502,5 @@ void StepsTest::enterPressesTheVisibleOkButton()
     QCOMPARE(presses, 1);
 }
 
-QTEST_MAIN(StepsTest)
+DRIVER_TEST_MAIN(StepsTest)
 #include "tst_steps.moc"

@@ -16,11 +16,11 @@
 //   PUPIL_TRACE=1                          print every action as it is played
 
 #include "Driver.h"
-#include "Engine.h"
 #include "KnownFaults.h"
 #include "MainMenu.h"
 #include "RandomPupil.h"
 #include "Rules.h"
+#include "TestMain.h"
 #include "WindowSet.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
@@ -263,7 +263,6 @@ class RandomPupilTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        lesson::setUp(*qApp);
         sinceStart.start();
         for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
             std::signal(s, onFatalSignal);
@@ -365,5 +364,5 @@ private:
     Memory m_afterWarmUp;
 };
 
-QTEST_MAIN(RandomPupilTest)
+DRIVER_TEST_MAIN(RandomPupilTest)
 #include "tst_random_pupil.moc"

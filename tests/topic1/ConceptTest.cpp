@@ -11,9 +11,9 @@
 #include "Colours.h"
 #include "ControlText.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "ShownControls.h"
+#include "TestMain.h"
 #include "TestStep.h"
 #include "controls/Look.h"
 #include "window/LessonWindow.h"
@@ -138,7 +138,6 @@ class ConceptTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
 
     void wholeLesson();
     void wrongAnswer_data();
@@ -154,11 +153,6 @@ private Q_SLOTS:
     void enterPressesOkOnceVisible();
     void closedHalfWayReopensAsLeft();
 };
-
-void ConceptTest::initTestCase()
-{
-    lesson::setUp(*qApp);
-}
 
 void ConceptTest::wholeLesson()
 {
@@ -618,5 +612,5 @@ void ConceptTest::closedHalfWayReopensAsLeft()
     QVERIFY(!driver::findControl(menu, "Image1")->isVisible());
 }
 
-QTEST_MAIN(ConceptTest)
+DRIVER_TEST_MAIN(ConceptTest)
 #include "ConceptTest.moc"

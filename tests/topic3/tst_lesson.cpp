@@ -10,9 +10,9 @@
 
 #include "Colours.h"
 #include "ControlText.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "ShownControls.h"
+#include "TestMain.h"
 #include "WindowSet.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
@@ -160,8 +160,6 @@ class LessonTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
-
     void wholeLesson_data();
     void wholeLesson();
     void reopenedFromTheMenu_data();
@@ -463,5 +461,5 @@ void LessonTest::enterPressesOkOnceVisible()
     QCOMPARE(boxes.count(), 0);
 }
 
-QTEST_MAIN(LessonTest)
+DRIVER_TEST_MAIN(LessonTest)
 #include "tst_lesson.moc"

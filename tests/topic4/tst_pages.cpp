@@ -9,9 +9,9 @@
 #include "ComparisonPupil.h"
 #include "ControlText.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "PageLayout.h"
 #include "ShownControls.h"
+#include "TestMain.h"
 #include "TestStep.h"
 #include "controls/Look.h"
 #include "window/LessonWindow.h"
@@ -108,7 +108,6 @@ class PagesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
 
     void walkThePages();
     void texts_data();
@@ -126,11 +125,6 @@ private Q_SLOTS:
     void coveredPagesLeaveTheTabChain_data();
     void coveredPagesLeaveTheTabChain();
 };
-
-void PagesTest::initTestCase()
-{
-    lesson::setUp(*qApp);
-}
 
 void PagesTest::walkThePages()
 {
@@ -595,5 +589,5 @@ void PagesTest::coveredPagesLeaveTheTabChain()
     QVERIFY(visited.size() >= 5);
 }
 
-QTEST_MAIN(PagesTest)
+DRIVER_TEST_MAIN(PagesTest)
 #include "tst_pages.moc"

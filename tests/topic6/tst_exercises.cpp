@@ -8,9 +8,9 @@
 
 #include "BoxExpectation.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "NePupil.h"
+#include "TestMain.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
 #include "controls/SkinButton.h"
@@ -88,8 +88,6 @@ class ExercisesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
-
     void wholeTopic();
     void choiceRow_data();
     void choiceRow();
@@ -451,5 +449,5 @@ void ExercisesTest::shownControlsFitTheirFrames()
     }
 }
 
-QTEST_MAIN(ExercisesTest)
+DRIVER_TEST_MAIN(ExercisesTest)
 #include "tst_exercises.moc"

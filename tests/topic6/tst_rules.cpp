@@ -9,11 +9,11 @@
 #include "BoxExpectation.h"
 #include "ControlText.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "NePupil.h"
 #include "ScreenGeometry.h"
 #include "ShownControls.h"
+#include "TestMain.h"
 #include "TestStep.h"
 #include "controls/Look.h"
 #include "window/LessonWindow.h"
@@ -83,8 +83,6 @@ class RulesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
-
     void rulesPage();
     void synonymWrongAnswer_data();
     void synonymWrongAnswer();
@@ -328,5 +326,5 @@ void RulesTest::reopenedFromTheMenu()
     }
 }
 
-QTEST_MAIN(RulesTest)
+DRIVER_TEST_MAIN(RulesTest)
 #include "tst_rules.moc"

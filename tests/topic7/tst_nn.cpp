@@ -9,10 +9,10 @@
 
 #include "BoxExpectation.h"
 #include "Colours.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "ScreenGeometry.h"
 #include "ShownControls.h"
+#include "TestMain.h"
 #include "TestStep.h"
 #include "WindowSet.h"
 #include "controls/Look.h"
@@ -134,8 +134,6 @@ class NnTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
-
     void wholeLesson();
     void firstBlockFitsTheShortWindow();
     void riddleIsPraisedBeforeRuleTwo();
@@ -484,5 +482,5 @@ void NnTest::reopenFromMenu()
     QVERIFY(!driver::findControl(pupil.windows().mainMenu(), "Image5")->isVisible());
 }
 
-QTEST_MAIN(NnTest)
+DRIVER_TEST_MAIN(NnTest)
 #include "tst_nn.moc"

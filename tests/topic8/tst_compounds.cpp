@@ -9,9 +9,9 @@
 
 #include "BoxExpectation.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "ShownControls.h"
+#include "TestMain.h"
 #include "TestStep.h"
 #include "controls/Look.h"
 #include "window/LessonWindow.h"
@@ -86,7 +86,6 @@ class CompoundsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
 
     void wholeLesson();
     void textsWithTheirBlanks_data();
@@ -99,11 +98,6 @@ private Q_SLOTS:
     void dropDownTest();
     void closedHalfWayReopensAsLeft();
 };
-
-void CompoundsTest::initTestCase()
-{
-    lesson::setUp(*qApp);
-}
 
 void CompoundsTest::wholeLesson()
 {
@@ -379,5 +373,5 @@ void CompoundsTest::closedHalfWayReopensAsLeft()
     QVERIFY(driver::findControl(menu, "sButton8")->isEnabled());
 }
 
-QTEST_MAIN(CompoundsTest)
+DRIVER_TEST_MAIN(CompoundsTest)
 #include "tst_compounds.moc"

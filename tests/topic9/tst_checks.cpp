@@ -10,7 +10,7 @@
 #include "Pupil.h"
 
 #include "BoxExpectation.h"
-#include "Engine.h"
+#include "TestMain.h"
 #include "controls/Look.h"
 #include "window/LessonWindow.h"
 
@@ -41,7 +41,6 @@ class ChecksTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init() { pupil = std::make_unique<Pupil>(); }
     void cleanup() { pupil.reset(); }
 
@@ -339,5 +338,5 @@ void ChecksTest::ramsAllOrNothing()
     QVERIFY(!pupil->visible("Button107"));
 }
 
-QTEST_MAIN(ChecksTest)
+DRIVER_TEST_MAIN(ChecksTest)
 #include "tst_checks.moc"
