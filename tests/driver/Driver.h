@@ -29,8 +29,9 @@ T *find(const QWidget *window, const char *name)
     return qobject_cast<T *>(findControl(window, name));
 }
 
-// Shows `window` and waits until it is on screen and active, as a pupil finds
-// a window opened from the menu. False if it never got there.
+// Shows `window` (if it is not yet) and waits until it is on screen and
+// active, as a pupil finds a window opened from the menu or clicked into.
+// False if it never got there.
 bool showActive(QWidget *window);
 
 // A left click in the middle of the widget (which must be visible to be hit).

@@ -49,8 +49,7 @@ private Q_SLOTS:
     void init()
     {
         window = std::make_unique<Fixture>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(driver::showActive(window.get()));
     }
     void cleanup() { window.reset(); }
 

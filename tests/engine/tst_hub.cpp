@@ -289,8 +289,7 @@ void HubTest::keysOnTheHubPressNoHiddenButton()
 {
     QFETCH(Qt::Key, key);
     HubFixture &w = make();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(driver::showActive(&w));
 
     for (int i = 0; i < 3; ++i)
         finish(i);
@@ -314,8 +313,7 @@ void HubTest::keysInASubLessonOpenNoHiddenLink()
 {
     QFETCH(Qt::Key, key);
     HubFixture &w = make();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(driver::showActive(&w));
 
     driver::click(w.links[1]);
     QVERIFY(w.pages[1]->isVisible());
@@ -341,8 +339,7 @@ void HubTest::keysAfterTheExerciseOpenNoHiddenLink()
 {
     QFETCH(Qt::Key, key);
     HubFixture &w = make();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(driver::showActive(&w));
     for (int i = 0; i < 3; ++i)
         finish(i);
     driver::click(w.exerciseLink);

@@ -121,8 +121,7 @@ void RevealChainTest::keysWalkOnThroughTheList()
     QStringList log;
     revealChain({{b[0], [&] { log << u"first"_s; }}, {b[1], [&] { log << u"second"_s; }}, {b[2]}},
                 {window->end});
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(driver::showActive(window.get()));
 
     driver::click(b[0]);
     driver::hand::key(window.get(), Qt::Key_Space);

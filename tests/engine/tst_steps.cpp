@@ -389,8 +389,7 @@ void StepsTest::keysAfterGivingUpPressNoHiddenButton()
     Fixture &w = *window;
     QWidget *theory = panel(&w, "Panel9", look::infoTip).at(0, 0).size(100, 100).hidden();
     giveUpToTheory(w.giveUp, w.page, theory, {w.first, w.second});
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(driver::showActive(&w));
     QSignalSpy pressed(w.giveUp, &QAbstractButton::clicked);
 
     driver::click(w.giveUp);
@@ -449,8 +448,7 @@ void StepsTest::dropDownChoice()
     QFETCH(bool, right);
     Fixture &w = *window;
     // Active, as the pupil's window is: leaving the list then ends its editing.
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(driver::showActive(&w));
     QComboBox *list =
             choice(w.page, "ComboBox1",
                    {u"качественное"_s, u"относительное"_s, u"притяжательное"_s}, u" выбери"_s, 150)
