@@ -140,7 +140,7 @@ void ComparisonPupil::take(Step step)
     case Simple8: {
         const int row = step - Simple1;
         answer(simpleForms[row].name, simpleForms[row].text,
-               QByteArray("Button" + QByteArray::number(4 + row)).constData());
+               "Button" + QByteArray::number(4 + row));
         break;
     }
     case SimpleClass:

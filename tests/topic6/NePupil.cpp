@@ -119,8 +119,8 @@ void NePupil::take(Step step)
     case Row11:
     case Row12: {
         const int row = step - Row1;
-        answer(qPrintable(u"ComboBox%1"_s.arg(row + 1)), rowAnswers[row],
-               qPrintable(u"Button%1"_s.arg(row + 14)));
+        answer("ComboBox" + QByteArray::number(row + 1), rowAnswers[row],
+               "Button" + QByteArray::number(row + 14));
         break;
     }
     case Sentences:
