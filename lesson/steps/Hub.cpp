@@ -10,6 +10,7 @@
 #include "window/LessonWindow.h"
 
 #include <QAbstractButton>
+#include <QMouseEvent>
 
 #include <algorithm>
 
