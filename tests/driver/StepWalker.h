@@ -49,8 +49,6 @@ public:
     // goes back in the lesson): `step` is the one pending now.
     void resumeAt(Step step) { m_next = step; }
 
-    Step pending() const { return m_next; }
-
 private:
     Take m_take;
     Step m_next;
