@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,11 +21,12 @@ class QWidget;
 // open, recorded and dismissed like a pupil would.
 namespace driver {
 
-// The named control inside `window`, or nullptr.
-QWidget *findControl(const QWidget *window, const char *name);
+// The named control inside `window`, or nullptr. Names may be built, as
+// "Edit" + number.
+QWidget *findControl(const QWidget *window, const QByteArray &name);
 
 template <typename T = QWidget>
-T *find(const QWidget *window, const char *name)
+T *find(const QWidget *window, const QByteArray &name)
 {
     return qobject_cast<T *>(findControl(window, name));
 }

@@ -35,7 +35,7 @@ BoxCatcher &TopicPupil::catchBoxes(const QList<QWidget *> &watched)
 
 QWidget *TopicPupil::control(const QByteArray &name, CallSite caller) const
 {
-    QWidget *found = findControl(window(), name.constData());
+    QWidget *found = findControl(window(), name);
     if (!found)
         caller.fail(name + " is not a control of " + window()->objectName().toLatin1());
     return found;
@@ -48,7 +48,7 @@ QString TopicPupil::text(const QByteArray &name, CallSite caller) const
 
 bool TopicPupil::visible(const QByteArray &name) const
 {
-    const QWidget *w = findControl(window(), name.constData());
+    const QWidget *w = findControl(window(), name);
     return w && w->isVisible();
 }
 

@@ -21,7 +21,7 @@ using Answer = std::pair<const char *, QString>;
 
 void click(lesson::LessonWindow *window, const QByteArray &name)
 {
-    QWidget *control = driver::findControl(window, name.constData());
+    QWidget *control = driver::findControl(window, name);
     QVERIFY2(control && control->isVisible(), name.constData());
     driver::click(control);
 }
