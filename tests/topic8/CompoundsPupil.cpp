@@ -62,7 +62,6 @@ void CompoundsPupil::pick(const QByteArray &listName, const QString &item)
 
 void CompoundsPupil::take(Step step)
 {
-
     switch (step) {
     case Rule1Read:
         click("Button9");
