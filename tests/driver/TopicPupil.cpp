@@ -10,6 +10,7 @@
 #include "controls/SkinButton.h"
 #include "window/LessonWindow.h"
 
+#include <QCheckBox>
 #include <QTest>
 
 namespace driver {
@@ -96,6 +97,13 @@ void TopicPupil::write(const QByteArray &field, const QString &text, CallSite ca
 {
     STEP(erase(field, caller));
     STEP(type(field, text, caller));
+}
+
+void TopicPupil::tick(const QByteArray &box, bool ticked, CallSite caller)
+{
+    auto *w = qobject_cast<QCheckBox *>(shown(box, caller));
+    if (w && w->isChecked() != ticked)
+        driver::click(w);
 }
 
 void TopicPupil::answer(const QByteArray &field, const QString &text, const QByteArray &button,

@@ -62,6 +62,8 @@ public:
     void erase(const QByteArray &field, CallSite caller = CallSite::current());
     // Erased, then typed.
     void write(const QByteArray &field, const QString &text, CallSite caller = CallSite::current());
+    // The check box clicked if it is not as asked: ticked, or not.
+    void tick(const QByteArray &box, bool ticked = true, CallSite caller = CallSite::current());
     // A step's answer: the field's text replaced by `text`, then its button.
     void answer(const QByteArray &field, const QString &text, const QByteArray &button,
                 CallSite caller = CallSite::current());

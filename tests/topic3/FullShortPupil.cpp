@@ -4,7 +4,6 @@
 #include "FullShortPupil.h"
 
 #include <QAbstractItemView>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
 
@@ -55,12 +54,8 @@ void FullShortPupil::pick(const char *list, const QString &item)
 
 void FullShortPupil::tick(std::initializer_list<const char *> boxes, bool ticked)
 {
-    for (const char *name : boxes) {
-        auto *box = control<QCheckBox>(name);
-        QVERIFY2(box && box->isVisible(), name);
-        if (box->isChecked() != ticked)
-            driver::click(box);
-    }
+    for (const char *name : boxes)
+        STEP(TopicPupil::tick(name, ticked));
 }
 
 void FullShortPupil::take(Step step)

@@ -5,8 +5,8 @@
 
 #include "Driver.h"
 #include "RealDrag.h"
+#include "TestStep.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -89,12 +89,8 @@ void ComparisonPupil::pick(const char *list, const QString &item)
 
 void ComparisonPupil::tick(const QStringList &set, const QStringList &ticked)
 {
-    for (const QString &name : set) {
-        auto *box = control<QCheckBox>(name.toLatin1().constData());
-        QVERIFY2(box && box->isVisible(), qPrintable(name));
-        if (box->isChecked() != ticked.contains(name))
-            driver::click(box);
-    }
+    for (const QString &name : set)
+        STEP(TopicPupil::tick(name.toLatin1(), ticked.contains(name)));
 }
 
 void ComparisonPupil::dropOnto(const char *word, const char *picture)

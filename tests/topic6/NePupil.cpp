@@ -4,10 +4,10 @@
 #include "NePupil.h"
 
 #include "Driver.h"
+#include "TestStep.h"
 #include "window/LessonWindow.h"
 
 #include <QAbstractItemView>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
 
@@ -77,11 +77,8 @@ void NePupil::pick(const QByteArray &list, const QString &item)
 
 void NePupil::tick(const Set &set, const QList<bool> &states)
 {
-    for (qsizetype i = 0; i < set.boxes.size(); ++i) {
-        auto *box = control<QCheckBox>(set.boxes[i]);
-        if (box->isChecked() != states[i])
-            driver::click(box);
-    }
+    for (qsizetype i = 0; i < set.boxes.size(); ++i)
+        STEP(TopicPupil::tick(set.boxes[i], states[i]));
 }
 
 void NePupil::take(Step step)

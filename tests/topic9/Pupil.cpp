@@ -3,7 +3,6 @@
 
 #include "Pupil.h"
 
-#include <QCheckBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -234,14 +233,6 @@ void Pupil::walkTo(Place place, driver::CallSite caller)
 
 void Pupil::takePossessive(Place step)
 {
-    const auto tick = [this](const char *first, const char *second) {
-        for (const char *box : {first, second}) {
-            auto *b = control<QCheckBox>(box);
-            QVERIFY2(b && b->isVisible(), box);
-            if (!b->isChecked())
-                driver::click(b);
-        }
-    };
     const auto rows = [this](const std::array<Row, 5> &table) {
         for (const Row &row : table) {
             STEP(fill(row));
@@ -256,7 +247,8 @@ void Pupil::takePossessive(Place step)
         STEP(rows(tableA));
         break;
     case Place::PossessiveBoxesA:
-        STEP(tick("CheckBox1", "CheckBox4"));
+        STEP(tick("CheckBox1"));
+        STEP(tick("CheckBox4"));
         STEP(click("Button34"));
         STEP(click("Button35"));
         STEP(click("Button41"));
@@ -265,7 +257,8 @@ void Pupil::takePossessive(Place step)
         STEP(rows(tableB));
         break;
     case Place::PossessiveBoxesB:
-        STEP(tick("CheckBox7", "CheckBox10"));
+        STEP(tick("CheckBox7"));
+        STEP(tick("CheckBox10"));
         STEP(click("Button43"));
         STEP(click("Button1"));
         break;
