@@ -4,6 +4,7 @@
 #include "TopicPupil.h"
 
 #include "ControlText.h"
+#include "DropDown.h"
 #include "MainMenu.h"
 #include "TestStep.h"
 #include "WindowSet.h"
@@ -11,6 +12,7 @@
 #include "window/LessonWindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTest>
 
 namespace driver {
@@ -97,6 +99,12 @@ void TopicPupil::write(const QByteArray &field, const QString &text, CallSite ca
 {
     STEP(erase(field, caller));
     STEP(type(field, text, caller));
+}
+
+void TopicPupil::pickFromList(const QByteArray &list, const QString &item, CallSite caller)
+{
+    if (auto *w = qobject_cast<QComboBox *>(shown(list, caller)))
+        driver::pickFromList(w, item, caller);
 }
 
 void TopicPupil::tick(const QByteArray &box, bool ticked, CallSite caller)

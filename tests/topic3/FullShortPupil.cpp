@@ -3,8 +3,6 @@
 
 #include "FullShortPupil.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -30,26 +28,6 @@ const Typed typedSteps[] = {
 FullShortPupil::FullShortPupil(Answers answers) : TopicPupil(3), m_answers(answers)
 {
     openFromMenu();
-}
-
-void FullShortPupil::pick(const char *list, const QString &item)
-{
-    auto *box = control<QComboBox>(list);
-    QVERIFY2(box && box->isVisible(), list);
-    const int index = box->findText(item, Qt::MatchExactly);
-    QVERIFY2(index >= 0, qPrintable(item));
-    // Opened with its drop button; the item is reached with the arrow keys
-    // and taken with Enter (a click so soon after opening is ignored by the list).
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(box->width() - 8, box->height() / 2));
-    QAbstractItemView *view = box->view();
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-    for (int guard = 0; view->currentIndex().row() != index && guard <= box->count(); ++guard)
-        QTest::keyClick(view, view->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(view->currentIndex().row(), index);
-    QTest::keyClick(view, Qt::Key_Return);
-    QTRY_VERIFY(!view->window()->isVisible());
-    QCOMPARE(box->currentText(), item);
 }
 
 void FullShortPupil::tick(std::initializer_list<const char *> boxes, bool ticked)
@@ -139,7 +117,7 @@ void FullShortPupil::take(Step step)
         answer("Edit24", u"3"_s, "Button29");
         break;
     case O:
-        STEP(pick("ComboBox1", u"качественные"_s));
+        STEP(pickFromList("ComboBox1", u"качественные"_s));
         click("Button30");
         break;
     case P:
@@ -161,7 +139,7 @@ void FullShortPupil::take(Step step)
         break;
     case Relative:
         STEP(write("Edit27", capitalised ? u"Междуреченский"_s : u"междуреченский"_s));
-        STEP(pick("ComboBox3", u"относительное"_s));
+        STEP(pickFromList("ComboBox3", u"относительное"_s));
         click("Button36");
         break;
     case GiveUp:
@@ -188,7 +166,7 @@ void FullShortPupil::take(Step step)
         answer("Edit37", capitalised ? u"Плащ, смерч"_s : u"плащ, смерч"_s, "Button51");
         break;
     case PartOfSpeech:
-        STEP(pick("ComboBox2", u"существительное"_s));
+        STEP(pickFromList("ComboBox2", u"существительное"_s));
         click("Button52");
         break;
     case Finish:

@@ -84,7 +84,6 @@ public:
 
     lesson::LessonWindow *form4() const { return window(); }
 
-    void pick(const char *list, const QString &item); // chooses an item of a drop-down list
     void tick(std::initializer_list<const char *> boxes, bool ticked = true);
 
 private:

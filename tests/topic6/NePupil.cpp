@@ -7,8 +7,6 @@
 #include "TestStep.h"
 #include "window/LessonWindow.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -58,21 +56,6 @@ bool NePupil::hasFocus(const QByteArray &name) const
     const QWidget *focus = form9()->focusWidget();
     const QWidget *target = control(name);
     return focus && (focus == target || focus->parentWidget() == target);
-}
-
-void NePupil::pick(const QByteArray &list, const QString &item)
-{
-    auto *box = control<QComboBox>(list);
-    const int index = box->findText(item);
-    QVERIFY2(index >= 0, qPrintable(item));
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, {box->width() - 6, box->height() / 2});
-    QAbstractItemView *popup = box->view();
-    QTRY_VERIFY(popup->isVisible());
-    QTest::keyClick(popup, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(popup, Qt::Key_Down);
-    QTest::keyClick(popup, Qt::Key_Return);
-    QTRY_VERIFY(!popup->isVisible());
 }
 
 void NePupil::tick(const Set &set, const QList<bool> &states)

@@ -66,9 +66,6 @@ public:
     // Whether Form9's focus is on the control (a drop-down's lies in its text
     // box), also while a message box has just taken the activation away.
     bool hasFocus(const QByteArray &name) const;
-    // Opens the drop-down list with its button and picks `item` with the
-    // arrow keys and Enter.
-    void pick(const QByteArray &list, const QString &item);
 
     // The lesson's own answers.
     static const QString synonyms[4];

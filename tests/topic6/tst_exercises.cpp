@@ -246,7 +246,7 @@ void ExercisesTest::choiceRow()
     QCOMPARE(pupil.control<QLabel>("Label" + QByteArray::number(54 + row))->text(), sentence);
 
     const QString wrong = accepted == together ? apart : together;
-    pupil.pick(list, wrong);
+    pupil.pickFromList(list, wrong);
     driver::BoxCatcher boxes;
     driver::click(pupil.control(check));
     driver::expectWarning(boxes, {message, attention});
@@ -255,7 +255,7 @@ void ExercisesTest::choiceRow()
     QVERIFY(pupil.control(check)->isVisible());
     QVERIFY(!pupil.control(nextList)->isVisible());
 
-    pupil.pick(list, accepted);
+    pupil.pickFromList(list, accepted);
     driver::click(pupil.control(check));
     QCOMPARE(boxes.count(), 1);
     QVERIFY(!pupil.control(check)->isVisible());
@@ -299,7 +299,7 @@ void ExercisesTest::whatAListTakes()
     const QByteArray list = rowList(row);
     auto *box = pupil.control<QComboBox>(list);
     if (!picked.isEmpty())
-        pupil.pick(list, picked);
+        pupil.pickFromList(list, picked);
     driver::BoxCatcher boxes;
     if (!typed.isEmpty())
         driver::type(box, typed);
