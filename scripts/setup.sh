@@ -33,7 +33,7 @@ window_managers=(mutter kwin-x11 kwin-style-breeze openbox)
 test=(xvfb xauth xdotool x11-utils fonts-liberation2 dbus dbus-bin dbus-x11 at-spi2-core
       "${package[@]}" "${window_managers[@]}")
 # The static checks (scripts/check.sh).
-checks=(clang-format clang-tidy)
+checks=(clang-format clang-tidy clazy)
 
 case ${1:-ci} in
 start) packages=("${build[@]}") ;;

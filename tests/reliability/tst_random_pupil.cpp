@@ -310,12 +310,12 @@ private Q_SLOTS:
         const Memory atEnd = memoryNow();
         qInfo().noquote()
                 << u"actions: %1; peak memory at start %2, after %3 actions of warm-up %4, "
-                   "at the end %5 (resident now %6)"_s.arg(m_played)
-                           .arg(megabytes(m_atStart.peakKb))
-                           .arg(m_warmUp)
-                           .arg(m_afterWarmUp.peakKb ? megabytes(m_afterWarmUp.peakKb)
-                                                     : u"(not reached)"_s)
-                           .arg(megabytes(atEnd.peakKb), megabytes(atEnd.residentKb));
+                   "at the end %5 (resident now %6)"_s.arg(
+                           QString::number(m_played), megabytes(m_atStart.peakKb),
+                           QString::number(m_warmUp),
+                           m_afterWarmUp.peakKb ? megabytes(m_afterWarmUp.peakKb)
+                                                : u"(not reached)"_s,
+                           megabytes(atEnd.peakKb), megabytes(atEnd.residentKb));
         // Windows, controls and pictures are built once: after the warm-up a
         // pupil's work must not make the program grow. The sanitizer's
         // allocator holds freed blocks back from reuse, so its figures are
