@@ -101,7 +101,7 @@ void TopicPupil::write(const QByteArray &field, const QString &text, CallSite ca
     STEP(type(field, text, caller));
 }
 
-void TopicPupil::pickFromList(const QByteArray &list, const QString &item, CallSite caller)
+void TopicPupil::pick(const QByteArray &list, const QString &item, CallSite caller)
 {
     if (auto *w = qobject_cast<QComboBox *>(shown(list, caller)))
         driver::pickFromList(w, item, caller);

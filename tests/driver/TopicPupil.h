@@ -63,9 +63,8 @@ public:
     // Erased, then typed.
     void write(const QByteArray &field, const QString &text, CallSite caller = CallSite::current());
     // The item taken from the drop-down list with the keys (see
-    // driver::pickFromList).
-    void pickFromList(const QByteArray &list, const QString &item,
-                      CallSite caller = CallSite::current());
+    // driver::pickFromList; a pupil may choose its own way).
+    void pick(const QByteArray &list, const QString &item, CallSite caller = CallSite::current());
     // The check box clicked if it is not as asked: ticked, or not.
     void tick(const QByteArray &box, bool ticked = true, CallSite caller = CallSite::current());
     // A step's answer: the field's text replaced by `text`, then its button.

@@ -117,7 +117,7 @@ void FullShortPupil::take(Step step)
         answer("Edit24", u"3"_s, "Button29");
         break;
     case O:
-        STEP(pickFromList("ComboBox1", u"качественные"_s));
+        STEP(pick("ComboBox1", u"качественные"_s));
         click("Button30");
         break;
     case P:
@@ -139,7 +139,7 @@ void FullShortPupil::take(Step step)
         break;
     case Relative:
         STEP(write("Edit27", capitalised ? u"Междуреченский"_s : u"междуреченский"_s));
-        STEP(pickFromList("ComboBox3", u"относительное"_s));
+        STEP(pick("ComboBox3", u"относительное"_s));
         click("Button36");
         break;
     case GiveUp:
@@ -166,7 +166,7 @@ void FullShortPupil::take(Step step)
         answer("Edit37", capitalised ? u"Плащ, смерч"_s : u"плащ, смерч"_s, "Button51");
         break;
     case PartOfSpeech:
-        STEP(pickFromList("ComboBox2", u"существительное"_s));
+        STEP(pick("ComboBox2", u"существительное"_s));
         click("Button52");
         break;
     case Finish:

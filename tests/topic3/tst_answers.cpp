@@ -232,12 +232,12 @@ void AnswersTest::listItemPickedThenEdited()
     driver::BoxCatcher boxes({teasing});
 
     // The empty seventh item is as wrong as any other but the noun.
-    STEP(pupil.pickFromList("ComboBox2", QString()));
+    STEP(pupil.pick("ComboBox2", QString()));
     STEP(pupil.click("Button52"));
     STEP(driver::expectWarning(boxes, {.text = somethingWrong, .watchedVisible = {true}}));
 
     // The right item picked, then a letter taken off it.
-    STEP(pupil.pickFromList("ComboBox2", u"существительное"_s));
+    STEP(pupil.pick("ComboBox2", u"существительное"_s));
     QTest::keyClick(pupil.control<QComboBox>("ComboBox2")->lineEdit(), Qt::Key_Backspace);
     STEP(pupil.click("Button52"));
     QCOMPARE(boxes.count(), 2);

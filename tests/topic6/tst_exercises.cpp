@@ -246,7 +246,7 @@ void ExercisesTest::choiceRow()
     QCOMPARE(pupil.control<QLabel>("Label" + QByteArray::number(54 + row))->text(), sentence);
 
     const QString wrong = accepted == together ? apart : together;
-    pupil.pickFromList(list, wrong);
+    pupil.pick(list, wrong);
     driver::BoxCatcher boxes;
     driver::click(pupil.control(check));
     driver::expectWarning(boxes, {message, attention});
@@ -255,7 +255,7 @@ void ExercisesTest::choiceRow()
     QVERIFY(pupil.control(check)->isVisible());
     QVERIFY(!pupil.control(nextList)->isVisible());
 
-    pupil.pickFromList(list, accepted);
+    pupil.pick(list, accepted);
     driver::click(pupil.control(check));
     QCOMPARE(boxes.count(), 1);
     QVERIFY(!pupil.control(check)->isVisible());
@@ -299,7 +299,7 @@ void ExercisesTest::whatAListTakes()
     const QByteArray list = rowList(row);
     auto *box = pupil.control<QComboBox>(list);
     if (!picked.isEmpty())
-        pupil.pickFromList(list, picked);
+        pupil.pick(list, picked);
     driver::BoxCatcher boxes;
     if (!typed.isEmpty())
         driver::type(box, typed);
