@@ -6,8 +6,8 @@
 // pages can be worked through without a mouse.
 
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
+#include "TestMain.h"
 #include "WindowSet.h"
 #include "access/Accessibility.h"
 #include "access/SpokenText.h"
@@ -74,7 +74,6 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init() { windows = std::make_unique<WindowSet>(); }
     void cleanup()
     {
@@ -481,5 +480,5 @@ void AccessibilityTest::readAsOne()
         QCOMPARE(lesson::access::nameOf(made.named), name);
 }
 
-QTEST_MAIN(AccessibilityTest)
+DRIVER_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

@@ -12,8 +12,8 @@
 #include "../topic8/CompoundsPupil.h"
 
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
+#include "TestMain.h"
 #include "WindowSet.h"
 #include "access/Accessibility.h"
 #include "controls/Controls.h"
@@ -173,7 +173,6 @@ class ScreenReaderTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        lesson::setUp(*qApp);
         // Under X with an accessibility bus, as a desktop with a screen
         // reader has (headless Qt delivers no accessibility events); the
         // handler takes the events in the bridge's place.
@@ -293,7 +292,7 @@ void ScreenReaderTest::treeOfEveryWindow()
                 const auto labelled = face->relations(QAccessible::Label);
                 QVERIFY2(std::any_of(labelled.cbegin(), labelled.cend(),
                                      [&](const auto &r) { return r.first == faceOf(label); }),
-                         what);
+                         what.constData());
             }
         }
     }
@@ -697,5 +696,5 @@ void ScreenReaderTest::keyboardWalk()
         QTRY_VERIFY2_WITH_TIMEOUT(wasAnnounced(readOut), said().constData(), 5000);
 }
 
-QTEST_MAIN(ScreenReaderTest)
+DRIVER_TEST_MAIN(ScreenReaderTest)
 #include "tst_screen_reader.moc"

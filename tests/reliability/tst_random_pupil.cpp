@@ -16,10 +16,10 @@
 //   PUPIL_TRACE=1                          print every action as it is played
 
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "RandomPupil.h"
 #include "Rules.h"
+#include "TestMain.h"
 #include "WindowSet.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
@@ -246,7 +246,6 @@ class RandomPupilTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        lesson::setUp(*qApp);
         sinceStart.start();
         for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
             std::signal(s, onFatalSignal);
@@ -341,5 +340,5 @@ private:
     Memory m_afterWarmUp;
 };
 
-QTEST_MAIN(RandomPupilTest)
+DRIVER_TEST_MAIN(RandomPupilTest)
 #include "tst_random_pupil.moc"
