@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QThreadPool>
 
 #include <future>
@@ -48,6 +49,17 @@ QHash<QString, std::shared_future<QImage>> &decoding()
     return pending;
 }
 
+// The worker thread that decodes pictures belongs to the application and ends
+// with it. Qt's global pool would keep its idle thread to the end of the
+// process, and a thread still there at exit can hang the exit on Windows.
+QThreadPool *decoder()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool)
+        pool = new QThreadPool(qApp);
+    return pool;
+}
+
 } // namespace
 
 Picture::Picture(QWidget *parent, const QString &resourceName)
@@ -67,8 +79,7 @@ Picture::Picture(QWidget *parent, const QString &resourceName)
         return;
     auto promise = std::make_shared<std::promise<QImage>>();
     decoding().insert(raster.path, promise->get_future().share());
-    QThreadPool::globalInstance()->start(
-            [promise, path = raster.path] { promise->set_value(QImage(path)); });
+    decoder()->start([promise, path = raster.path] { promise->set_value(QImage(path)); });
 }
 
 void Picture::decodeAheadIn(QWidget *window)
