@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QPointer>
 #include <QThreadPool>
 
 #include <future>
@@ -49,15 +49,15 @@ QHash<QString, std::shared_future<QImage>> &decoding()
     return pending;
 }
 
-// The worker thread that decodes pictures belongs to the application and ends
-// with it. Qt's global pool would keep its idle thread to the end of the
-// process, and a thread still there at exit can hang the exit on Windows.
-QThreadPool *decoder()
+// Starts decoding `path` on a worker thread. The plugin of its format is
+// loaded here first, on the GUI thread: on Windows, a plugin DLL first loaded
+// by a worker thread can hang the process in its exit, after main() returns.
+void decodeOnWorker(const QString &path)
 {
-    static QPointer<QThreadPool> pool;
-    if (!pool)
-        pool = new QThreadPool(qApp);
-    return pool;
+    QImageReader(path).canRead();
+    auto promise = std::make_shared<std::promise<QImage>>();
+    decoding().insert(path, promise->get_future().share());
+    QThreadPool::globalInstance()->start([promise, path] { promise->set_value(QImage(path)); });
 }
 
 } // namespace
@@ -77,9 +77,7 @@ Picture::Picture(QWidget *parent, const QString &resourceName)
     QPixmap cached;
     if (QPixmapCache::find(raster.path, &cached) || decoding().contains(raster.path))
         return;
-    auto promise = std::make_shared<std::promise<QImage>>();
-    decoding().insert(raster.path, promise->get_future().share());
-    decoder()->start([promise, path = raster.path] { promise->set_value(QImage(path)); });
+    decodeOnWorker(raster.path);
 }
 
 void Picture::decodeAheadIn(QWidget *window)
