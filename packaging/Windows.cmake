@@ -111,11 +111,12 @@ foreach(change IN ITEMS "RequestExecutionLevel admin|RequestExecutionLevel user"
     endif()
     string(REPLACE "${from}" "${to}" script "${script}")
 endforeach()
-# The texts are Russian: an installer in Unicode, after the script's first
-# line (a comment behind the byte-order mark that says UTF-8).
+# A 64-bit installer for the 64-bit program, in Unicode for the Russian
+# texts; said after the script's first line (a comment behind the byte-order
+# mark that says UTF-8).
 string(FIND "${script}" "\n" first_line_end)
 string(SUBSTRING "${script}" 0 ${first_line_end} first_line)
 string(SUBSTRING "${script}" ${first_line_end} -1 rest)
-file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in" "${first_line}\nUnicode true${rest}")
+file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in" "${first_line}\nTarget amd64-unicode${rest}")
 set(CPACK_MODULE_PATH "${CMAKE_CURRENT_BINARY_DIR}/nsis")
 include(CPack)
