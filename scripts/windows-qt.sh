@@ -27,7 +27,8 @@ if [ "$host_release" != "$qt_release" ]; then
 fi
 
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
-# Only what the program uses; no OpenGL, D-Bus, network, SQL, XML or printing.
+# Only what the program uses; no OpenGL, D-Bus, network, SQL, XML, printing,
+# Direct2D's own platform plugin, Markdown or ODF.
 # Debian's source leaves out the Wintab headers, so there are no tablet events.
 options=(
     -DCMAKE_BUILD_TYPE=Release
@@ -47,6 +48,10 @@ options=(
     -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF
     -DFEATURE_tabletevent=OFF
+    -DFEATURE_direct2d1_1=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
     -DFEATURE_icu=OFF
     -DFEATURE_zstd=OFF
     -DFEATURE_system_zlib=OFF

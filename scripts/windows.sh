@@ -31,7 +31,13 @@ cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DADJECTIVE
 cmake --build "$host" --parallel "$jobs" --target rasterize
 
 dir=build/windows
-cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+# A build made against another Qt (since rebuilt) starts afresh: CMake keeps
+# the toolchain file it was first given.
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+fi
+cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$with_tests -DADJECTIVE_WERROR=ON \
       -DADJECTIVE_HOST_RASTERIZE="$PWD/$host/assets/rasterize"
 cmake --build "$dir" --parallel "$jobs"
