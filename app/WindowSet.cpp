@@ -72,7 +72,8 @@ void WindowSet::connectMenu()
     }
 
     // Topic 2's recap steps send the pupil back to topic 1 for review.
-    QObject::connect(form(3), &lesson::LessonWindow::reviewRequested, form(2), [this] {
+    auto *classes = qobject_cast<ClassesWindow *>(form(3));
+    QObject::connect(classes, &ClassesWindow::reviewRequested, form(2), [this] {
         lesson::LessonWindow *topic1 = form(2);
         topic1->show();
         topic1->raise();

@@ -96,12 +96,4 @@ void clearField(QWidget *field)
     setFieldText(field, QString());
 }
 
-void setReadOnly(QWidget *field, bool readOnly)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(field))
-        edit->setReadOnly(readOnly);
-    else if (auto *list = qobject_cast<QComboBox *>(field); list && list->lineEdit())
-        list->lineEdit()->setReadOnly(readOnly);
-}
-
 } // namespace lesson

@@ -5,8 +5,10 @@
 
 #include <QWidget>
 
+#include <concepts>
 #include <functional>
 #include <initializer_list>
+#include <ranges>
 
 // The primitives a step's effects are made of: plain property changes on
 // controls that already exist. Steps list them in the order they must run.
@@ -14,16 +16,33 @@ namespace lesson {
 
 using Effect = std::function<void()>;
 
-inline void show(std::initializer_list<QWidget *> widgets)
+// Any list of controls: a QList, a braced list, or any other range of them.
+template <typename Widgets>
+concept WidgetList = std::ranges::input_range<const Widgets &> &&
+        std::convertible_to<std::ranges::range_value_t<const Widgets &>, QWidget *>;
+
+template <WidgetList Widgets>
+void show(const Widgets &widgets)
 {
     for (QWidget *w : widgets)
         w->show();
 }
 
-inline void hide(std::initializer_list<QWidget *> widgets)
+template <WidgetList Widgets>
+void hide(const Widgets &widgets)
 {
     for (QWidget *w : widgets)
         w->hide();
+}
+
+inline void show(std::initializer_list<QWidget *> widgets)
+{
+    show<std::initializer_list<QWidget *>>(widgets);
+}
+
+inline void hide(std::initializer_list<QWidget *> widgets)
+{
+    hide<std::initializer_list<QWidget *>>(widgets);
 }
 
 inline void focus(QWidget *widget)
@@ -55,6 +74,5 @@ void uncover(QWidget *covered);
 QString fieldText(const QWidget *field);
 void clearField(QWidget *field);
 void setFieldText(QWidget *field, const QString &text);
-void setReadOnly(QWidget *field, bool readOnly = true);
 
 } // namespace lesson

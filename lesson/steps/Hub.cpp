@@ -9,8 +9,6 @@
 #include "steps/Page.h"
 #include "window/LessonWindow.h"
 
-#include <QAbstractButton>
-
 #include <algorithm>
 
 namespace lesson {
@@ -45,9 +43,9 @@ void Hub::addSubLesson(const SubLesson &s)
             const Group &g = m_groups.at(group);
             look::setBackground(target, g.counter >= g.total ? look::infoTip : look::window);
         });
-        connect(link, &HoverLink::clicked, this, [this, s] { open(s.caption, s.panel); });
+        connect(link, &HoverLink::clicked, this, [this, s] { open(s.caption, s.page); });
     }
-    connect(s.okButton, &QAbstractButton::clicked, this, [this, s] { close(s); });
+    connect(s.page, &Page::finished, this, [this, s] { close(s); });
 }
 
 void Hub::setExercise(const Exercise &e)
@@ -55,20 +53,20 @@ void Hub::setExercise(const Exercise &e)
     m_exercise = e;
     e.link->setCursor(Qt::PointingHandCursor);
     connect(e.link, &HoverLink::clicked, this,
-            [this] { open(m_exercise.caption, m_exercise.panel); });
-    connect(e.endButton, &QAbstractButton::clicked, this, [this] {
-        backToHub({m_exercise.panel}, m_exercise.restoresHubCaption);
+            [this] { open(m_exercise.caption, m_exercise.page); });
+    connect(e.page, &Page::finished, this, [this] {
+        backToHub({m_exercise.page}, m_exercise.restoresHubCaption);
         // The hub has just given the link the focus; it must not keep it out of sight.
         hideWithoutPassingFocus({m_exercise.link});
         show({m_exercise.finalLine, m_exercise.finalButton});
     });
 }
 
-void Hub::open(const QString &caption, QWidget *panel)
+void Hub::open(const QString &caption, Page *page)
 {
     m_window->setWindowTitle(caption);
     // The pressed link goes with the hub, without passing the focus on.
-    lesson::open(panel, Opening::Replacing, m_hubPanel, m_sizes.large);
+    lesson::open(page, Opening::Replacing, m_hubPanel, m_sizes.large);
 }
 
 void Hub::backToHub(const QList<QWidget *> &panels, bool restoreCaption)
@@ -76,10 +74,10 @@ void Hub::backToHub(const QList<QWidget *> &panels, bool restoreCaption)
     // The same for the button that brings the pupil back.
     for (QWidget *p : panels)
         hideWithoutPassingFocus({p});
-    m_window->pageNeedsSize(m_sizes.small);
     if (restoreCaption)
         m_window->setWindowTitle(m_hubCaption);
-    m_hubPanel->show();
+    // The hub, on showing, has put the focus on its first open link.
+    lesson::open(m_hubPanel, Opening::Inside, nullptr, m_sizes.small);
 }
 
 void Hub::close(const SubLesson &s)
@@ -87,7 +85,7 @@ void Hub::close(const SubLesson &s)
     s.link->setEnabled(false);
     for (HoverLink *other : s.otherLinks)
         other->setEnabled(false);
-    backToHub(QList<QWidget *>{s.panel} + s.furtherPanels, true);
+    backToHub(QList<QWidget *>{s.page} + s.furtherPanels, true);
     if (s.tick)
         s.tick->show();
     Group &group = m_groups[s.group];

@@ -9,15 +9,14 @@
 #include <QObject>
 #include <QSize>
 
-class QAbstractButton;
-
 namespace lesson {
 
 class LessonWindow;
+class Page;
 
 // A hub panel: the small menu page of a topic window. Its links open
-// sub-lessons in the enlarged window; each sub-lesson's OK button brings the
-// pupil back, disables the link and counts it in its group. When every
+// sub-lessons in the enlarged window; a sub-lesson's page, once finished,
+// brings the pupil back, disables the link and counts it in its group. When every
 // group's counter reaches its total, the exercise link is offered.
 class Hub : public QObject
 {
@@ -39,9 +38,8 @@ public:
     struct SubLesson {
         HoverLink *link;
         QString caption;
-        QWidget *panel;
+        Page *page;
         QList<QWidget *> furtherPanels; // hidden too on closing
-        QAbstractButton *okButton;
         int group = 0;
         QWidget *tick = nullptr;       // the link's own tick, shown at once on closing
         QLabel *hoverTarget = nullptr; // the link coloured on hover (default: itself)
@@ -54,8 +52,7 @@ public:
     struct Exercise {
         HoverLink *link;
         QString caption;
-        QWidget *panel;
-        QAbstractButton *endButton;
+        Page *page;
         QWidget *finalLine;
         QWidget *finalButton;
         bool restoresHubCaption;
@@ -76,7 +73,7 @@ private:
         int counter = 0;
     };
 
-    void open(const QString &caption, QWidget *panel);
+    void open(const QString &caption, Page *page);
     void backToHub(const QList<QWidget *> &panels, bool restoreCaption);
     void close(const SubLesson &subLesson);
     void resetLinkColours();

@@ -8,6 +8,8 @@
 #include "steps/Effects.h"
 #include "window/LessonWindow.h"
 
+#include <QAbstractButton>
+
 namespace lesson {
 
 namespace {
@@ -25,29 +27,12 @@ QWidget *firstFocusable(const QWidget *page)
     return nullptr;
 }
 
-// What lies beneath is hidden or covered as `how` says, the page shown over
-// it, and only then the first control asked for: opened() may reveal or hide
-// controls.
-void openPanel(QWidget *panel, Opening how, QWidget *beneath, QSize windowSize)
+// The control a panel that is not a page took the focus to on showing (a
+// hub, its first open link), if any.
+QWidget *focusTakenOnShowing(const QWidget *panel)
 {
-    if (windowSize.isValid()) {
-        if (auto *window = qobject_cast<LessonWindow *>(panel->window()))
-            window->pageNeedsSize(windowSize);
-    }
-    if (beneath && how == Opening::Replacing)
-        hideWithoutPassingFocus({beneath});
-    panel->show();
-    panel->raise();
-    if (beneath && how == Opening::Over) {
-        cover(beneath);
-        // A page laid over its own parent stays in the tab chain.
-        if (beneath->isAncestorOf(panel))
-            uncover(panel);
-    }
-    // The one place the focus is given to an opened page, so that a screen
-    // reader says it, and its lines are read out after it.
-    auto *page = qobject_cast<Page *>(panel);
-    access::enterPage(panel, page ? page->firstControl() : firstFocusable(panel));
+    QWidget *focused = panel->window()->focusWidget();
+    return focused && panel->isAncestorOf(focused) && focused->isVisible() ? focused : nullptr;
 }
 
 } // namespace
@@ -71,6 +56,11 @@ QWidget *Page::firstControl() const
     return firstFocusable(this);
 }
 
+void Page::finishOn(QAbstractButton *button)
+{
+    connect(button, &QAbstractButton::clicked, this, &Page::finished);
+}
+
 void Page::setVisible(bool visible)
 {
     const bool showing = visible && isHidden();
@@ -81,14 +71,30 @@ void Page::setVisible(bool visible)
         opened();
 }
 
-void open(Page *page, Opening how, QWidget *beneath)
-{
-    openPanel(page, how, beneath, page->windowSize());
-}
-
+// What lies beneath is hidden or covered as `how` says, the page shown over
+// it, and only then the first control asked for: opened() may reveal or hide
+// controls.
 void open(QWidget *panel, Opening how, QWidget *beneath, QSize windowSize)
 {
-    openPanel(panel, how, beneath, windowSize);
+    if (windowSize.isValid()) {
+        if (auto *window = qobject_cast<LessonWindow *>(panel->window()))
+            window->pageNeedsSize(windowSize);
+    }
+    if (beneath && how == Opening::Replacing)
+        hideWithoutPassingFocus({beneath});
+    panel->show();
+    panel->raise();
+    if (beneath && how == Opening::Over) {
+        cover(beneath);
+        // A page laid over its own parent stays in the tab chain.
+        if (beneath->isAncestorOf(panel))
+            uncover(panel);
+    }
+    // The one place the focus is given to an opened page, so that a screen
+    // reader says it, and its lines are read out after it.
+    auto *page = qobject_cast<Page *>(panel);
+    QWidget *first = page ? page->firstControl() : focusTakenOnShowing(panel);
+    access::enterPage(panel, first || page ? first : firstFocusable(panel));
 }
 
 } // namespace lesson

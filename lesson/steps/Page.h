@@ -7,6 +7,8 @@
 
 #include <QSize>
 
+class QAbstractButton;
+
 namespace lesson {
 
 // How a page comes onto the screen relative to what lies beneath it.
@@ -20,8 +22,9 @@ enum class Opening {
 // its controls the first time it is shown (build()) so that the window opens
 // at once, and runs opened() at every showing after being hidden. What its
 // window needs of it beforehand (an OK button the hub listens to) is made in
-// the subclass's constructor. A page tells its window what happened by
-// signals of its own; it never calls the window.
+// the subclass's constructor. A page tells its window it is done by
+// finished(), the one signal every window and hub listens to; it never calls
+// the window.
 class Page : public LessonPanel
 {
     Q_OBJECT
@@ -32,16 +35,14 @@ public:
     void ensureBuilt();
     bool isBuilt() const { return m_built; }
 
-    // The outer size the window needs while this page is open; an invalid
-    // size (the default) leaves the window as it is.
-    QSize windowSize() const { return m_windowSize; }
-    void setWindowSize(QSize outerSize) { m_windowSize = outerSize; }
-
     // The control the keyboard starts on when the page opens: by default the
     // first control of its tab chain that can take the focus now.
     virtual QWidget *firstControl() const;
 
     void setVisible(bool visible) override;
+
+    // The page is done when `button` is pressed: as a rule its OK.
+    void finishOn(QAbstractButton *button);
 
 Q_SIGNALS:
     // The pupil is done with the page (its last button pressed); the window
@@ -55,17 +56,13 @@ protected:
 
 private:
     bool m_built = false;
-    QSize m_windowSize;
 };
 
-// The one way a page opens: built if it never was, the window grown and
-// re-centred if the page needs a size it does not have, what lies `beneath`
-// hidden or covered as `how` says, the page shown and raised, and the focus
-// on its first control.
-void open(Page *page, Opening how, QWidget *beneath = nullptr);
-
-// The same for a panel that is not a page (built with its window), opened at
-// `windowSize` if that is valid.
-void open(QWidget *panel, Opening how, QWidget *beneath, QSize windowSize);
+// The one way a page (or a panel built with its window) opens: the window
+// given the outer size `windowSize` if that is valid, what lies `beneath`
+// hidden or covered as `how` says, the page built if it never was, shown and
+// raised, and the focus on its first control: a page's firstControl(), or
+// where a panel put it on showing, else its first control that can take it.
+void open(QWidget *page, Opening how, QWidget *beneath = nullptr, QSize windowSize = {});
 
 } // namespace lesson

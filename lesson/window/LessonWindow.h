@@ -60,9 +60,6 @@ public:
 Q_SIGNALS:
     // The topic's final button was pressed: the shell sets the completion mark.
     void topicFinished();
-    // The pupil asked to look at an earlier topic again (topic 2's recaps
-    // show topic 1): the shell shows that window on top.
-    void reviewRequested();
 
 protected:
     virtual void buildForm() {}

@@ -44,8 +44,6 @@ public:
 
     // The outer size as the window system shows it now.
     QSize outerSize() const;
-    // The frame the fit works with: the last plausible one reported.
-    QMargins frame() const { return m_frame; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

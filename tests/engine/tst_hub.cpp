@@ -11,6 +11,7 @@
 #include "ScreenGeometry.h"
 #include "controls/Controls.h"
 #include "steps/Hub.h"
+#include "steps/Page.h"
 #include "window/LessonWindow.h"
 
 #include <QApplication>
@@ -40,8 +41,9 @@ public:
         exerciseLink->hide();
         finalLine = label(hubPanel, "Label120", u"Щёлкни ->"_s).at(10, 170).hidden();
         finalButton = button(hubPanel, "Button20", u"OK"_s).at(300, 165).hidden();
-        exercisePanel = panel(this, "Panel23", look::infoTip).at(14, 12).size(865, 545).hidden();
+        exercisePanel = page("Panel23");
         exerciseEnd = button(exercisePanel, "Button87", u"Дальше"_s).at(700, 500);
+        exercisePanel->finishOn(exerciseEnd);
 
         hub = new Hub(this, hubPanel, {smallSize, largeSize}, u"Разряды"_s, prompt);
         const int first = hub->addGroup(twoGroups ? 2 : 3, twoGroups ? groupTick() : nullptr);
@@ -53,9 +55,10 @@ public:
             link->adjustSize();
             link->move(40 + 24 * i, 40 + 24 * i);
             links << link;
-            QWidget *page = panel(this, "Panel", look::infoTip).at(14, 12).size(865, 545).hidden();
-            pages << page;
-            OkButton *ok = okButton(page, "BitBtn").at(700, 500);
+            Page *subLesson = page("Panel");
+            pages << subLesson;
+            OkButton *ok = okButton(subLesson, "BitBtn").at(700, 500);
+            subLesson->finishOn(ok);
             oks << ok;
             QWidget *tick = twoGroups && i < 2 ? nullptr
                                                : picture(hubPanel, "Image", u"tick_small.png"_s)
@@ -66,8 +69,7 @@ public:
             ticks << tick;
             hub->addSubLesson({.link = link,
                                .caption = u"Урок %1"_s.arg(i + 1),
-                               .panel = page,
-                               .okButton = ok,
+                               .page = subLesson,
                                .group = i < 2 ? first : second,
                                .tick = tick,
                                .otherLinks = i == 0 ? QList<HoverLink *>{secondWayIn()}
@@ -75,12 +77,19 @@ public:
         }
         hub->setExercise({.link = exerciseLink,
                           .caption = u"Упражнение"_s,
-                          .panel = exercisePanel,
-                          .endButton = exerciseEnd,
+                          .page = exercisePanel,
                           .finalLine = finalLine,
                           .finalButton = finalButton,
                           .restoresHubCaption = false});
         setOuterSize(smallSize);
+    }
+
+    // A sub-lesson's page, in the enlarged window; its button says it is done.
+    Page *page(const char *name)
+    {
+        auto *p = new Page(this, name, {.background = look::infoTip});
+        p->setGeometry(14, 12, 865, 545);
+        return p;
     }
 
     // A second link into the first sub-lesson, set in a heading of its own.
@@ -102,7 +111,7 @@ public:
     HoverLink *exerciseLink;
     QLabel *finalLine;
     QPushButton *finalButton;
-    QWidget *exercisePanel;
+    Page *exercisePanel;
     QPushButton *exerciseEnd;
     Hub *hub;
     QList<HoverLink *> links;

@@ -141,8 +141,7 @@ void PageTest::windowAskedForThePageSize()
     QVERIFY(window->askedSizes.isEmpty());
 
     window->later->hide();
-    window->later->setWindowSize({800, 600});
-    open(window->later, Opening::Over, window->lower);
+    open(window->later, Opening::Over, window->lower, {800, 600});
     QCOMPARE(window->askedSizes, (QList<QSize>{{800, 600}}));
 }
 

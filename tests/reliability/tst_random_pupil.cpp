@@ -17,7 +17,6 @@
 
 #include "Driver.h"
 #include "Engine.h"
-#include "KnownFaults.h"
 #include "MainMenu.h"
 #include "ProcessMemory.h"
 #include "RandomPupil.h"
@@ -28,7 +27,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMap>
 #include <QTest>
 
 #include <atomic>
@@ -145,11 +143,6 @@ struct Outcome {
     QStringList recent;   // the last actions, oldest first
     int sessions = 0;     // times the program was started
     int finished[9] = {}; // in how many of them each topic was ticked
-    struct Seen {
-        int times = 0;
-        quint64 first = 0; // the action that first broke it
-    };
-    QMap<QString, Seen> known; // known faults met, by the rule they broke
 };
 
 // Plays `actions` actions of `seed` from the program's start, stopping at the first
@@ -213,16 +206,6 @@ Outcome play(quint64 seed, quint64 actions, const std::function<void(quint64)> &
         RandomPupil::pause();
         outcome.played = i;
         outcome.broken = program->rules.after(current, milliseconds);
-        for (auto rule = outcome.broken.begin(); rule != outcome.broken.end();) {
-            if (!pupil::knownFault(*rule)) {
-                ++rule;
-                continue;
-            }
-            Outcome::Seen &seen = outcome.known[*rule];
-            if (seen.times++ == 0)
-                seen.first = i;
-            rule = outcome.broken.erase(rule);
-        }
         if (onAction)
             onAction(i);
         if (!outcome.broken.isEmpty())
@@ -287,13 +270,6 @@ private Q_SLOTS:
                                      .arg(outcome.played)
                                      .arg(outcome.sessions)
                                      .arg(finished.isEmpty() ? u"none"_s : finished.join(u", "));
-        for (auto it = outcome.known.cbegin(); it != outcome.known.cend(); ++it) {
-            qInfo().noquote() << u"seed %1: known fault met %2 times, first in action %3: %4"_s
-                                         .arg(seed)
-                                         .arg(it->times)
-                                         .arg(it->first)
-                                         .arg(it.key());
-        }
         if (outcome.broken.isEmpty())
             return;
 

@@ -39,19 +39,17 @@ void ClassesWindow::buildForm()
         SubLesson *subLesson = subLessons[i];
         hub->addSubLesson({.link = hubPage.classes[i].link,
                            .caption = subLesson->caption(),
-                           .panel = subLesson,
+                           .page = subLesson,
                            .furtherPanels = {subLesson->definition()},
-                           .okButton = subLesson->definition()->ok(),
                            .group = group,
                            .tick = hubPage.classes[i].tick});
-        connect(subLesson, &SubLesson::reviewRequested, this, &LessonWindow::reviewRequested);
+        connect(subLesson, &SubLesson::reviewRequested, this, &ClassesWindow::reviewRequested);
     }
 
     // The exercise's caption stays on the hub after it.
     hub->setExercise({.link = hubPage.exerciseLink,
                       .caption = u"Определи разряд прилагательного"_s,
-                      .panel = exercise,
-                      .endButton = exercise->end(),
+                      .page = exercise,
                       .finalLine = hubPage.finalLine,
                       .finalButton = hubPage.finalButton,
                       .restoresHubCaption = false});

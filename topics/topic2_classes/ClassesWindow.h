@@ -15,6 +15,11 @@ class ClassesWindow : public lesson::LessonWindow
 public:
     ClassesWindow();
 
+Q_SIGNALS:
+    // A recap step sends the pupil back to the concept topic to look at it
+    // again: the shell shows that window on top.
+    void reviewRequested();
+
 protected:
     void buildForm() override;
 };

@@ -21,6 +21,7 @@ DefinitionPage::DefinitionPage(QWidget *window, QWidget *subLesson, const Defini
       m_ok(okButton(this, names.ok).hidden())
 {
     setGeometry(texts.geometry);
+    finishOn(m_ok);
 }
 
 QWidget *DefinitionPage::firstControl() const

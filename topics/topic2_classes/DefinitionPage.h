@@ -51,7 +51,6 @@ public:
     DefinitionPage(QWidget *window, QWidget *subLesson, const DefinitionNames &names,
                    const DefinitionTexts &texts, bool giveUpClears);
 
-    lesson::OkButton *ok() const { return m_ok; }
     QWidget *firstControl() const override;
 
 protected:

@@ -108,6 +108,7 @@ ExercisePage::ExercisePage(QWidget *window)
 {
     setGeometry(pageGeometry);
     setBoldCaption(m_end);
+    finishOn(m_end);
 }
 
 void ExercisePage::build()

@@ -20,7 +20,6 @@ class ExercisePage : public lesson::Page
 public:
     explicit ExercisePage(QWidget *window);
 
-    QPushButton *end() const { return m_end; }
     QWidget *firstControl() const override { return m_firstField; }
 
 protected:

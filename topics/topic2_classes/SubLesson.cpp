@@ -21,6 +21,8 @@ SubLesson::SubLesson(QWidget *window, const FrameRow &row)
                                       row.definitionGiveUpClears))
 {
     setGeometry(pageGeometry);
+    // The sub-lesson is done when its definition is.
+    connect(m_definition, &Page::finished, this, &Page::finished);
 }
 
 void SubLesson::build()

@@ -46,39 +46,34 @@ void DeclensionWindow::buildForm()
     const QString qualitative = u"Склонение качественных и относительных прилагательных. "_s;
     hub->addSubLesson({.link = hubPage.hard,
                        .caption = qualitative + u"Твёрдая разновидность."_s,
-                       .panel = hard,
-                       .okButton = hard->ok(),
+                       .page = hard,
                        .group = kinds});
     // The heading's own link is a second way into the soft kind, greyed with it.
     hub->addSubLesson({.link = hubPage.soft,
                        .caption = qualitative + u"Мягкая разновидность."_s,
-                       .panel = soft,
-                       .okButton = soft->ok(),
+                       .page = soft,
                        .group = kinds,
                        .otherLinks = {hubPage.qualitativeHeadingLink}});
     hub->addSubLesson({.link = hubPage.sibilant,
                        .caption = u"Склонение качественных и относительных прилагательных "
                                   u"с основой на шипящую и г, к, х."_s,
-                       .panel = sibilant,
-                       .okButton = sibilant->ok(),
+                       .page = sibilant,
                        .group = kinds});
     hub->addSubLesson({.link = hubPage.possessive,
                        .caption = u"Склонение притяжательных прилагательных"_s,
-                       .panel = possessive,
+                       .page = possessive,
                        .furtherPanels = {possessive->oldFormsPage()},
-                       .okButton = possessive->ok(),
                        .group = possessives,
                        .tick = hubPage.possessiveTick});
 
     hub->setExercise({.link = hubPage.exerciseLink,
                       .caption = u"Склонение прилагательных. Упражнения."_s,
-                      .panel = exercise,
-                      .endButton = exercise->ok(),
+                      .page = exercise,
                       .finalLine = hubPage.finalLine,
                       .finalButton = hubPage.finalButton,
                       .restoresHubCaption = true});
     // The exercise is done once: its offer is greyed as well as hidden.
-    connect(exercise->ok(), &QAbstractButton::clicked, hubPage.exerciseLink,
+    connect(exercise, &lesson::Page::finished, hubPage.exerciseLink,
             [link = hubPage.exerciseLink] { link->setEnabled(false); });
 
     finishTopicWith(hubPage.finalButton);

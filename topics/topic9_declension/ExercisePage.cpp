@@ -88,7 +88,9 @@ QGroupBox *groupBox(QWidget *page, const char *name, const QString &caption, QRe
 
 ExercisePage::ExercisePage(QWidget *window)
     : LessonPage(window, "Panel10", lightGrey), m_ok(okButton(this, "BitBtn5").hidden())
-{}
+{
+    finishOn(m_ok);
+}
 
 void ExercisePage::build()
 {

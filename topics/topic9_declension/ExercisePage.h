@@ -21,8 +21,6 @@ class ExercisePage : public LessonPage
 public:
     explicit ExercisePage(QWidget *window);
 
-    lesson::OkButton *ok() const { return m_ok; }
-
 protected:
     void build() override;
 

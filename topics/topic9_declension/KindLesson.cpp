@@ -23,7 +23,9 @@ constexpr int margin = 10;
 
 KindLesson::KindLesson(QWidget *window, const KindData &data)
     : LessonPage(window, data.page), m_data(data), m_ok(okButton(this, data.ok).hidden())
-{}
+{
+    finishOn(m_ok);
+}
 
 void KindLesson::build()
 {

@@ -43,8 +43,6 @@ class KindLesson : public LessonPage
 public:
     KindLesson(QWidget *window, const KindData &data);
 
-    lesson::OkButton *ok() const { return m_ok; }
-
 protected:
     void build() override;
     void opened() override;

@@ -134,6 +134,7 @@ PossessiveLesson::PossessiveLesson(QWidget *window) : LessonPage(window, "Panel5
                          .size(633, 457)
                          .at((pageGeometry.width() - 633) / 2, (pageGeometry.height() - 457) / 2);
     m_ok = okButton(m_oldForms, "BitBtn2").hidden();
+    finishOn(m_ok);
 }
 
 void PossessiveLesson::build()

@@ -24,7 +24,6 @@ public:
 
     // The second page's frame, hidden with the first page when the lesson closes.
     QWidget *oldFormsPage() const { return m_oldFormsFrame; }
-    lesson::OkButton *ok() const { return m_ok; }
 
 protected:
     void build() override;
