@@ -49,7 +49,7 @@ void afterFirstPaint(QWidget *widget, std::function<void()> then)
         {
             if (event->type() == QEvent::Paint && then && receiver->isWidgetType() &&
                 static_cast<QWidget *>(receiver)->window() == window) {
-                QTimer::singleShot(0, std::exchange(then, {}));
+                QTimer::singleShot(0, window, std::exchange(then, {}));
                 deleteLater();
             }
             return false;

@@ -7,7 +7,7 @@
 # A target can only reuse a header compiled with its own flags; all of ours
 # share them, and -Winvalid-pch (an error under ADJECTIVE_WERROR) says so
 # should one ever differ. The clang-tidy run reads each unit without it
-# (scripts/tidy.sh), so an include a unit lacks is still found.
+# (scripts/check.sh), so an include a unit lacks is still found.
 option(ADJECTIVE_PCH "Precompile the Qt headers every unit reads" ON)
 
 set(adjective_pch_owner adjective_qt_pch)

@@ -34,7 +34,7 @@ window_managers=(mutter kwin-x11 kwin-style-breeze openbox)
 test=(xvfb xauth xdotool x11-utils fonts-liberation2 dbus dbus-bin dbus-x11 at-spi2-core
       "${package[@]}" "${window_managers[@]}")
 # The static checks (scripts/check.sh).
-checks=(clang-format clang-tidy)
+checks=(clang-format clang-tidy clazy)
 # Building for Windows: the MinGW-w64 cross compilers, what fetches and builds
 # Qt's source (apt's keyring of Debian's archive, dpkg-source, ninja), the
 # icon tool and NSIS; the tests run under Wine, the installer's on a virtual

@@ -9,6 +9,9 @@
 #include "steps/Page.h"
 #include "window/LessonWindow.h"
 
+#include <QEvent>
+#include <QMouseEvent>
+
 #include <algorithm>
 
 namespace lesson {

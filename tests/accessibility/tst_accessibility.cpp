@@ -262,7 +262,7 @@ void AccessibilityTest::clickPickAndClickPlace()
 {
     lesson::LessonWindow *rest = open(5);
     QVERIFY(rest);
-    DragWord *word = rest->findChildren<DragWord *>().first();
+    DragWord *word = rest->findChildren<DragWord *>().constFirst();
     const QList<CategoryPicture *> pictures = rest->findChildren<CategoryPicture *>();
     // The pictures' codes differ, so one of the first two is not the word's.
     CategoryPicture *other =

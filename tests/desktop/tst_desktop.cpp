@@ -29,6 +29,8 @@ namespace {
 // our own: the client's place and size and the manager's _NET_FRAME_EXTENTS.
 class XServer
 {
+    Q_DISABLE_COPY_MOVE(XServer) // one connection, closed once
+
 public:
     XServer() : m_connection(xcb_connect(nullptr, nullptr))
     {

@@ -48,7 +48,7 @@ Drag dragAlong(QWidget *source, const QList<Spot> &path)
     const int outerLoops = QThread::currentThread()->loopLevel();
     qsizetype next = 0;
     QTimer hand;
-    QObject::connect(&hand, &QTimer::timeout, [&] {
+    QObject::connect(&hand, &QTimer::timeout, &hand, [&] {
         if (QThread::currentThread()->loopLevel() == outerLoops)
             return;
         drag.started = true;

@@ -292,12 +292,12 @@ private Q_SLOTS:
         const lesson::ProcessMemory atEnd = lesson::processMemory();
         qInfo().noquote()
                 << u"actions: %1; peak memory at start %2, after %3 actions of warm-up %4, "
-                   "at the end %5 (resident now %6)"_s.arg(m_played)
-                           .arg(megabytes(m_atStart.peakKiB))
-                           .arg(m_warmUp)
-                           .arg(m_afterWarmUp.peakKiB ? megabytes(m_afterWarmUp.peakKiB)
-                                                      : u"(not reached)"_s)
-                           .arg(megabytes(atEnd.peakKiB), megabytes(atEnd.residentKiB));
+                   "at the end %5 (resident now %6)"_s.arg(
+                           QString::number(m_played), megabytes(m_atStart.peakKiB),
+                           QString::number(m_warmUp),
+                           m_afterWarmUp.peakKiB ? megabytes(m_afterWarmUp.peakKiB)
+                                                : u"(not reached)"_s,
+                           megabytes(atEnd.peakKiB), megabytes(atEnd.residentKiB));
         // Windows, controls and pictures are built once: after the warm-up a
         // pupil's work must not make the program grow. The sanitizer's
         // allocator holds freed blocks back from reuse, so its figures are

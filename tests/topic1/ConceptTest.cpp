@@ -56,6 +56,30 @@ private:
     std::function<void()> m_callback;
 };
 
+// Calls back whenever the watched widget is pressed with the mouse, before
+// it takes the press itself, for as long as the watch lives.
+class PressWatch : public QObject
+{
+public:
+    PressWatch(QWidget *watched, std::function<void()> callback)
+        : m_watched(watched), m_callback(std::move(callback))
+    {
+        watched->installEventFilter(this);
+    }
+    ~PressWatch() override { m_watched->removeEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_callback();
+        return false;
+    }
+
+private:
+    QWidget *m_watched;
+    std::function<void()> m_callback;
+};
+
 // The visibility changes of the instruction that blinks after reciting:
 // hidden, shown, hidden, shown, and then it stays.
 class BlinkWatch : public QObject
@@ -373,7 +397,8 @@ void ConceptTest::memoryStepHandlesInputGivenMeanwhile()
     bool pressedDuringTheStep = false;
     QList<QColor> answersAtTheClick;
     QString listAtTheClick;
-    connect(button11, &QAbstractButton::pressed, this, [&] {
+    // Made after what it writes to, so that it ends first.
+    const PressWatch press(button11, [&] {
         pressedDuringTheStep = !memoryStepOver;
         listAtTheClick = edit9->text();
         for (int row = 1; row <= 8; ++row)
