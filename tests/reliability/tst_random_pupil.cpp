@@ -296,7 +296,7 @@ private Q_SLOTS:
                            QString::number(m_played), megabytes(m_atStart.peakKiB),
                            QString::number(m_warmUp),
                            m_afterWarmUp.peakKiB ? megabytes(m_afterWarmUp.peakKiB)
-                                                : u"(not reached)"_s,
+                                                 : u"(not reached)"_s,
                            megabytes(atEnd.peakKiB), megabytes(atEnd.residentKiB));
         // Windows, controls and pictures are built once: after the warm-up a
         // pupil's work must not make the program grow. The sanitizer's
