@@ -49,6 +49,7 @@ WindowSet::~WindowSet() = default;
 void WindowSet::start()
 {
     m_menu->show();
+    m_menu->activateWindow(); // with no window manager a window shown is not activated
 }
 
 lesson::LessonWindow *WindowSet::form(int number) const

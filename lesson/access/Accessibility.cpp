@@ -140,26 +140,63 @@ bool holdsFocus(const QWidget *w, const QWidget *focus)
 }
 
 // Watches the whole application for the moments a screen reader needs: a
-// field showing without a name, and the control with the focus hiding.
+// field showing without a name, the control with the focus hiding, and the
+// controls each action of the pupil reveals.
 class Watcher : public QObject
 {
 public:
     using QObject::QObject;
 
+    // The first control in `window`'s tab chain, in view, that came into view
+    // since the pupil last pressed a key or a mouse button.
+    QWidget *firstRevealedIn(QWidget *window) const
+    {
+        QWidget *first = nullptr;
+        for (QWidget *w = window->nextInFocusChain(); w && w != window && !first;
+             w = w->nextInFocusChain()) {
+            if (m_revealed.contains(w) && takesTabFocus(w))
+                first = w;
+        }
+        return first;
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto *w = static_cast<QWidget *>(watched);
-            if (isField(w))
-                nameFromWordsBeside(w);
-        } else if (event->type() == QEvent::Hide && watched->isWidgetType()) {
-            keepFocusOnHide(static_cast<QWidget *>(watched));
+        switch (event->type()) {
+        case QEvent::Show:
+            if (watched->isWidgetType())
+                shown(static_cast<QWidget *>(watched));
+            break;
+        case QEvent::Hide:
+            if (watched->isWidgetType())
+                keepFocusOnHide(static_cast<QWidget *>(watched));
+            break;
+        // A new action: what it reveals is counted from here (a key that
+        // goes on to the focus widget's parents is the same action).
+        case QEvent::KeyPress:
+            if (watched == QApplication::focusWidget())
+                m_revealed.clear();
+            break;
+        case QEvent::MouseButtonPress:
+            m_revealed.clear();
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void shown(QWidget *w)
+    {
+        if (isField(w))
+            nameFromWordsBeside(w);
+        // Kept only for a screen reader (focusLeftNowhere).
+        if (QAccessible::isActive() && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
+            m_revealed.append(w);
+    }
+
     // Qt would pass the focus along the tab chain and round it, back to the
     // first control. It goes on at once to the next control in view, as when
     // a step shows the next field before hiding its button, and round the
@@ -184,7 +221,11 @@ private:
         window->focusWidget()->clearFocus();
         passFocusOn(hidden);
     }
+
+    QList<QPointer<QWidget>> m_revealed;
 };
+
+Watcher *theWatcher = nullptr;
 
 } // namespace
 
@@ -193,7 +234,8 @@ void install(QApplication &app)
     if (theNarrator)
         return;
     QAccessible::installFactory(&faceFor);
-    app.installEventFilter(new Watcher(&app));
+    theWatcher = new Watcher(&app);
+    app.installEventFilter(theWatcher);
     theNarrator = new Narrator(&app);
     app.installEventFilter(theNarrator);
 }
@@ -223,6 +265,20 @@ void passFocusOn(QWidget *hidden)
         // as a table under a question made after the tables.
         if (QWidget *next = nextInChain(hidden, window, Round::Yes))
             next->setFocus(Qt::TabFocusReason); // as Tab would: a prompt selected, typed over
+    });
+}
+
+void focusLeftNowhere(QWidget *window)
+{
+    if (!theWatcher || !QAccessible::isActive())
+        return;
+    // Once the step is over: it may reveal the control after leaving the focus.
+    QTimer::singleShot(0, window, [window] {
+        QWidget *focus = window->focusWidget();
+        if (focus && takesTabFocus(focus))
+            return;
+        if (QWidget *first = theWatcher->firstRevealedIn(window))
+            first->setFocus(Qt::TabFocusReason);
     });
 }
 

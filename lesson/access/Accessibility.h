@@ -32,6 +32,13 @@ void announce(QWidget *within, const QString &text);
 // of the focused control does this by itself.
 void passFocusOn(QWidget *hidden);
 
+// A step has just left `window` without the focus, as a lesson does for a
+// pupil who sees (who clicks into the next field). With assistive technology
+// active, once the step is over, the focus goes to the first control in the
+// tab chain that the pupil's last action revealed, so that a screen reader
+// says it; without, it stays nowhere.
+void focusLeftNowhere(QWidget *window);
+
 // The name a screen reader gives `control`.
 QString nameOf(QWidget *control);
 

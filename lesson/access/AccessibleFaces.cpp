@@ -4,9 +4,11 @@
 #include "access/AccessibleFaces.h"
 
 #include "access/Accessibility.h"
+#include "access/FieldFace.h"
 #include "access/Narration.h"
 #include "controls/Announcement.h"
 #include "controls/DragDrop.h"
+#include "controls/Field.h"
 #include "controls/HoverLink.h"
 #include "controls/Picture.h"
 #include "window/LessonWindow.h"
@@ -155,6 +157,8 @@ QAccessibleInterface *faceFor(const QString &className, QObject *object)
                                 .action = QAccessibleActionInterface::pressAction(),
                                 .act = [link] { Q_EMIT link->clicked(); }});
     }
+    if (className == u"lesson::Field")
+        return new FieldFace(static_cast<Field *>(object));
     if (className == u"lesson::Announcement")
         return new AnnouncementFace(static_cast<Announcement *>(object));
     return nullptr;

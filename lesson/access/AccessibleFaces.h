@@ -10,7 +10,7 @@ class QString;
 // How the engine's own controls show themselves to screen readers: lesson
 // windows as frames, pictures as images, hub links as links, drag words as
 // words to pick up, category pictures with their class and what they hold,
-// and the window's announcements as notifications.
+// answer fields read whole, and the window's announcements as notifications.
 namespace lesson::access {
 
 // The factory given to QAccessible::installFactory.

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QTimer>
 
@@ -41,11 +42,34 @@ bool namesTheFocus(const QLabel *label, QWidget *focus, const QString &line)
             line == focus->accessibleDescription();
 }
 
+// The lines of a window as last read, kept by the window itself, so that
+// they go with it: a window made later, even at the same address, has read
+// nothing.
+class ReadLines : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static QHash<const QLabel *, QString> &of(QWidget *window)
+    {
+        // Not a Q_OBJECT: findChild would take any child for one.
+        const QObjectList &children = window->children();
+        for (QObject *child : children) {
+            if (auto *own = dynamic_cast<ReadLines *>(child))
+                return own->lines;
+        }
+        return (new ReadLines(window))->lines;
+    }
+
+    QHash<const QLabel *, QString> lines;
+};
+
 } // namespace
 
 QString Narrator::unreadLines(QWidget *window)
 {
-    QHash<const QLabel *, QString> &read = m_read[window];
+    // Labels gone since are dropped as it is rewritten below.
+    QHash<const QLabel *, QString> &read = ReadLines::of(window);
     QHash<const QLabel *, QString> now;
     QList<const QLabel *> fresh;
     QWidget *focus = window->focusWidget();
@@ -76,7 +100,9 @@ QString Narrator::unreadLines(QWidget *window)
 bool Narrator::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    // A push button acts on Space when the key goes up, on Enter when it goes down.
     case QEvent::KeyPress:
+    case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
     case QEvent::Drop:
     case QEvent::WindowActivate:

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -17,10 +16,11 @@ class QLabel;
 // is what a screen reader speaks.
 namespace lesson::access {
 
-// Reads out the lines that appear: after each key or click, and when a
-// window is activated, every label that came into view or changed its words
-// since the window was last read, in reading order. A line that names the
-// control with the focus is left out: the screen reader says it with the control.
+// Reads out the lines that appear: after each key pressed or let go, each
+// click or drop, and when a window is activated, every label that came into
+// view or changed its words since the window was last read, in reading order.
+// A line that names the control with the focus is left out: the screen reader
+// says it with the control.
 class Narrator : public QObject
 {
     Q_OBJECT
@@ -48,7 +48,6 @@ private:
     // a hundred controls.
     static constexpr int catchUp = 2000;
 
-    QHash<const QWidget *, QHash<const QLabel *, QString>> m_read;
     QList<QPointer<QWidget>> m_pending;
     QList<QPointer<QWidget>> m_pageOpened;
     QList<QPointer<QWidget>> m_waitedForFocus;

@@ -3,6 +3,8 @@
 
 #include "controls/Controls.h"
 
+#include "controls/Field.h"
+
 #include <QApplication>
 #include <QCompleter>
 #include <QTextLayout>
@@ -51,7 +53,7 @@ Made<QLabel> label(QWidget *parent, const char *name, const QString &text)
 
 Made<QLineEdit> edit(QWidget *parent, const char *name, int width)
 {
-    auto *e = named(new QLineEdit(parent), name);
+    auto *e = named(new Field(parent), name);
     e->setFont(look::lessonFont());
     e->resize(width, 21);
     e->setMaxLength(fieldLengthCap);
@@ -127,6 +129,7 @@ Made<QComboBox> choice(QWidget *parent, const char *name, const QStringList &ite
 {
     auto *c = named(new QComboBox(parent), name);
     c->setEditable(true);
+    c->setLineEdit(new Field(c));
     c->lineEdit()->setMaxLength(fieldLengthCap);
     c->setInsertPolicy(QComboBox::NoInsert);
     // Without a completer the box holds exactly what was typed, as case and

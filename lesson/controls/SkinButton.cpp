@@ -6,6 +6,7 @@
 #include "controls/FocusFrame.h"
 #include "controls/Look.h"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -34,6 +35,14 @@ SkinButton::SkinButton(QWidget *parent, const QString &caption, const QColor &ho
 QSize SkinButton::sizeHint() const
 {
     return {fontMetrics().horizontalAdvance(text()) + 24, 25};
+}
+
+void SkinButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat())
+        click();
+    else
+        QAbstractButton::keyPressEvent(event);
 }
 
 void SkinButton::paintEvent(QPaintEvent *)

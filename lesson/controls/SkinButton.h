@@ -21,6 +21,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Enter presses it too, as it does a focused push button.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor m_hoverTint;

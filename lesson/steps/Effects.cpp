@@ -3,6 +3,8 @@
 
 #include "steps/Effects.h"
 
+#include "access/Accessibility.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -13,11 +15,14 @@ namespace {
 // Where a covered control keeps the focus policy it had before.
 constexpr char coveredFocusPolicy[] = "lesson_coveredFocusPolicy";
 
-void dropFocusInside(QWidget *widget)
+// Whether the focus was inside `widget`, and is now nowhere.
+bool dropFocusInside(QWidget *widget)
 {
     QWidget *focused = widget->window()->focusWidget();
-    if (focused && (focused == widget || widget->isAncestorOf(focused)))
-        focused->clearFocus();
+    if (!focused || (focused != widget && !widget->isAncestorOf(focused)))
+        return false;
+    focused->clearFocus();
+    return true;
 }
 
 QList<QWidget *> selfAndDescendants(QWidget *widget)
@@ -32,7 +37,8 @@ QList<QWidget *> selfAndDescendants(QWidget *widget)
 void hideWithoutPassingFocus(std::initializer_list<QWidget *> widgets)
 {
     for (QWidget *w : widgets) {
-        dropFocusInside(w);
+        if (dropFocusInside(w))
+            access::focusLeftNowhere(w->window());
         w->hide();
     }
 }

@@ -52,9 +52,10 @@ inline void focus(QWidget *widget)
 
 // Hides the controls and, if one of them holds the focus, leaves the window
 // with none, where a lesson wants the next field shown without the focus (the
-// lines shown are still read out). A plain hide passes it on in reading order
-// to a control in view (access::passFocusOn); Qt's own would pass it along the
-// tab chain at once, often into a field the lesson has not reached yet.
+// lines shown are still read out; with assistive technology active the first
+// control the step reveals takes it, access::focusLeftNowhere). A plain hide passes it on in
+// reading order to a control in view (access::passFocusOn); Qt's own would pass it along the tab
+// chain at once, often into a field the lesson has not reached yet.
 void hideWithoutPassingFocus(std::initializer_list<QWidget *> widgets);
 
 // The pressed button gives way to the control the pupil goes on with: `next`

@@ -21,7 +21,7 @@ enum class Opening {
 // A page of a lesson window: a panel, hidden until it is opened, that makes
 // its controls the first time it is shown (build()) so that the window opens
 // at once, and runs opened() at every showing after being hidden. What its
-// window needs of it beforehand (an OK button the hub listens to) is made in
+// window needs of it beforehand (the OK button that finishes it) is made in
 // the subclass's constructor. A page tells its window it is done by
 // finished(), the one signal every window and hub listens to; it never calls
 // the window.

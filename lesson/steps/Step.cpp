@@ -55,15 +55,18 @@ void Step::reactToWrongAnswer()
     if (picture)
         picture->show();
     showWarning(m_button->window(), m_wrong.message);
-    if (clears(shape)) {
-        for (QWidget *field : m_wrong.cleared.isEmpty() ? ownFields : m_wrong.cleared)
-            clearField(field);
-    }
+    // The field takes the focus before it is emptied, in the same moment for
+    // the pupil: a screen reader that sees the caret move in the focused
+    // field first takes it as known and never says it.
     if (refocuses(shape)) {
         QWidget *target = m_wrong.focused ? m_wrong.focused
                                           : (ownFields.isEmpty() ? nullptr : ownFields.first());
         if (target)
             focus(target);
+    }
+    if (clears(shape)) {
+        for (QWidget *field : m_wrong.cleared.isEmpty() ? ownFields : m_wrong.cleared)
+            clearField(field);
     }
     if (picture)
         picture->hide();

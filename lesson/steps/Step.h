@@ -14,7 +14,8 @@ class QAbstractButton;
 namespace lesson {
 
 // What a wrong answer does, by shape. The parts always run in this order:
-// picture shown, warning box, fields cleared, field focused, picture hidden.
+// picture shown, warning box, field focused and fields cleared (one moment
+// for the pupil), picture hidden.
 enum class Reaction {
     BoxOnly,         // the text stays, the focus stays on the button
     BoxRefocus,      // the text stays, the field gets the focus

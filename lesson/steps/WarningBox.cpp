@@ -41,6 +41,11 @@ void showWarning(QWidget *parent, Message message)
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
     box.exec();
+    // A desktop with no window manager (a kiosk, a bare X server) gives the
+    // keyboard to no window when the box closes; where a manager has given
+    // it back already, asking again changes nothing.
+    if (parent)
+        parent->window()->activateWindow();
 }
 
 } // namespace lesson

@@ -51,18 +51,12 @@ void LessonWindow::recentre()
     m_fit->recentre();
 }
 
-void LessonWindow::moveFrameTo(QPoint topLeft)
-{
-    m_fit->moveTo(topLeft);
-}
-
 void LessonWindow::openFromMenu()
 {
     ensureBuilt();
     if (m_smallStart.backdrop) {
         if (!m_grown) {
-            m_smallStart.backdrop->resize(m_smallStart.backdrop->width(),
-                                          m_smallStart.backdropHeight);
+            m_smallStart.backdrop->resize(m_smallStart.backdrop->width(), m_smallStart.smallHeight);
             setOuterSize(m_smallStart.outer);
         } else {
             setOuterSize(outerSize());
@@ -72,25 +66,23 @@ void LessonWindow::openFromMenu()
     } else if (!isVisible()) {
         show();
     }
+    // With no window manager a window shown is not activated by itself.
+    activateWindow();
     openedFromMenu();
 }
 
-void LessonWindow::startSmallUntilGrown(QSize outer, QWidget *backdrop, int backdropHeight)
+void LessonWindow::startSmallUntilGrown(QSize small, QWidget *backdrop, int smallHeight,
+                                        int grownHeight)
 {
-    m_smallStart = {outer, backdrop, backdropHeight};
-}
-
-void LessonWindow::grow(QSize outer, int backdropHeight)
-{
-    m_grown = true;
-    if (QWidget *backdrop = m_smallStart.backdrop)
-        backdrop->resize(backdrop->width(), backdropHeight);
-    setOuterSize(outer);
-    recentre();
+    m_smallStart = {small, backdrop, smallHeight, grownHeight};
 }
 
 void LessonWindow::pageNeedsSize(QSize outerSize)
 {
+    if (QWidget *backdrop = m_smallStart.backdrop) {
+        m_grown = true;
+        backdrop->resize(backdrop->width(), m_smallStart.grownHeight);
+    }
     setOuterSize(outerSize);
     recentre();
 }

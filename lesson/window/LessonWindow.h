@@ -42,19 +42,18 @@ public:
     // Centres the window on its screen: at once if it is visible, otherwise
     // when it is next shown.
     void recentre();
-    // Puts the frame's top-left corner at `topLeft`.
-    void moveFrameTo(QPoint topLeft);
 
     // What the topic's button in the main menu does. A window open already is
     // neither raised nor moved, one opened again stands where it was left;
     // a window that starts small (startSmallUntilGrown) starts so each time.
     void openFromMenu();
 
-    // Whether the lesson has grown the window (grow()).
+    // Whether a page has grown the window from its small start.
     bool hasGrown() const { return m_grown; }
 
     // A page being opened needs the window at this outer size: the window
-    // takes it and is centred on its screen again.
+    // takes it (growing from its small start, with its backdrop) and is
+    // centred on its screen again.
     virtual void pageNeedsSize(QSize outerSize);
 
 Q_SIGNALS:
@@ -66,14 +65,12 @@ protected:
     // Called after the menu has opened the window.
     virtual void openedFromMenu() {}
 
-    // The window opens from the menu at `outer`, centred, with `backdrop`
-    // `backdropHeight` tall, every time until the lesson has grown it; from
-    // then on the lesson needs the grown size, and the menu centres the window
+    // The window opens from the menu at `small`, centred, with `backdrop`
+    // `smallHeight` tall, every time until a page needs a size of its own
+    // (pageNeedsSize): that grows it, for good, to the page's size with the
+    // backdrop `grownHeight` tall. From then on the menu centres the window
     // at the size it has (which the pupil may have changed by hand).
-    void startSmallUntilGrown(QSize outer, QWidget *backdrop, int backdropHeight);
-    // The lesson's one growth: the backdrop to `backdropHeight`, the window
-    // to `outer`, centred.
-    void grow(QSize outer, int backdropHeight);
+    void startSmallUntilGrown(QSize small, QWidget *backdrop, int smallHeight, int grownHeight);
     // Makes `button` the topic's final button.
     void finishTopicWith(QAbstractButton *button);
 
@@ -88,7 +85,8 @@ private:
     struct SmallStart {
         QSize outer;
         QWidget *backdrop = nullptr;
-        int backdropHeight = 0;
+        int smallHeight = 0;
+        int grownHeight = 0;
     };
     SmallStart m_smallStart;
 };

@@ -83,13 +83,6 @@ void WindowFit::recentre()
     }
 }
 
-void WindowFit::moveTo(QPoint topLeft)
-{
-    m_place = Place::At;
-    m_topLeft = topLeft;
-    fit();
-}
-
 QSize WindowFit::outerSize() const
 {
     return m_window->size().grownBy(m_frame);
@@ -116,14 +109,12 @@ bool WindowFit::takeFrame()
 void WindowFit::fit()
 {
     const QSize client = clientSize();
-    if (m_place != Place::Centred && m_place != Place::At &&
-        !m_window->testAttribute(Qt::WA_Moved)) {
+    if (m_place != Place::Centred && !m_window->testAttribute(Qt::WA_Moved)) {
         // Never placed: where it opens stays the window system's choice.
         m_window->resize(client);
         return;
     }
-    QPoint topLeft = m_place == Place::At ? m_topLeft
-                                          : m_window->geometry().topLeft() - frameOffset(m_frame);
+    QPoint topLeft = m_window->geometry().topLeft() - frameOffset(m_frame);
     if (m_place == Place::Centred) {
         const QRect area = screenOf(m_window)->geometry();
         const QSize outer = client.grownBy(m_frame);
@@ -169,7 +160,7 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == m_window && type == QEvent::Hide) {
         // Shown again, the window stands where it was left.
-        if (m_place == Place::Centred || m_place == Place::At)
+        if (m_place == Place::Centred)
             m_place = Place::Kept;
     } else if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose ||
                type == QEvent::WindowActivate) {

@@ -39,8 +39,6 @@ public:
     // Centres the window on its screen at its outer size: at once if it is
     // visible, otherwise when it is next shown. Later showings keep the place.
     void recentre();
-    // Puts the frame's top-left corner at `topLeft`.
-    void moveTo(QPoint topLeft);
 
     // The outer size as the window system shows it now.
     QSize outerSize() const;
@@ -59,9 +57,9 @@ private:
     void keepContentInside();
     QSize clientSize() const;
 
-    // Where the frame goes: where it is, the screen's centre (now, or from
-    // the next showing on), or m_topLeft.
-    enum class Place { Kept, Centred, CentredWhenShown, At };
+    // Where the frame goes: where it is, or the screen's centre (now, or
+    // from the next showing on).
+    enum class Place { Kept, Centred, CentredWhenShown };
 
     QWidget *m_window;
     QPointer<FrameSource> m_source;
@@ -69,7 +67,6 @@ private:
     QSize m_outer;              // none asked for yet: the window keeps Qt's size
     QMargins m_frame;
     Place m_place = Place::Kept;
-    QPoint m_topLeft;
 };
 
 } // namespace lesson

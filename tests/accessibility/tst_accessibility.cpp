@@ -10,13 +10,16 @@
 #include "MainMenu.h"
 #include "WindowSet.h"
 #include "access/Accessibility.h"
+#include "controls/Controls.h"
 #include "controls/DragDrop.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
+#include "controls/SkinButton.h"
 #include "steps/Hub.h"
 #include "window/LessonWindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,6 +82,10 @@ private Q_SLOTS:
     void everyControlHasAName_data();
     void everyControlHasAName();
     void fieldsAreNamedByTheirSentence();
+    void fieldReadWhole_data();
+    void fieldReadWhole();
+    void menuButtonOpensItsTopic_data();
+    void menuButtonOpensItsTopic();
     void topicOneByKeyboard();
     void hubLinksByKeyboard();
     void sortingByPickAndPlace();
@@ -136,6 +143,77 @@ void AccessibilityTest::fieldsAreNamedByTheirSentence()
 }
 
 // The first rows of topic 1 by keyboard alone: type, Tab to the check, Space.
+void AccessibilityTest::fieldReadWhole_data()
+{
+    QTest::addColumn<bool>("dropDown");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("field") << false << u"широкий"_s;
+    QTest::newRow("field, two words") << false << u"более широкий"_s;
+    QTest::newRow("drop-down") << true << u"оловянный"_s;
+}
+
+// A filled field tabbed into, as a screen reader reads it: its whole text,
+// selected, one run of attributes from the first letter to the last, the
+// line at the caret (at the end) whole, and a word asked for there found.
+void AccessibilityTest::fieldReadWhole()
+{
+    QFETCH(bool, dropDown);
+    QFETCH(QString, typed);
+    QWidget window;
+    QWidget *before = lesson::edit(&window, "Edit1", 150).at(10, 10);
+    QWidget *answer = dropDown
+            ? static_cast<QWidget *>(
+                      lesson::choice(&window, "ComboBox1", {u"олово"_s}, {}, 150).at(10, 40))
+            : lesson::edit(&window, "Edit2", 150).at(10, 40);
+    QVERIFY(driver::showActive(&window));
+    driver::type(answer, typed);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), answer);
+    auto *field = dropDown ? static_cast<QComboBox *>(answer)->lineEdit() : answer;
+
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field);
+    QCOMPARE(face->role(), QAccessible::EditableText);
+    QCOMPARE(face->text(QAccessible::Value), typed);
+    QAccessibleTextInterface *text = face->textInterface();
+    QVERIFY(text);
+    const int length = int(typed.size());
+    QCOMPARE(text->characterCount(), length);
+    QCOMPARE(text->cursorPosition(), length);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, length));
+    QCOMPARE(text->text(start, end), typed);
+    for (int offset = 0; offset < length; ++offset) {
+        text->attributes(offset, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, length));
+    }
+    QCOMPARE(text->textAtOffset(length, QAccessible::LineBoundary, &start, &end), typed);
+    const QString lastWord = typed.section(u' ', -1);
+    QCOMPARE(text->textAtOffset(length, QAccessible::WordBoundary, &start, &end), lastWord);
+}
+
+void AccessibilityTest::menuButtonOpensItsTopic_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+// Every key that presses a push button presses a menu button too.
+void AccessibilityTest::menuButtonOpensItsTopic()
+{
+    QFETCH(Qt::Key, key);
+    windows->start();
+    windows->mainMenu()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows->mainMenu()));
+    QWidget *button = windows->mainMenu()->topicButton(3);
+    QVERIFY(tabTo(button, 12));
+    press(key);
+    QTRY_VERIFY(windows->topicWindow(3)->isVisible());
+}
+
 void AccessibilityTest::topicOneByKeyboard()
 {
     lesson::LessonWindow *topic1 = open(1);

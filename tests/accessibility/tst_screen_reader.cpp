@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,11 +87,16 @@ QAccessibleInterface *faceOf(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// Down and up as a keyboard sends them, the program back in its event loop
+// between: a push button acts on Space as it goes up, on Enter as it goes
+// down. What a change does once it is over (the focus passed on, the lines
+// read) runs in the event loop too.
 void press(Qt::Key key)
 {
-    QTest::keyClick(QApplication::focusWidget(), key);
-    // What a change does once it is over (the focus passed on, the lines
-    // read) runs as the program goes back to its event loop.
+    QTest::keyPress(QApplication::focusWidget(), key);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QTest::keyRelease(QApplication::focusWidget(), key);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
@@ -129,7 +135,6 @@ private Q_SLOTS:
     {
         windows = std::make_unique<WindowSet>();
         windows->start();
-        windows->mainMenu()->activateWindow(); // no window manager here does it
         QVERIFY(QTest::qWaitForWindowActive(windows->mainMenu()));
         heard.clear();
     }
@@ -146,6 +151,10 @@ private Q_SLOTS:
     void linkOpensOntoTheSubLessonsFirstControl_data();
     void linkOpensOntoTheSubLessonsFirstControl();
     void wrongAnswerReturnsTheFocusToTheField();
+    void revealHeardAtOnce_data();
+    void revealHeardAtOnce();
+    void focusGoesToWhatTheStepReveals_data();
+    void focusGoesToWhatTheStepReveals();
     void sortingHeardToTheFinishedTopic();
     void captionsReadAsWords_data();
     void captionsReadAsWords();
@@ -162,8 +171,8 @@ lesson::LessonWindow *ScreenReaderTest::open(int topic)
     if (!tabTo(button, 12))
         return nullptr;
     press(Qt::Key_Space);
+    // No window manager here: the program activates the window it opens.
     lesson::LessonWindow *window = windows->topicWindow(topic);
-    window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         return nullptr;
     QCoreApplication::processEvents();
@@ -331,12 +340,79 @@ void ScreenReaderTest::wrongAnswerReturnsTheFocusToTheField()
     driver::type(field, u"где?"_s);
     QVERIFY(tabTo(topic1->control("Button1"), 3));
     heard.clear();
-    driver::BoxCatcher boxes;
+    driver::BoxCatcher boxes({}, driver::BoxCatcher::Dismiss::Enter);
     press(Qt::Key_Space);
     QCOMPARE(boxes.count(), 1);
+    // No window manager here gives the keyboard back: the program does.
+    QTRY_COMPARE(QApplication::activeWindow(), topic1);
     QTRY_COMPARE(QApplication::focusWidget(), field);
     QVERIFY(focusEvents().contains(field));
     QCOMPARE(lesson::fieldText(field), QString());
+}
+
+void ScreenReaderTest::revealHeardAtOnce_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+// What a lesson button shows is read as the key that pressed it goes up,
+// not at the pupil's next key.
+void ScreenReaderTest::revealHeardAtOnce()
+{
+    QFETCH(Qt::Key, key);
+    lesson::LessonWindow *topic9 = open(9);
+    QVERIFY(topic9);
+    QVERIFY(tabTo(topic9->control("Label99")));
+    press(Qt::Key_Return);
+    QWidget *yes = QApplication::focusWidget();
+    QCOMPARE(faceOf(yes)->text(QAccessible::Name), u"Да"_s);
+    QTest::qWait(2500); // the page's own lines, read once a screen reader has caught up
+    heard.clear();
+    press(key);
+    QVERIFY(!yes->isVisible());
+    QVERIFY2(
+            wasAnnounced(
+                    u"Просклоняй прилагательное (стол), напиши падежный вопрос, выдели окончание."_s),
+            qPrintable(announced().join(u" | "_s)));
+}
+
+void ScreenReaderTest::focusGoesToWhatTheStepReveals_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+// Topic 4 leaves the focus nowhere after each step (a pupil who sees clicks
+// into what comes next); with a screen reader it goes to the first control
+// the step revealed, which is heard.
+void ScreenReaderTest::focusGoesToWhatTheStepReveals()
+{
+    QFETCH(Qt::Key, key);
+    lesson::LessonWindow *topic4 = open(4);
+    QVERIFY(topic4);
+    QWidget *examplesYes = topic4->control("Button1");
+    QVERIFY(tabTo(examplesYes));
+    heard.clear();
+    press(key);
+    QVERIFY(!examplesYes->isVisible());
+    QWidget *onward = topic4->control("Button2");
+    QTRY_COMPARE(QApplication::focusWidget(), onward);
+    QVERIFY(focusEvents().contains(onward));
+
+    heard.clear();
+    press(key);
+    QTRY_VERIFY(qobject_cast<QCheckBox *>(QApplication::focusWidget()));
+    QWidget *firstBox = QApplication::focusWidget();
+    QVERIFY(firstBox->isVisible());
+    QVERIFY(focusEvents().contains(firstBox));
+    // The first of the boxes in the tab chain, as Tab would reach them.
+    QWidget *first = topic4->nextInFocusChain();
+    while (first != topic4 && !(qobject_cast<QCheckBox *>(first) && first->isVisible()))
+        first = first->nextInFocusChain();
+    QCOMPARE(firstBox, first);
 }
 
 // Topic 5 by keyboard alone, as heard: each word picked and placed, the

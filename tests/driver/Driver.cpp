@@ -122,18 +122,27 @@ BoxCatcher::~BoxCatcher() = default;
 void BoxCatcher::poll()
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || box->property("caught").toBool())
+    if (!box || !box->isVisible())
         return;
-    box->setProperty("caught", true);
+    if (box != m_open) {
+        m_open = box;
+        m_sinceTried.invalidate();
+        record(*box);
+        m_openHow = m_whileOpen ? m_whileOpen(*box) : m_how;
+    }
+    // As a pupil: keys go to the box once it is active, a click lands once
+    // its button is there to be hit.
+    QAbstractButton *ok = box->button(QMessageBox::Ok);
+    const bool ready = QApplication::activeWindow() == box &&
+            (m_openHow != Dismiss::OkButton || (ok && ok->isVisible() && !ok->rect().isEmpty()));
+    constexpr int retryAfter = 250; // ms: the box still open means the last try missed
+    if (!ready || (m_sinceTried.isValid() && !m_sinceTried.hasExpired(retryAfter)))
+        return;
+    m_sinceTried.start();
 
-    Box seen{box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()), {}};
-    for (const QPointer<QWidget> &w : std::as_const(m_watched))
-        seen.watchedVisible.append(w && w->isVisible());
-    m_boxes.append(seen);
-
-    switch (m_whileOpen ? m_whileOpen(*box) : m_how) {
+    switch (m_openHow) {
     case Dismiss::OkButton:
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
         break;
     case Dismiss::Enter:
         QTest::keyClick(box, Qt::Key_Return);
@@ -145,6 +154,14 @@ void BoxCatcher::poll()
         box->close();
         break;
     }
+}
+
+void BoxCatcher::record(QMessageBox &box)
+{
+    Box seen{box.windowTitle(), box.text(), box.icon(), int(box.buttons().size()), {}};
+    for (const QPointer<QWidget> &w : std::as_const(m_watched))
+        seen.watchedVisible.append(w && w->isVisible());
+    m_boxes.append(seen);
 }
 
 } // namespace driver

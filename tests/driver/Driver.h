@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -58,7 +59,10 @@ struct Box {
     QList<bool> watchedVisible; // visibility of the watched widgets while it was open
 };
 
-// While it lives, every message box that opens is recorded and dismissed.
+// While it lives, every message box that opens is recorded and dismissed,
+// once it is the active window and laid out as the pupil sees it (a box just
+// mapped may still be tiny, its OK button of no height); a dismissal that
+// missed is tried again.
 class BoxCatcher : public QObject
 {
     Q_OBJECT
@@ -80,12 +84,17 @@ public:
 
 private:
     void poll();
+    void record(QMessageBox &box);
 
     QList<QPointer<QWidget>> m_watched;
     Dismiss m_how;
     WhileOpen m_whileOpen;
     QList<Box> m_boxes;
     QTimer m_timer;
+    // The box open now, how it is dismissed, and when that was last tried.
+    QPointer<QMessageBox> m_open;
+    Dismiss m_openHow = Dismiss::OkButton;
+    QElapsedTimer m_sinceTried;
 };
 
 } // namespace driver

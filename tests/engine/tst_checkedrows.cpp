@@ -12,6 +12,7 @@
 #include "window/LessonWindow.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -114,6 +115,7 @@ void CheckedRowsTest::rightAnswersHandOn_data()
 
 // Each right row hides its button and shows the next row with the focus in
 // its field; after the last, the closing question with the focus on "Да".
+// The next is shown before the button hides, so the focus moves once.
 // Where the lesson names no control, the focus moves on to the same ones in
 // reading order.
 void CheckedRowsTest::rightAnswersHandOn()
@@ -127,7 +129,12 @@ void CheckedRowsTest::rightAnswersHandOn()
     for (int i = 0; i < answered; ++i) {
         QTRY_COMPARE(w.focusWidget(), w.rows[i].field);
         driver::type(w.rows[i].field, u"какой?"_s);
+        // The focus goes from the pressed button straight on, through no
+        // other control and never lost on the way.
+        w.rows[i].check->setFocus(Qt::TabFocusReason);
+        QSignalSpy focusChanges(qApp, &QApplication::focusChanged);
         driver::click(w.rows[i].check);
+        QCOMPARE(focusChanges.count(), 1);
     }
     QCOMPARE(boxes.count(), 0);
 

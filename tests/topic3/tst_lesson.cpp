@@ -166,6 +166,8 @@ private Q_SLOTS:
     void wholeLesson();
     void reopenedFromTheMenu_data();
     void reopenedFromTheMenu();
+    void pageOpensOnItsFirstControl_data();
+    void pageOpensOnItsFirstControl();
     void menuButtonOnTheOpenWindow();
     void fableLinesShownOnce();
     void coveredPageOutOfTheTabChain();
@@ -381,6 +383,34 @@ void LessonTest::fableLinesShownOnce()
     STEP(pupil.pass(Step::S));
     QVERIFY(pupil.visible("Panel7"));
     QCOMPARE(boxes.count(), 0);
+}
+
+void LessonTest::pageOpensOnItsFirstControl_data()
+{
+    QTest::addColumn<Step>("firstStep");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("control");
+
+    QTest::newRow("first page") << Step::A1 << "Panel1"_ba
+                                << "Edit1"_ba;
+    QTest::newRow("second page") << Step::K1 << "Panel3"_ba
+                                 << "Edit17"_ba;
+    QTest::newRow("last page") << Step::Examples << "Panel7"_ba
+                               << "Button31"_ba;
+}
+
+// The keyboard starts each page where its lesson starts, never on the
+// pressed button of the page before or out of sight.
+void LessonTest::pageOpensOnItsFirstControl()
+{
+    QFETCH(Step, firstStep);
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, control);
+
+    FullShortPupil pupil;
+    STEP(pupil.walkTo(firstStep));
+    QVERIFY(pupil.visible(page));
+    QCOMPARE(pupil.focused(), pupil.control(control));
 }
 
 void LessonTest::coveredPageOutOfTheTabChain()

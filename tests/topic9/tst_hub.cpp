@@ -39,6 +39,16 @@ namespace {
 constexpr QSize hubSize{586, 350};
 constexpr QSize lessonSize{783, 600};
 
+// The pages as the enlarged window shows them, one row a page.
+constexpr std::pair<const char *, QSize> pageSizes[] = {
+        {"Panel1", {738, 545}},  // the soft kind
+        {"Panel8", {738, 545}},  // the hard kind
+        {"Panel9", {737, 545}},  // stems on a sibilant and on г, к, х
+        {"Panel5", {738, 545}},  // the possessive adjectives, first page
+        {"Panel2", {738, 545}},  // their second page, the maroon frame
+        {"Panel10", {737, 545}}, // the exercise
+};
+
 } // namespace
 
 class HubTest : public QObject
@@ -222,7 +232,10 @@ void HubTest::wholeTopic()
     QVERIFY(pupil->visible("Label120"));
     QVERIFY(pupil->visible("Button21"));
 
-    // Every page built by now: each control has a name for a screen reader.
+    // Every page built by now: each at its size, and each control has a
+    // name for a screen reader.
+    for (const auto &[page, size] : pageSizes)
+        QCOMPARE(pupil->control(page)->size(), size);
     QStringList nameless;
     const auto widgets = w->findChildren<QWidget *>();
     for (QWidget *c : widgets) {

@@ -18,7 +18,8 @@ class DefinitionPage;
 
 namespace lesson {
 class LessonPanel;
-}
+struct CheckedRow;
+} // namespace lesson
 
 // Form2: the topic window of the concept of the adjective. The pupil finds the
 // eight questions of the adjective sentence by sentence, lists them forwards
@@ -38,7 +39,7 @@ private:
     // The lesson panel, Panel1, part by part in reading order, each part's
     // controls with the step that checks them (QuestionsPanel.cpp).
     void buildQuestionsPanel();
-    void buildQuestionRows(QWidget *page);
+    QList<lesson::CheckedRow> buildQuestionRows(QWidget *page);
     void buildQuestionList(QWidget *page);
     void buildRule(QWidget *page);
     void buildQuestionCount(QWidget *page);

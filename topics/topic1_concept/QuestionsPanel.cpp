@@ -13,6 +13,7 @@
 #include "controls/Placement.h"
 #include "steps/AutoAdvance.h"
 #include "steps/CheckStep.h"
+#include "steps/CheckedRows.h"
 #include "steps/Effects.h"
 #include "steps/Page.h"
 #include "steps/Reveal.h"
@@ -89,20 +90,30 @@ void ConceptWindow::buildQuestionsPanel()
                                      .at(m_readAndWrite->geometry().right() + 21, 44)
                                      .colour(Qt::red);
 
-    buildQuestionRows(page);
+    const QList<CheckedRow> questionRows = buildQuestionRows(page);
     buildQuestionList(page);
     buildRule(page);
     buildQuestionCount(page);
     buildNamedQuestions(page);
     buildDefinition(page);
+
+    // Each right question reveals the next sentence; the last one, the list.
+    checkRows(questionRows,
+              {.message = Message::SomethingWrong, .reaction = Reaction::BoxClearRefocus},
+              {.effects =
+                       [this] {
+                           lesson::hide({m_readAndWrite, m_questionMarkReminder});
+                       },
+               .shown = {m_listInstruction, m_listRules, m_listRulesLetter, m_forwardCheck},
+               .focused = m_listField});
 }
 
 // Q1 to Q8: the eight sentences in two columns, each with its field in the
 // gap before the adjective and its button right of the column. The feature
-// questions on the left are yellow, the belonging questions green. Each right
-// question reveals the next sentence; the last one, the list.
-void ConceptWindow::buildQuestionRows(QWidget *page)
+// questions on the left are yellow, the belonging questions green.
+QList<CheckedRow> ConceptWindow::buildQuestionRows(QWidget *page)
 {
+    QList<CheckedRow> checked;
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const notion::QuestionRowData &data = notion::questionRows[i];
         QuestionRow &row = m_rows[i];
@@ -122,21 +133,13 @@ void ConceptWindow::buildQuestionRows(QWidget *page)
                              .hidden();
         if (i > 0)
             lesson::hide({row.sentence, row.field, row.check});
-
-        const bool last = i + 1 == m_rows.size();
-        check(row.check, {{row.field, {data.question.toString()}}},
-              {.message = data.wrong, .reaction = Reaction::BoxClearRefocus},
-              [this, i, last, pressed = row.check] {
-                  if (last) {
-                      lesson::hide({m_readAndWrite, m_questionMarkReminder});
-                      handOn(pressed, m_listField,
-                             {m_listInstruction, m_listRules, m_listRulesLetter, m_forwardCheck});
-                  } else {
-                      const QuestionRow &next = m_rows[i + 1];
-                      handOn(pressed, next.field, {next.sentence, next.check});
-                  }
-              });
+        checked.append({.shown = {row.sentence, row.check},
+                        .check = row.check,
+                        .answers = {{row.field, {data.question.toString()}}},
+                        .focused = row.field,
+                        .message = data.wrong});
     }
+    return checked;
 }
 
 // L1, the list in lesson order; M, recited with eyes closed; L2, written
@@ -182,8 +185,7 @@ void ConceptWindow::buildQuestionList(QWidget *page)
     check(m_backwardCheck,
           {{m_listField, {u"чьи?, чьё?, чья?, чей?, какие?, какое?, какая?, какой?"_s}}},
           {.message = Message::SomethingWrong}, [this] {
-              for (QWidget *w : std::as_const(m_rulePart))
-                  w->show();
+              lesson::show(m_rulePart);
               lesson::hide({m_backwardCheck});
               for (const QuestionRow &row : m_rows)
                   look::setBackground(row.field, row.fieldColour);

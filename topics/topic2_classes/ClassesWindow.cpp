@@ -17,10 +17,17 @@
 using namespace Qt::StringLiterals;
 using namespace classes;
 
+namespace {
+
+// The window starts small, on the hub, and grows for each sub-lesson.
+constexpr lesson::Hub::Sizes sizes{.small = {577, 273}, .large = {907, 605}};
+
+} // namespace
+
 ClassesWindow::ClassesWindow()
     : LessonWindow("Form3", u"Разряды прилагательных по значению "_s, lesson::look::window)
 {
-    setOuterSize({577, 273});
+    setOuterSize(sizes.small);
     recentre();
 }
 
@@ -32,8 +39,8 @@ void ClassesWindow::buildForm()
     auto *exercise = new ExercisePage(this);
 
     // The hub caption on every return has no trailing blank, unlike the first one.
-    auto *hub = new lesson::Hub(this, hubPage.panel, {QSize(577, 273), QSize(907, 605)},
-                                u"Разряды прилагательных по значению"_s, hubPage.invitation);
+    auto *hub = new lesson::Hub(this, hubPage.panel, sizes, u"Разряды прилагательных по значению"_s,
+                                hubPage.invitation);
     const int group = hub->addGroup(3);
     for (int i = 0; i < 3; ++i) {
         SubLesson *subLesson = subLessons[i];

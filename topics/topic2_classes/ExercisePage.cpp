@@ -100,21 +100,10 @@ BuiltBlock buildBlock(QWidget *page, const Block &b, int top)
     return built;
 }
 
-} // namespace
-
-ExercisePage::ExercisePage(QWidget *window)
-    : Page(window, "Panel23", {.background = exerciseGrey}),
-      m_end(button(this, "Button83", u"Ok"_s).hidden())
+// The task, the boy with his teddy bear and the bear's seven adjectives;
+// returns the teasing cartoon that takes the boy's place during a warning.
+QWidget *buildBear(QWidget *page)
 {
-    setGeometry(pageGeometry);
-    setBoldCaption(m_end);
-    finishOn(m_end);
-}
-
-void ExercisePage::build()
-{
-    QWidget *page = this;
-
     QLabel *task =
             label(page, "Label123", u"Выпиши по порядку, через запятую, без точки в конце:"_s)
                     .at(16, 14)
@@ -123,7 +112,6 @@ void ExercisePage::build()
     underlined.setUnderline(true);
     task->setFont(underlined);
 
-    // The boy with his teddy bear; the teasing cartoon takes his place during a warning.
     LessonPanel *frame = panel(page, "Panel24", look::green).at(16, 44).size(199, 213);
     constexpr QRect picturePlace{6, 6, 187, 201};
     picture(frame, "Image24", u"boy_teddy.png"_s).get()->setGeometry(picturePlace);
@@ -137,28 +125,16 @@ void ExercisePage::build()
     label(page, "Label121",
           u"большой\nдевочкин\nкрасивый\nплюшевый\nмягкий\nкоричневый\nигрушечный"_s)
             .at(bear->x() + 8, bear->y() + bear->height() + 8);
+    return teasing;
+}
 
-    QList<BuiltBlock> built;
-    for (int i = 0; i < 3; ++i)
-        built.append(buildBlock(page, blocks[i], 40 + blockStep * i));
-    // Only the first block's list is open at the start.
-    for (int i = 0; i < 3; ++i) {
-        built[i].group->hide();
-        if (i > 0)
-            lesson::hide({built[i].heading, built[i].field, built[i].check});
-    }
-    m_firstField = built[0].field;
-
-    QLabel *praise = label(page, "Label127", u"Замечательно! Щёлкни ->"_s)
-                             .at(blocksLeft, pageGeometry.height() - 40)
-                             .font(13)
-                             .colour(Qt::red)
-                             .hidden();
-    QPushButton *end = m_end;
-    placeRightOf(end, praise);
-
-    // Every wrong answer alike: the teasing cartoon over the boy during the
-    // warning; a typed list stays for correcting.
+// Each block's typed list opens its ticks; its ticks, right, hand on to
+// the next block's list, or after the last show the praise with its "Ok". Every wrong
+// answer alike: the teasing cartoon over the boy during the warning; a typed
+// list stays for correcting.
+void connectBlocks(const QList<BuiltBlock> &built, QWidget *teasing, QLabel *praise,
+                   QPushButton *end)
+{
     const WrongAnswer typedWrong{.message = Message::SomethingWrong,
                                  .reaction = Reaction::PictureBoxRefocus,
                                  .picture = teasing};
@@ -166,7 +142,7 @@ void ExercisePage::build()
                                   .reaction = Reaction::PictureBox,
                                   .picture = teasing};
     for (int i = 0; i < 3; ++i) {
-        const BuiltBlock b = built[i];
+        const BuiltBlock &b = built[i];
         const bool readOnly = blocks[i].fieldReadOnlyWhenRight;
         check(b.check, {{b.field, {blocks[i].answer}}}, typedWrong, [b, readOnly] {
             if (readOnly)
@@ -186,6 +162,40 @@ void ExercisePage::build()
             }
         });
     }
+}
+
+} // namespace
+
+ExercisePage::ExercisePage(QWidget *window)
+    : Page(window, "Panel23", {.background = exerciseGrey}),
+      m_end(button(this, "Button83", u"Ok"_s).hidden())
+{
+    setGeometry(pageGeometry);
+    setBoldCaption(m_end);
+    finishOn(m_end);
+}
+
+void ExercisePage::build()
+{
+    QWidget *teasing = buildBear(this);
+    QList<BuiltBlock> built;
+    for (int i = 0; i < 3; ++i)
+        built.append(buildBlock(this, blocks[i], 40 + blockStep * i));
+    // Only the first block's list is open at the start.
+    for (int i = 0; i < 3; ++i) {
+        built[i].group->hide();
+        if (i > 0)
+            lesson::hide({built[i].heading, built[i].field, built[i].check});
+    }
+    m_firstField = built[0].field;
+
+    QLabel *praise = label(this, "Label127", u"Замечательно! Щёлкни ->"_s)
+                             .at(blocksLeft, pageGeometry.height() - 40)
+                             .font(13)
+                             .colour(Qt::red)
+                             .hidden();
+    placeRightOf(m_end, praise);
+    connectBlocks(built, teasing, praise, m_end);
 }
 
 } // namespace classes

@@ -5,7 +5,7 @@
 
 #include "Layout.h"
 #include "controls/Controls.h"
-#include "steps/CheckStep.h"
+#include "steps/CheckedRows.h"
 #include "steps/Reveal.h"
 
 using namespace Qt::StringLiterals;
@@ -14,6 +14,18 @@ using namespace lesson;
 namespace classes {
 
 namespace {
+
+// One animal: whose tail it is (the possessive adjective) and, further down,
+// to whom it belongs.
+struct Animal {
+    const char *whose, *tail, *picture;
+    QString pictureFile;
+    const char *adjectiveField, *adjectiveCheck;
+    QStringList adjectives;
+    Message adjectiveWrong;
+    const char *belongs, *ownerField, *ownerCheck;
+    QStringList owners;
+};
 
 const FrameRow frameRow{
         .page = "Panel2",
@@ -35,18 +47,6 @@ const FrameRow frameRow{
         .definitionGiveUpClears = false,
 };
 
-// One animal: whose tail it is (the possessive adjective) and, further down,
-// to whom it belongs.
-struct Animal {
-    const char *whose, *tail, *picture;
-    QString pictureFile;
-    const char *adjectiveField, *adjectiveCheck;
-    QStringList adjectives;
-    Message adjectiveWrong;
-    const char *belongs, *ownerField, *ownerCheck;
-    QStringList owners;
-};
-
 // Laid out as a table, one row a line.
 
 // clang-format off
@@ -64,15 +64,6 @@ const Animal animals[] = {
 };
 // clang-format on
 
-// One typed answer of the chain, with what appears along with its field.
-struct Stage {
-    QList<QWidget *> shown; // the stage's labels, picture, field and button
-    QLineEdit *field;
-    QAbstractButton *check;
-    QStringList accepted;
-    Message wrong;
-};
-
 constexpr int columnWidth = 153;
 constexpr int columnStep = 169;
 constexpr int firstColumn = 18;
@@ -82,15 +73,31 @@ constexpr int adjectiveTop = 372;
 constexpr int belongsTop = 404;
 constexpr int ownerTop = 422;
 
+Effect settled(QLineEdit *field)
+{
+    return [field] {
+        field->setReadOnly(true);
+        look::setBackground(field, look::window);
+    };
+}
+
 } // namespace
 
 PossessiveLesson::PossessiveLesson(QWidget *window) : SubLesson(window, frameRow) {}
 
 void PossessiveLesson::buildLesson()
 {
-    QWidget *page = this;
+    buildDefinitionSentence();
+    for (int column = 0; column < 5; ++column)
+        buildAnimalColumn(column);
+    buildDefinitionOffer();
+    connectSteps();
+}
 
-    // The definition, read as one sentence.
+// The definition, read as one sentence, and the offer of examples.
+void PossessiveLesson::buildDefinitionSentence()
+{
+    QWidget *page = this;
     QLabel *subject =
             label(page, "Label10", u"Притяжательными"_s).at(16, 90).colour(Qt::red).hidden();
     QLabel *body = label(page, "Label8",
@@ -105,87 +112,80 @@ void PossessiveLesson::buildLesson()
                               .hidden();
     QLabel *examplesQuestion =
             label(page, "Label11", u"К примерам обратимся?"_s).at(16, 132).hidden();
-    QPushButton *examplesYes = button(page, "Button16", u"Да"_s).hidden();
-    placeRightOf(examplesYes, examplesQuestion);
+    m_examplesYes = button(page, "Button16", u"Да"_s).hidden();
+    placeRightOf(m_examplesYes, examplesQuestion);
+    m_definitionSentence = {body, question, subject, meaning, examplesQuestion};
+}
 
-    // Five columns, one per animal: the question, the tail, the adjective,
-    // and under it to whom the tail belongs.
-    QList<Stage> adjectiveStages;
-    QList<Stage> ownerStages;
-    for (int i = 0; i < 5; ++i) {
-        const Animal &a = animals[i];
-        const int left = firstColumn + i * columnStep;
-        QLabel *whose =
-                label(page, a.whose, u"Чей"_s).at(left, questionTop).colour(look::green).hidden();
-        QLabel *tail = label(page, a.tail, u"хвост?"_s).hidden();
-        continueLine(tail, whose);
-        Picture *tailPicture = picture(page, a.picture, a.pictureFile)
-                                       .at(left, pictureTop)
-                                       .size(columnWidth, 185)
-                                       .hidden();
-        QLineEdit *adjective = edit(page, a.adjectiveField, 81)
-                                       .at(left - 3, adjectiveTop)
-                                       .colour(Qt::red)
-                                       .hidden();
-        QPushButton *adjectiveCheck = button(page, a.adjectiveCheck, u"Ок"_s).hidden();
-        placeRightOf(adjectiveCheck, adjective, 4);
-        adjectiveStages.append({{tail, whose, tailPicture, adjective, adjectiveCheck},
-                                adjective,
-                                adjectiveCheck,
-                                a.adjectives,
-                                a.adjectiveWrong});
+// One column per animal: the question, the tail, the adjective, and under it
+// to whom the tail belongs. A right answer stays in its field, read-only on
+// the window's grey.
+void PossessiveLesson::buildAnimalColumn(int column)
+{
+    const Animal &a = animals[column];
+    const int left = firstColumn + column * columnStep;
+    QWidget *page = this;
+    QLabel *whose =
+            label(page, a.whose, u"Чей"_s).at(left, questionTop).colour(look::green).hidden();
+    QLabel *tail = label(page, a.tail, u"хвост?"_s).hidden();
+    continueLine(tail, whose);
+    Picture *tailPicture = picture(page, a.picture, a.pictureFile)
+                                   .at(left, pictureTop)
+                                   .size(columnWidth, 185)
+                                   .hidden();
+    QLineEdit *adjective =
+            edit(page, a.adjectiveField, 81).at(left - 3, adjectiveTop).colour(Qt::red).hidden();
+    QPushButton *adjectiveCheck = button(page, a.adjectiveCheck, u"Ок"_s).hidden();
+    placeRightOf(adjectiveCheck, adjective, 4);
+    m_adjectiveRows.append({.shown = {tail, whose, tailPicture, adjectiveCheck},
+                            .check = adjectiveCheck,
+                            .answers = {{adjective, a.adjectives}},
+                            .focused = adjective,
+                            .message = a.adjectiveWrong,
+                            .right = settled(adjective)});
 
-        QLabel *belongs = label(page, a.belongs, u"принадлежит..."_s)
-                                  .at(left, belongsTop)
-                                  .colour(Qt::blue)
-                                  .hidden();
-        QLineEdit *owner =
-                edit(page, a.ownerField, 81).at(left - 3, ownerTop).colour(Qt::blue).hidden();
-        QPushButton *ownerCheck = button(page, a.ownerCheck, u"Ок"_s).hidden();
-        placeRightOf(ownerCheck, owner, 4);
-        ownerStages.append({{belongs, owner, ownerCheck},
-                            owner,
-                            ownerCheck,
-                            a.owners,
-                            Message::SomethingWrong});
-    }
+    QLabel *belongs = label(page, a.belongs, u"принадлежит..."_s)
+                              .at(left, belongsTop)
+                              .colour(Qt::blue)
+                              .hidden();
+    QLineEdit *owner =
+            edit(page, a.ownerField, 81).at(left - 3, ownerTop).colour(Qt::blue).hidden();
+    QPushButton *ownerCheck = button(page, a.ownerCheck, u"Ок"_s).hidden();
+    placeRightOf(ownerCheck, owner, 4);
+    m_ownerRows.append({.shown = {belongs, ownerCheck},
+                        .check = ownerCheck,
+                        .answers = {{owner, a.owners}},
+                        .focused = owner,
+                        .right = settled(owner)});
+}
 
-    QLabel *definitionQuestion =
-            label(page, "Label28",
+void PossessiveLesson::buildDefinitionOffer()
+{
+    m_definitionQuestion =
+            label(this, "Label28",
                   u"Попробуешь написать, какие прилагательные называются притяжательными?"_s)
                     .at(16, 512)
                     .hidden();
-    QPushButton *definitionYes =
-            button(page, "Button17", u"Да"_s).at(pageGeometry.width() - 75 - 16, 508).hidden();
+    m_definitionYes =
+            button(this, "Button17", u"Да"_s).at(pageGeometry.width() - 75 - 16, 508).hidden();
+}
 
-    openAfterRecap({body, question, subject, meaning, examplesQuestion}, examplesYes);
-
-    const QList<Stage> stages = adjectiveStages + ownerStages;
-    reveal(examplesYes, [first = stages.first(), examplesYes] {
-        handOn(examplesYes, first.field, first.shown);
+// The recap opens the definition; "Да" leads to the adjectives of the five
+// tails, then to their owners, and after the last to the offer to write the
+// definition.
+void PossessiveLesson::connectSteps()
+{
+    openAfterRecap(m_definitionSentence, m_examplesYes);
+    const QList<CheckedRow> rows = m_adjectiveRows + m_ownerRows;
+    reveal(m_examplesYes, [first = rows.first(), yes = m_examplesYes] {
+        handOn(yes, first.focused, first.shown);
     });
-    for (qsizetype i = 0; i < stages.size(); ++i) {
-        const Stage &stage = stages.at(i);
-        const bool last = i + 1 == stages.size();
-        const QList<QWidget *> revealed =
-                last ? QList<QWidget *>{definitionQuestion, definitionYes} : stages.at(i + 1).shown;
-        QWidget *nextField = last ? nullptr : stages.at(i + 1).field;
-        check(stage.check, {{stage.field, stage.accepted}},
-              {.message = stage.wrong,
+    checkRows(rows,
+              {.message = Message::SomethingWrong,
                .reaction = Reaction::PictureBoxClearRefocus,
                .picture = wrongPicture()},
-              [stage, revealed, nextField] {
-                  stage.field->setReadOnly(true);
-                  look::setBackground(stage.field, look::window);
-                  lesson::hide({stage.check});
-                  for (QWidget *w : revealed)
-                      w->show();
-                  if (nextField)
-                      focus(nextField);
-              });
-    }
-
-    offerDefinition(definitionYes);
+              {.shown = {m_definitionQuestion, m_definitionYes}});
+    offerDefinition(m_definitionYes);
 }
 
 } // namespace classes

@@ -4,6 +4,10 @@
 #pragma once
 
 #include "SubLesson.h"
+#include "steps/CheckedRows.h"
+
+class QLabel;
+class QPushButton;
 
 namespace classes {
 
@@ -18,6 +22,19 @@ public:
 
 protected:
     void buildLesson() override;
+
+private:
+    void buildDefinitionSentence();
+    void buildAnimalColumn(int column);
+    void buildDefinitionOffer();
+    void connectSteps();
+
+    QList<QWidget *> m_definitionSentence;
+    QPushButton *m_examplesYes = nullptr;
+    QList<lesson::CheckedRow> m_adjectiveRows;
+    QList<lesson::CheckedRow> m_ownerRows;
+    QLabel *m_definitionQuestion = nullptr;
+    QPushButton *m_definitionYes = nullptr;
 };
 
 } // namespace classes

@@ -7,6 +7,7 @@
 #include "Layout.h"
 #include "controls/Controls.h"
 #include "steps/CheckStep.h"
+#include "steps/CheckedRows.h"
 #include "steps/Reveal.h"
 #include "steps/RevealChain.h"
 
@@ -233,105 +234,106 @@ void QualitativeLesson::featuresUnderstood()
     lesson::hide({m_featuresYes, m_featuresNo, m_examplesYes});
 }
 
+// The rows the pupil completes: a sentence, and under it the comparative.
+struct ComparativeRow {
+    const char *sentence;
+    QString text;
+    const char *word;
+    QString adjective;
+    const char *field;
+    const char *than;
+    QString thanText;
+    const char *check;
+    QStringList accepted;
+};
+
+namespace {
+
+constexpr int comparativeLeft = 176;
+constexpr int comparativeRowStep = 46;
+constexpr int comparativeButtonLeft = comparativePlace.width() - 75 - 12;
+
+// clang-format off
+const ComparativeRow comparativeRows[] = {
+    {"Label71", u"Василиса             ."_s, "Label72", u"добрая"_s, "Edit17", "Label73",
+     u"(чем баба-Яга)"_s, "Button44", {u"добрее"_s, u"Добрее"_s, u"добрей"_s, u"Добрей"_s}},
+    {"Label75", u"Баба-Яга           ."_s, "Label76", u"синяя"_s, "Edit18", "Label77",
+     u"(чем Василиса)"_s, "Button45", {u"синее"_s, u"Синее"_s, u"синей"_s, u"Синей"_s}},
+    {"Label78", u"Баба-Яга             ."_s, "Label79", u"низкая"_s, "Edit19", "Label80",
+     u"(чем Василиса)"_s, "Button46", {u"ниже"_s}},
+};
+// clang-format on
+
+// A sentence with its adjective in red laid into its widest gap.
+std::pair<QLabel *, QLabel *> comparativeSentence(QWidget *panel, const char *name,
+                                                  const QString &text, const char *wordName,
+                                                  const QString &word, int top)
+{
+    QLabel *sentence = label(panel, name, text).at(comparativeLeft, top);
+    QLabel *adjective = label(panel, wordName, word).colour(Qt::red);
+    placeInWidestGap(sentence, adjective);
+    return {sentence, adjective};
+}
+
+} // namespace
+
+// Vasilisa and Baba Yaga: the example row, the comparative shown with its
+// и marked, then the rows to complete.
 void QualitativeLesson::buildComparative()
 {
-    QWidget *page = this;
-    m_comparativePanel = panel(page, "Panel11", look::window).hidden();
+    m_comparativePanel = panel(this, "Panel11", look::window).hidden();
     m_comparativePanel->setGeometry(comparativePlace);
     picture(m_comparativePanel, "Image15", u"vasilisa_babayaga.png"_s).at(8, 8).size(150, 177);
 
-    constexpr int left = 176;
-    constexpr int rowStep = 46;
-    constexpr int buttonLeft = comparativePlace.width() - 75 - 12;
-    auto sentence = [this](const char *name, const QString &text, const char *wordName,
-                           const QString &word, int top) {
-        QLabel *s = label(m_comparativePanel, name, text).at(left, top);
-        QLabel *w = label(m_comparativePanel, wordName, word).colour(Qt::red);
-        placeInWidestGap(s, w);
-        return std::pair{s, w};
-    };
-
-    // The example row: the comparative shown with its и marked.
-    sentence("Label66", u"Василиса                 ."_s, "Label67", u"красивая"_s, 12);
+    comparativeSentence(m_comparativePanel, "Label66", u"Василиса                 ."_s, "Label67",
+                        u"красивая"_s, 12);
     QLabel *exampleComparative = label(m_comparativePanel, "Label68", u"красивее"_s)
-                                         .at(left, 30)
+                                         .at(comparativeLeft, 30)
                                          .colour(look::fuchsia)
                                          .background(Qt::white);
     wordOver(exampleComparative, "Label69", u"и"_s).colour(Qt::blue).background(Qt::white);
     QLabel *exampleThan = label(m_comparativePanel, "Label70", u"(чем баба-Яга)"_s);
     continueLine(exampleThan, exampleComparative);
-    m_comparativeNext =
-            button(m_comparativePanel, "Button43", u"Дальше"_s).at(buttonLeft, 18).hidden();
+    m_comparativeNext = button(m_comparativePanel, "Button43", u"Дальше"_s)
+                                .at(comparativeButtonLeft, 18)
+                                .hidden();
 
-    // The rows the pupil completes: a sentence, and under it the comparative.
-    const struct {
-        const char *sentence;
-        QString text;
-        const char *word;
-        QString adjective;
-        const char *field;
-        const char *than;
-        QString thanText;
-        const char *check;
-        QStringList accepted;
-    } rows[] = {
-            // Laid out as a table, one row a line.
-            // clang-format off
-        {"Label71", u"Василиса             ."_s, "Label72", u"добрая"_s, "Edit17", "Label73",
-         u"(чем баба-Яга)"_s, "Button44", {u"добрее"_s, u"Добрее"_s, u"добрей"_s, u"Добрей"_s}},
-        {"Label75", u"Баба-Яга           ."_s, "Label76", u"синяя"_s, "Edit18", "Label77",
-         u"(чем Василиса)"_s, "Button45", {u"синее"_s, u"Синее"_s, u"синей"_s, u"Синей"_s}},
-        {"Label78", u"Баба-Яга             ."_s, "Label79", u"низкая"_s, "Edit19", "Label80",
-         u"(чем Василиса)"_s, "Button46", {u"ниже"_s}},
-            // clang-format on
-    };
-    for (int i = 0; i < 3; ++i) {
-        const int top = 12 + rowStep * (i + 1);
-        const auto [s, w] =
-                sentence(rows[i].sentence, rows[i].text, rows[i].word, rows[i].adjective, top);
-        QLineEdit *field = edit(m_comparativePanel, rows[i].field, 96)
-                                   .at(left, top + 18)
-                                   .colour(look::fuchsia);
-        QLabel *than = label(m_comparativePanel, rows[i].than, rows[i].thanText);
-        placeRightOf(than, field, 6);
-        QPushButton *check = button(m_comparativePanel, rows[i].check, u"Проверить"_s)
-                                     .at(buttonLeft, top + 6)
-                                     .hidden();
-        m_rows.append({{s, w, than, field}, field, check, rows[i].accepted});
-    }
+    for (int i = 0; i < 3; ++i)
+        buildComparativeRow(comparativeRows[i], 12 + comparativeRowStep * (i + 1));
 }
 
+void QualitativeLesson::buildComparativeRow(const ComparativeRow &row, int top)
+{
+    const auto [sentence, adjective] = comparativeSentence(m_comparativePanel, row.sentence,
+                                                           row.text, row.word, row.adjective, top);
+    QLineEdit *field = edit(m_comparativePanel, row.field, 96)
+                               .at(comparativeLeft, top + 18)
+                               .colour(look::fuchsia);
+    QLabel *than = label(m_comparativePanel, row.than, row.thanText);
+    placeRightOf(than, field, 6);
+    QPushButton *check = button(m_comparativePanel, row.check, u"Проверить"_s)
+                                 .at(comparativeButtonLeft, top + 6)
+                                 .hidden();
+    m_rows.append({.shown = {sentence, adjective, than, check},
+                   .check = check,
+                   .answers = {{field, row.accepted}},
+                   .focused = field});
+}
+
+// "Дальше" opens the first row; each right comparative the next, the last
+// the question whether it is understood.
 void QualitativeLesson::connectComparativeSteps()
 {
     connect(m_comparativeYes, &QAbstractButton::clicked, this,
             &QualitativeLesson::startComparative);
-    reveal(m_comparativeNext, [this] {
-        lesson::hide({m_comparativeNext});
-        openRow(0);
+    reveal(m_comparativeNext, [next = m_comparativeNext, first = m_rows.first()] {
+        handOn(next, first.focused, first.shown);
     });
-    for (int i = 0; i < int(m_rows.size()); ++i) {
-        const Row &row = m_rows[i];
-        check(row.check, {{row.field, row.accepted}},
+    checkRows(m_rows,
               {.message = Message::SomethingWrong,
                .reaction = Reaction::PictureBoxClearRefocus,
                .picture = wrongPicture()},
-              [this, i, button = row.check] {
-                  lesson::hide({button});
-                  if (i + 1 < int(m_rows.size()))
-                      openRow(i + 1);
-                  else
-                      lesson::show({m_understoodPanel});
-              });
-    }
-}
-
-void QualitativeLesson::openRow(int i)
-{
-    const Row &row = m_rows[i];
-    lesson::show({row.check});
-    for (QWidget *w : row.widgets)
-        w->show();
-    focus(row.field);
+              {.shown = {m_understoodPanel}});
 }
 
 void QualitativeLesson::buildClosingQuestions()
@@ -382,9 +384,9 @@ void QualitativeLesson::startComparative()
     lesson::hide({m_comparativeYes});
     lesson::show({m_comparativePanel, m_comparativeNext});
     m_examplesPrompt->setText(examplesFollow);
-    for (const Row &row : std::as_const(m_rows)) {
-        for (QWidget *w : row.widgets)
-            w->hide();
+    for (const CheckedRow &row : std::as_const(m_rows)) {
+        lesson::hide(row.shown);
+        row.focused->hide();
     }
 }
 

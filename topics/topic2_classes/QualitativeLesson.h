@@ -5,6 +5,7 @@
 
 #include "ExamplePanel.h"
 #include "SubLesson.h"
+#include "steps/CheckedRows.h"
 
 #include <QList>
 #include <QStringList>
@@ -13,6 +14,8 @@ class QLabel;
 class QLineEdit;
 
 namespace classes {
+
+struct ComparativeRow;
 
 // The qualitative sub-lesson: the definition, then in two halves by which
 // features such an adjective describes a thing (picture examples building a
@@ -31,10 +34,10 @@ private:
     void buildOpening();
     void buildFeatures();
     void buildComparative();
+    void buildComparativeRow(const ComparativeRow &row, int top);
     void buildClosingQuestions();
     void connectFeatureSteps();
     void connectComparativeSteps();
-    void openRow(int row); // a comparative row to complete, with its check button
 
     void featuresUnderstood();  // the features are understood: on to the comparative
     void featuresOnceMore();    // not understood: the features once more
@@ -61,13 +64,7 @@ private:
 
     QWidget *m_comparativePanel = nullptr; // the comparative
     QAbstractButton *m_comparativeNext = nullptr;
-    struct Row {
-        QList<QWidget *> widgets;
-        QLineEdit *field;
-        QAbstractButton *check;
-        QStringList accepted;
-    };
-    QList<Row> m_rows;
+    QList<lesson::CheckedRow> m_rows;
     QWidget *m_understoodPanel = nullptr; // understood?
     QWidget *m_definitionOffer = nullptr; // the offer to write the definition
 };

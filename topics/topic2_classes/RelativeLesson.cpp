@@ -109,40 +109,54 @@ void RelativeLesson::buildExamples()
     }
 }
 
+namespace {
+
+constexpr int tryStep = 28;
+
+// A try: the task and the adjective on one row, both hidden.
+std::pair<QLabel *, QLabel *> tryLine(QWidget *page, const char *taskName, const char *wordName,
+                                      const QString &word, int top)
+{
+    QLabel *task =
+            label(page, taskName, u"Попробуй образовать сравнительную степень прилагательного "_s)
+                    .at(16, top)
+                    .hidden();
+    QLabel *adjective = label(page, wordName, word).colour(Qt::red).hidden();
+    continueLine(adjective, task);
+    return {task, adjective};
+}
+
+} // namespace
+
+// Some adjectives of the examples written out, the two tries at their
+// comparative, and whether it is all understood.
 void RelativeLesson::buildComparatives()
 {
-    QWidget *page = this;
-    m_writtenOutLine = label(page, "Label109",
+    m_writtenOutLine = label(this, "Label109",
                              u"Я выпишу некоторые прилагательные, которые только что появлялись:"_s)
                                .at(16, examplePlace.bottom() + 6)
                                .hidden();
-    m_writtenOut = label(page, "Label96",
+    m_writtenOut = label(this, "Label96",
                          u"кожаный, вчерашний, семилетний, квадратный, футбольный, пизанская."_s)
                            .at(16, m_writtenOutLine->y() + 17)
                            .colour(Qt::red)
                            .hidden();
-
-    // The two tries: the task and the adjective on one row, then the field
-    // (both fields in one column) and the buttons.
-    auto tryLine = [page](const char *taskName, const char *wordName, const QString &word,
-                          int top) {
-        QLabel *task = label(page, taskName,
-                             u"Попробуй образовать сравнительную степень прилагательного "_s)
-                               .at(16, top)
-                               .hidden();
-        QLabel *adjective = label(page, wordName, word).colour(Qt::red).hidden();
-        continueLine(adjective, task);
-        return std::pair{task, adjective};
-    };
-    constexpr int rowStep = 28;
     const int firstTry = m_writtenOut->y() + 22;
+    buildTries(firstTry);
+    buildUnderstoodQuestion(firstTry + 3 * tryStep);
+}
+
+// The two tries, their fields in one column and then the buttons.
+void RelativeLesson::buildTries(int top)
+{
+    QWidget *page = this;
     std::tie(m_firstTask, m_firstAdjective) =
-            tryLine("Label97", "Label110", u"футбольный."_s, firstTry);
+            tryLine(page, "Label97", "Label110", u"футбольный."_s, top);
     m_meaninglessLine = label(page, "Label111", u"Написать-то написали, а смысла-то нет! Так?"_s)
-                                .at(16, firstTry + rowStep)
+                                .at(16, top + tryStep)
                                 .hidden();
     std::tie(m_secondTask, m_secondAdjective) =
-            tryLine("Label112", "Label113", u"пизанская."_s, firstTry + 2 * rowStep);
+            tryLine(page, "Label112", "Label113", u"пизанская."_s, top + 2 * tryStep);
 
     m_firstComparative = edit(page, "Edit24", 120).colour(look::fuchsia).hidden();
     m_secondComparative = edit(page, "Edit25", 120).colour(look::fuchsia).hidden();
@@ -159,15 +173,20 @@ void RelativeLesson::buildComparatives()
     placeRightOf(m_secondDone, m_secondComparative, 8);
     m_giveUp = button(page, "Button74", u"Сдаюсь"_s).hidden();
     placeRightOf(m_giveUp, m_secondDone, 8);
+}
 
+// The rule there is no comparative, and the question whether it is understood.
+void RelativeLesson::buildUnderstoodQuestion(int top)
+{
+    QWidget *page = this;
     m_noComparativeRule =
             label(page, "Label114",
                   u"Сдаёшься? Правильно делаешь! Нет у этих прилагательных сравнительной степени."_s)
-                    .at(16, firstTry + 3 * rowStep + 2)
+                    .at(16, top + 2)
                     .colour(look::green)
                     .hidden();
     m_understoodQuestion = label(page, "Label115", u"Всё ли понятно?"_s)
-                                   .at(16, firstTry + 4 * rowStep)
+                                   .at(16, top + tryStep)
                                    .colour(Qt::red)
                                    .hidden();
     m_understoodYes = button(page, "Button75", u"Да"_s).hidden();

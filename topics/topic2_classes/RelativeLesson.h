@@ -31,6 +31,8 @@ private:
     void buildOpening();
     void buildExamples();
     void buildComparatives();
+    void buildTries(int top);
+    void buildUnderstoodQuestion(int top);
     void connectExampleSteps();
     void connectComparativeSteps();
 

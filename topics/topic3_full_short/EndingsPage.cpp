@@ -6,10 +6,11 @@
 // are shown at start; each right answer locks its field and reveals the next
 // part.
 
-#include "EndingsPage.h"
+#include "Pages.h"
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "steps/BuiltPage.h"
 #include "steps/CheckStep.h"
 #include "steps/Reveal.h"
 
@@ -72,236 +73,278 @@ struct Question {
     QPushButton *check;
 };
 
-Question question(QWidget *page, const char *prompt, const QString &text, int top,
+Question question(QWidget *page, const char *prompt, const QString &text, QPoint at,
                   const char *field, const char *check)
 {
-    Question q{label(page, prompt, text).at(margin, top).hidden(),
+    Question q{label(page, prompt, text).at(at.x(), at.y()).hidden(),
                edit(page, field, letterWidth).hidden(), checkButton(page, check).hidden()};
     placeAfterText(q.prompt, q.field, lineGap);
     placeRightOf(q.check, q.field, lineGap);
     return q;
 }
 
-void colour(std::initializer_list<QLineEdit *> fields, const QColor &done)
+void colour(const QList<QLineEdit *> &fields, const QColor &done)
 {
     for (QLineEdit *field : fields)
         look::setBackground(field, done);
 }
 
-// Every typed answer of this page alike: the boy teases and the field is
-// emptied for a new try; a right one locks the field.
+// Every wrong typed answer of this page alike: the boy teases and the field
+// is emptied for a new try.
+WrongAnswer pageWarning(const PageParts &page)
+{
+    return warning(page, Message::SomethingWrong, Reaction::PictureBoxClearRefocus);
+}
+
+// A right one locks the field.
 void pageCheck(const PageParts &page, QPushButton *button, QLineEdit *field,
                const QStringList &accepted, Effect effects)
 {
-    lockedCheck(button, field, accepted,
-                warning(page, Message::SomethingWrong, Reaction::PictureBoxClearRefocus),
-                std::move(effects));
+    lockedCheck(button, field, accepted, pageWarning(page), std::move(effects));
 }
 
 // The four sentences with their full forms (A1 to A4) and their short
-// forms (B1 to B4); the last short form opens the talk about the endings.
-void buildSentences(const PageParts &on, const Opener &openEndings)
-{
-    QWidget *page = on.panel;
-    // The four sentences, each with its full form and its short form beside
-    // it; the headings stand over the two columns of fields.
-    QLabel *writeOutPrompt =
-            label(page, "Label1", u"Выпиши прилагательное."_s).at(margin, 12).colour(Qt::blue);
-    int widestSentence = 0;
-    for (const SentenceRow &row : sentenceRows)
-        widestSentence = std::max(widestSentence, textWidth(row.text.toString()));
-    const QString fullHeading = u"    Это полные прилагательные."_s;
-    const QString shortHeading = u"    Это краткие прилагательные."_s;
-    const int leadingBlanks = textWidth(u"    "_s);
-    const int fullLeft = margin + widestSentence + 24;
-    const int shortLeft = std::max(fullLeft + fullWidth + lineGap + 75 + 24,
-                                   fullLeft - leadingBlanks + textWidth(fullHeading) + 16);
-
+// forms (B1 to B4), each with its full form and its short form beside it;
+// the headings stand over the two columns of fields.
+struct SentencesSection {
+    QLabel *writeOutPrompt;
     QList<QLabel *> sentences;
     QList<QLineEdit *> fullFields, shortFields;
     QList<QPushButton *> fullChecks, shortChecks;
+    QLabel *fullHeading, *shortHeading, *removeEndingsPrompt;
+};
+
+constexpr QStringView fullHeading = u"    Это полные прилагательные.";
+constexpr QStringView shortHeading = u"    Это краткие прилагательные.";
+
+// The left edges of the two columns of fields.
+struct Columns {
+    int full, shortForms;
+};
+
+Columns sentenceColumns()
+{
+    int widestSentence = 0;
+    for (const SentenceRow &row : sentenceRows)
+        widestSentence = std::max(widestSentence, textWidth(row.text.toString()));
+    const int leadingBlanks = textWidth(u"    "_s);
+    const int full = margin + widestSentence + 24;
+    return {full,
+            std::max(full + fullWidth + lineGap + 75 + 24,
+                     full - leadingBlanks + textWidth(fullHeading.toString()) + 16)};
+}
+
+SentencesSection laySentences(QWidget *page)
+{
+    SentencesSection s{};
+    s.writeOutPrompt =
+            label(page, "Label1", u"Выпиши прилагательное."_s).at(margin, 12).colour(Qt::blue);
+    const Columns columns = sentenceColumns();
     for (int i = 0; i < 4; ++i) {
         const SentenceRow &row = sentenceRows[i];
         const int top = sentencesTop + rowPitch * i;
-        sentences.append(label(page, row.sentence, row.text.toString()).at(margin, top));
-        fullFields.append(edit(page, row.fullField, fullWidth).at(fullLeft, top - 3));
-        fullChecks.append(checkButton(page, row.fullCheck));
-        placeRightOf(fullChecks.last(), fullFields.last(), lineGap);
-        shortFields.append(edit(page, row.shortField, shortWidth).at(shortLeft, top - 3).hidden());
-        shortChecks.append(checkButton(page, row.shortCheck).hidden());
-        placeRightOf(shortChecks.last(), shortFields.last(), lineGap);
+        s.sentences.append(label(page, row.sentence, row.text.toString()).at(margin, top));
+        s.fullFields.append(edit(page, row.fullField, fullWidth).at(columns.full, top - 3));
+        s.fullChecks.append(checkButton(page, row.fullCheck));
+        placeRightOf(s.fullChecks.last(), s.fullFields.last(), lineGap);
+        s.shortFields.append(
+                edit(page, row.shortField, shortWidth).at(columns.shortForms, top - 3).hidden());
+        s.shortChecks.append(checkButton(page, row.shortCheck).hidden());
+        placeRightOf(s.shortChecks.last(), s.shortFields.last(), lineGap);
         if (i > 0)
-            hide({sentences.last(), fullFields.last(), fullChecks.last()});
+            hide({s.sentences.last(), s.fullFields.last(), s.fullChecks.last()});
     }
     // The headings' leading blanks are part of their texts; their words
     // start over the fields.
-    QLabel *fullHeadingLabel = label(page, "Label14", fullHeading)
-                                       .at(fullLeft - leadingBlanks, 12)
-                                       .colour(look::green)
-                                       .hidden();
-    QLabel *shortHeadingLabel = label(page, "Label15", shortHeading)
-                                        .at(shortLeft - leadingBlanks, 12)
-                                        .colour(look::fuchsia)
-                                        .hidden();
-    QLabel *removeEndingsPrompt =
-            label(page, "Label6", u"Убери окончания и запиши, что осталось."_s)
-                    .at(shortHeadingLabel->x(), 12)
-                    .hidden();
+    const int leadingBlanks = textWidth(u"    "_s);
+    s.fullHeading = label(page, "Label14", fullHeading.toString())
+                            .at(columns.full - leadingBlanks, 12)
+                            .colour(look::green)
+                            .hidden();
+    s.shortHeading = label(page, "Label15", shortHeading.toString())
+                             .at(columns.shortForms - leadingBlanks, 12)
+                             .colour(look::fuchsia)
+                             .hidden();
+    s.removeEndingsPrompt = label(page, "Label6", u"Убери окончания и запиши, что осталось."_s)
+                                    .at(s.shortHeading->x(), 12)
+                                    .hidden();
+    return s;
+}
 
-    // A1 to A4, the full forms; B1 to B4, the short forms.
+// The last short form opens the talk about the endings.
+void sentencesSteps(const PageParts &on, const SentencesSection &s, const Opening &endings)
+{
+    QList<CheckedRow> fullForms, shortForms;
     for (int i = 0; i < 4; ++i) {
-        const bool last = i == 3;
-        pageCheck(on, fullChecks[i], fullFields[i], {sentenceRows[i].fullForm.toString()}, [=] {
-            if (!last) {
-                handOn(fullChecks[i], fullFields[i + 1], {sentences[i + 1], fullChecks[i + 1]});
-                return;
-            }
-            hide({writeOutPrompt});
-            show({fullHeadingLabel, removeEndingsPrompt});
-            colour({fullFields[0], fullFields[1], fullFields[2], fullFields[3]}, look::lightGreen);
-            handOn(fullChecks[i], shortFields[0], {shortChecks[0]});
-        });
+        const SentenceRow &row = sentenceRows[i];
+        fullForms.append(lockedRow({s.sentences[i], s.fullChecks[i]}, s.fullChecks[i],
+                                   s.fullFields[i], row.fullForm.toString()));
+        shortForms.append(lockedRow({s.shortChecks[i]}, s.shortChecks[i], s.shortFields[i],
+                                    row.shortForm.toString()));
     }
-
+    // A1 to A4, the full forms, then the column of the short forms.
+    checkRows(fullForms, pageWarning(on),
+              {.effects =
+                       [=] {
+                           hide({s.writeOutPrompt});
+                           show({s.fullHeading, s.removeEndingsPrompt});
+                           colour(s.fullFields, look::lightGreen);
+                       },
+               .shown = shortForms.first().shown,
+               .focused = shortForms.first().focused});
     // B1 to B4: the short forms.
-    for (int i = 0; i < 4; ++i) {
-        const bool last = i == 3;
-        pageCheck(on, shortChecks[i], shortFields[i], {sentenceRows[i].shortForm.toString()}, [=] {
-            if (!last) {
-                handOn(shortChecks[i], shortFields[i + 1], {shortChecks[i + 1]});
-                return;
-            }
-            hide({removeEndingsPrompt});
-            show({shortHeadingLabel});
-            colour({shortFields[0], shortFields[1], shortFields[2], shortFields[3]},
-                   look::lightPink);
-            openEndings(shortChecks[i]);
-        });
-    }
+    checkRows(shortForms, pageWarning(on),
+              afterDoing(
+                      [=] {
+                          hide({s.removeEndingsPrompt});
+                          show({s.shortHeading});
+                          colour(s.shortFields, look::lightPink);
+                      },
+                      endings));
 }
 
 // C1 to C6: the endings of the full forms, counted on the lesson's own
-// adjectives and then on an example with a longer ending. "Запомню" opens the
-// endings of the short forms.
-Opener buildFullEndings(const PageParts &on, const Opener &openShortEndings)
-{
-    QWidget *page = on.panel;
-    QLabel *endingsQuestion = label(page, "Label10", u"Поговорим об окончаниях прилагательных?"_s)
-                                      .font(13)
-                                      .colour(Qt::blue)
-                                      .at(margin, fullEndingsTop)
-                                      .hidden();
-    QPushButton *endingsYes = button(page, "Button9", u"Да"_s).hidden();
-    placeAfterText(endingsQuestion, endingsYes, 12);
+// adjectives and then on an example with a longer ending.
+struct FullEndingsSection {
+    QLabel *endingsQuestion;
+    QPushButton *endingsYes;
+    Question fullCount;
+    QLabel *longerQuestion;
+    QPushButton *mustCheckLonger;
+    QLabel *examplePrompt, *example, *exampleWritePrompt;
+    QLineEdit *exampleField;
+    QPushButton *checkExample;
+    QLabel *exampleCountPrompt;
+    QLineEdit *exampleCountField;
+    QPushButton *checkExampleCount;
+    QLabel *fullRule, *fullRememberQuestion;
+    QPushButton *fullRemember;
+};
 
-    const Question fullCount =
-            question(page, "Label8", u"Сколько букв в окончаниях полных прилагательных?"_s,
-                     fullEndingsTop + 30, "Edit9", "Button10");
-    QLabel *longerQuestion =
-            label(page, "Label7",
-                  u"Может ли быть в окончании полных прилагательных больше двух букв?"_s)
-                    .at(margin, fullEndingsTop + 58)
-                    .hidden();
-    QPushButton *mustCheckLonger = mustCheckButton(page, "Button15").hidden();
-    placeAfterText(longerQuestion, mustCheckLonger, 12);
+// The example with a longer ending, written out and counted.
+void layLongerExample(QWidget *page, FullEndingsSection &s, int top)
+{
+    s.examplePrompt =
+            label(page, "Label27", u"Проверим на этом примере."_s).at(margin, top + 2).hidden();
+    s.example = exampleSentence(page, "Label11", u"Вкусному пирожку место в желудке."_s).hidden();
+    placeAfterText(s.examplePrompt, s.example, 12);
+    s.exampleWritePrompt = label(page, "Label12", u"Выпиши прилагательное."_s)
+                                   .at(s.example->x(), top + 26)
+                                   .colour(Qt::blue)
+                                   .hidden();
+    s.exampleField = edit(page, "Edit11", fullWidth).hidden();
+    placeAfterText(s.exampleWritePrompt, s.exampleField, lineGap);
+    s.checkExample = checkButton(page, "Button12").hidden();
+    placeRightOf(s.checkExample, s.exampleField, lineGap);
+    s.exampleCountPrompt = label(page, "Label13", u"Сколько букв в его окончании?"_s)
+                                   .at(s.example->x(), top + 54)
+                                   .hidden();
+    s.exampleCountField = edit(page, "Edit12", letterWidth).hidden();
+    placeAfterText(s.exampleCountPrompt, s.exampleCountField, lineGap);
+    s.checkExampleCount = checkButton(page, "Button13").hidden();
+    placeRightOf(s.checkExampleCount, s.exampleCountField, lineGap);
+}
+
+FullEndingsSection layFullEndings(QWidget *page)
+{
+    FullEndingsSection s{};
+    s.endingsQuestion = label(page, "Label10", u"Поговорим об окончаниях прилагательных?"_s)
+                                .font(13)
+                                .colour(Qt::blue)
+                                .at(margin, fullEndingsTop)
+                                .hidden();
+    s.endingsYes = button(page, "Button9", u"Да"_s).hidden();
+    placeAfterText(s.endingsQuestion, s.endingsYes, 12);
+
+    s.fullCount = question(page, "Label8", u"Сколько букв в окончаниях полных прилагательных?"_s,
+                           {margin, fullEndingsTop + 30}, "Edit9", "Button10");
+    s.longerQuestion = label(page, "Label7",
+                             u"Может ли быть в окончании полных прилагательных больше двух букв?"_s)
+                               .at(margin, fullEndingsTop + 58)
+                               .hidden();
+    s.mustCheckLonger = mustCheckButton(page, "Button15").hidden();
+    placeAfterText(s.longerQuestion, s.mustCheckLonger, 12);
 
     const int exampleTop = fullEndingsTop + 88;
-    QLabel *examplePrompt = label(page, "Label27", u"Проверим на этом примере."_s)
-                                    .at(margin, exampleTop + 2)
-                                    .hidden();
-    QLabel *example =
-            exampleSentence(page, "Label11", u"Вкусному пирожку место в желудке."_s).hidden();
-    placeAfterText(examplePrompt, example, 12);
-    QLabel *exampleWritePrompt = label(page, "Label12", u"Выпиши прилагательное."_s)
-                                         .at(example->x(), exampleTop + 26)
-                                         .colour(Qt::blue)
-                                         .hidden();
-    QLineEdit *exampleField = edit(page, "Edit11", fullWidth).hidden();
-    placeAfterText(exampleWritePrompt, exampleField, lineGap);
-    QPushButton *checkExample = checkButton(page, "Button12").hidden();
-    placeRightOf(checkExample, exampleField, lineGap);
-    QLabel *exampleCountPrompt = label(page, "Label13", u"Сколько букв в его окончании?"_s)
-                                         .at(example->x(), exampleTop + 54)
-                                         .hidden();
-    QLineEdit *exampleCountField = edit(page, "Edit12", letterWidth).hidden();
-    placeAfterText(exampleCountPrompt, exampleCountField, lineGap);
-    QPushButton *checkExampleCount = checkButton(page, "Button13").hidden();
-    placeRightOf(checkExampleCount, exampleCountField, lineGap);
+    layLongerExample(page, s, exampleTop);
 
-    const int ruleTop = exampleTop + 86;
-    QLabel *fullRule = label(page, "Label16",
-                             u"В полной форме прилагательные имеют окончание из двух или трёх "
-                             u"букв. "_s)
-                               .at(margin, ruleTop)
-                               .colour(look::green)
-                               .hidden();
-    QLabel *fullRememberQuestion = label(page, "Label25", u"Запомнишь?"_s).hidden();
-    placeAfterText(fullRule, fullRememberQuestion, 4);
-    QPushButton *fullRemember = button(page, "Button14", u"Запомню"_s).hidden();
-    placeAfterText(fullRememberQuestion, fullRemember, 12);
+    s.fullRule = label(page, "Label16",
+                       u"В полной форме прилагательные имеют окончание из двух или трёх "
+                       u"букв. "_s)
+                         .at(margin, exampleTop + 86)
+                         .colour(look::green)
+                         .hidden();
+    s.fullRememberQuestion = label(page, "Label25", u"Запомнишь?"_s).hidden();
+    placeAfterText(s.fullRule, s.fullRememberQuestion, 4);
+    s.fullRemember = button(page, "Button14", u"Запомню"_s).hidden();
     // "Запомню" keeps its place once the question has gone.
-    placeAfterText(fullRule, fullRemember, 4 + fullRememberQuestion->width() + 12);
+    placeAfterText(s.fullRule, s.fullRemember, 4 + s.fullRememberQuestion->width() + 12);
+    return s;
+}
 
-    reveal(endingsYes, [=] {
-        endingsQuestion->setText(u"Поговорим об окончаниях прилагательных."_s);
-        handOn(endingsYes, fullCount.field, {fullCount.prompt, fullCount.check});
+Opening fullEndingsOpening(const FullEndingsSection &s)
+{
+    return {.shown = {s.endingsQuestion}, .focused = s.endingsYes};
+}
+
+// "Запомню" opens the endings of the short forms.
+void fullEndingsSteps(const PageParts &on, const FullEndingsSection &s, const Opening &shortEndings)
+{
+    reveal(s.endingsYes, [=] {
+        s.endingsQuestion->setText(u"Поговорим об окончаниях прилагательных."_s);
+        handOn(s.endingsYes, s.fullCount.field, {s.fullCount.prompt, s.fullCount.check});
     });
-    pageCheck(on, fullCount.check, fullCount.field, {u"2"_s}, [=] {
-        colour({fullCount.field}, look::lightGreen);
-        show({longerQuestion});
-        handOn(fullCount.check, mustCheckLonger);
+    pageCheck(on, s.fullCount.check, s.fullCount.field, {u"2"_s}, [=] {
+        colour({s.fullCount.field}, look::lightGreen);
+        show({s.longerQuestion});
+        handOn(s.fullCount.check, s.mustCheckLonger);
     });
-    reveal(mustCheckLonger, [=] {
-        handOn(mustCheckLonger, exampleField,
-               {examplePrompt, example, exampleWritePrompt, checkExample});
+    reveal(s.mustCheckLonger, [=] {
+        handOn(s.mustCheckLonger, s.exampleField,
+               {s.examplePrompt, s.example, s.exampleWritePrompt, s.checkExample});
     });
     // The word opens its sentence, so its capital letter is right too.
-    pageCheck(on, checkExample, exampleField, {u"вкусному"_s, u"Вкусному"_s}, [=] {
-        colour({exampleField}, look::lightGreen);
-        handOn(checkExample, exampleCountField, {exampleCountPrompt, checkExampleCount});
+    pageCheck(on, s.checkExample, s.exampleField, {u"вкусному"_s, u"Вкусному"_s}, [=] {
+        colour({s.exampleField}, look::lightGreen);
+        handOn(s.checkExample, s.exampleCountField, {s.exampleCountPrompt, s.checkExampleCount});
     });
-    pageCheck(on, checkExampleCount, exampleCountField, {u"3"_s}, [=] {
-        colour({exampleCountField}, look::lightGreen);
-        show({fullRule, fullRememberQuestion});
-        handOn(checkExampleCount, fullRemember);
+    pageCheck(on, s.checkExampleCount, s.exampleCountField, {u"3"_s}, [=] {
+        colour({s.exampleCountField}, look::lightGreen);
+        show({s.fullRule, s.fullRememberQuestion});
+        handOn(s.checkExampleCount, s.fullRemember);
     });
-    reveal(fullRemember, [=] {
-        hide({fullRememberQuestion});
-        openShortEndings(fullRemember);
+    reveal(s.fullRemember, [=] {
+        hide({s.fullRememberQuestion});
+        openFrom(s.fullRemember, shortEndings);
     });
-
-    return [=](QWidget *pressed) {
-        show({endingsQuestion});
-        handOn(pressed, endingsYes);
-    };
 }
 
 // D1 to D8: the endings of the short forms, counted on the lesson's own
-// adjectives, then on short adjectives that agree with their nouns. The last
-// "Да" leaves the page.
-Opener buildShortEndings(const PageParts &on, Effect onContinue)
-{
-    QWidget *page = on.panel;
-    const Question shortCount =
-            question(page, "Label9", u"Сколько букв в окончаниях этих кратких прилагательных?"_s,
-                     shortEndingsTop, "Edit10", "Button11");
-    QLabel *nonZeroQuestion =
-            label(page, "Label17", u"Может ли быть у кратких прилагательных ненулевое окончание?"_s)
-                    .at(margin, shortEndingsTop + 28)
-                    .hidden();
-    QPushButton *mustCheckNonZero = mustCheckButton(page, "Button16").hidden();
-    placeAfterText(nonZeroQuestion, mustCheckNonZero, 12);
-
-    // The short adjective agreeing with its noun: the example, then three to write.
-    const QString gap = gapFor(look::lessonFont(), agreementWidth);
+// adjectives, then on short adjectives that agree with their nouns.
+struct ShortEndingsSection {
+    Question shortCount;
+    QLabel *nonZeroQuestion;
+    QPushButton *mustCheckNonZero;
     QList<QLabel *> agreementSentences;
+    QLabel *exampleAdjective;
     QList<QLineEdit *> agreementFields;
     QList<QPushButton *> agreementChecks;
+    Question agreementCount;
+    QLabel *shortRule, *shortRememberQuestion;
+    QPushButton *shortRemember;
+    QLabel *continueQuestion;
+    QPushButton *continueYes;
+};
+
+// The short adjective agreeing with its noun: the example, then three to
+// write. Returns the left edge of what stands beside them.
+int layAgreement(QWidget *page, ShortEndingsSection &s)
+{
+    const QString gap = gapFor(look::lessonFont(), agreementWidth);
     int checksLeft = 0;
     for (const AgreementRow &row : agreementRows)
         checksLeft =
                 std::max(checksLeft, margin + textWidth(row.noun.toString() + gap + u'.') + 12);
-    QLabel *exampleAdjective = nullptr;
     for (int i = 0; i < 4; ++i) {
         const AgreementRow &row = agreementRows[i];
         // The example's word fits its gap; the others leave room for a field.
@@ -310,106 +353,122 @@ Opener buildShortEndings(const PageParts &on, Effect onContinue)
         QLabel *sentence = label(page, row.sentence, row.noun.toString() + rowGap + u'.')
                                    .at(margin, agreementTop + rowPitch * i)
                                    .hidden();
-        agreementSentences.append(sentence);
+        s.agreementSentences.append(sentence);
         if (!row.field) {
-            exampleAdjective = label(page, "Label19", row.adjective.toString()).hidden();
-            placeInGap(sentence, row.noun.toString(), exampleAdjective);
+            s.exampleAdjective = label(page, "Label19", row.adjective.toString()).hidden();
+            placeInGap(sentence, row.noun.toString(), s.exampleAdjective);
             continue;
         }
         QLineEdit *field = edit(page, row.field, agreementWidth).hidden();
         placeInGap(sentence, row.noun.toString(), field);
-        agreementFields.append(field);
+        s.agreementFields.append(field);
         QPushButton *check = checkButton(page, row.check).hidden();
         check->move(checksLeft, centredOn(field, check));
-        agreementChecks.append(check);
+        s.agreementChecks.append(check);
     }
+    return checksLeft + 75 + 24;
+}
 
-    const int sideLeft = checksLeft + 75 + 24;
-    QLabel *agreementCountPrompt =
-            label(page, "Label23", u"Сколько букв в окончании этих прилагательных?"_s)
-                    .at(sideLeft, agreementTop)
-                    .hidden();
-    QLineEdit *agreementCountField = edit(page, "Edit16", letterWidth).hidden();
-    placeAfterText(agreementCountPrompt, agreementCountField, lineGap);
-    QPushButton *checkAgreementCount = checkButton(page, "Button20").hidden();
-    placeRightOf(checkAgreementCount, agreementCountField, lineGap);
-    QLabel *shortRule = label(page, "Label24",
-                              u"Краткие прилагательные имеют нулевое окончание или окончание, "
-                              u"состоящее из одной буквы."_s)
-                                .at(sideLeft, agreementTop + 28)
-                                .colour(look::fuchsia)
-                                .wrap(page->width() - sideLeft - margin)
-                                .hidden();
-    const int closingTop = shortRule->geometry().bottom() + 10;
-    QLabel *shortRememberQuestion =
+// Beside the sentences: their endings counted, the rule and the way on.
+void layShortRule(QWidget *page, ShortEndingsSection &s, int sideLeft)
+{
+    s.agreementCount = question(page, "Label23", u"Сколько букв в окончании этих прилагательных?"_s,
+                                {sideLeft, agreementTop}, "Edit16", "Button20");
+    s.shortRule = label(page, "Label24",
+                        u"Краткие прилагательные имеют нулевое окончание или окончание, "
+                        u"состоящее из одной буквы."_s)
+                          .at(sideLeft, agreementTop + 28)
+                          .colour(look::fuchsia)
+                          .wrap(page->width() - sideLeft - margin)
+                          .hidden();
+    const int closingTop = s.shortRule->geometry().bottom() + 10;
+    s.shortRememberQuestion =
             label(page, "Label26", u"Запомнишь?"_s).at(sideLeft, closingTop).hidden();
-    QPushButton *shortRemember = button(page, "Button21", u"Запомню"_s).hidden();
-    QLabel *continueQuestion =
-            label(page, "Label28", u"Продолжим?"_s).at(sideLeft, closingTop).hidden();
-    QPushButton *continueYes = button(page, "Button22", u"Да"_s).hidden();
+    s.shortRemember = button(page, "Button21", u"Запомню"_s).hidden();
+    s.continueQuestion = label(page, "Label28", u"Продолжим?"_s).at(sideLeft, closingTop).hidden();
+    s.continueYes = button(page, "Button22", u"Да"_s).hidden();
     const int closingButtonLeft =
-            sideLeft + std::max(shortRememberQuestion->width(), continueQuestion->width()) + 12;
-    for (QPushButton *b : {shortRemember, continueYes})
-        b->move(closingButtonLeft, centredOn(shortRememberQuestion, b));
+            sideLeft + std::max(s.shortRememberQuestion->width(), s.continueQuestion->width()) + 12;
+    for (QPushButton *b : {s.shortRemember, s.continueYes})
+        b->move(closingButtonLeft, centredOn(s.shortRememberQuestion, b));
+}
 
-    pageCheck(on, shortCount.check, shortCount.field, {u"0"_s}, [=] {
-        colour({shortCount.field}, look::lightPink);
-        show({nonZeroQuestion});
-        handOn(shortCount.check, mustCheckNonZero);
+ShortEndingsSection layShortEndings(QWidget *page)
+{
+    ShortEndingsSection s{};
+    s.shortCount =
+            question(page, "Label9", u"Сколько букв в окончаниях этих кратких прилагательных?"_s,
+                     {margin, shortEndingsTop}, "Edit10", "Button11");
+    s.nonZeroQuestion =
+            label(page, "Label17", u"Может ли быть у кратких прилагательных ненулевое окончание?"_s)
+                    .at(margin, shortEndingsTop + 28)
+                    .hidden();
+    s.mustCheckNonZero = mustCheckButton(page, "Button16").hidden();
+    placeAfterText(s.nonZeroQuestion, s.mustCheckNonZero, 12);
+    layShortRule(page, s, layAgreement(page, s));
+    return s;
+}
+
+Opening shortEndingsOpening(const ShortEndingsSection &s)
+{
+    return {.shown = {s.shortCount.prompt, s.shortCount.check}, .focused = s.shortCount.field};
+}
+
+// The last "Да" runs `onContinue`.
+void shortEndingsSteps(const PageParts &on, const ShortEndingsSection &s, Effect onContinue)
+{
+    pageCheck(on, s.shortCount.check, s.shortCount.field, {u"0"_s}, [=] {
+        colour({s.shortCount.field}, look::lightPink);
+        show({s.nonZeroQuestion});
+        handOn(s.shortCount.check, s.mustCheckNonZero);
     });
-    reveal(mustCheckNonZero, [=] {
-        handOn(mustCheckNonZero, agreementFields[0],
-               {agreementSentences[0], exampleAdjective, agreementSentences[1],
-                agreementChecks[0]});
+    reveal(s.mustCheckNonZero, [=] {
+        handOn(s.mustCheckNonZero, s.agreementFields[0],
+               {s.agreementSentences[0], s.exampleAdjective, s.agreementSentences[1],
+                s.agreementChecks[0]});
     });
+    // The short adjectives agreeing with their nouns, each sentence shown
+    // with its field.
+    QList<CheckedRow> agreeing;
     for (int i = 0; i < 3; ++i) {
-        const bool last = i == 2;
-        pageCheck(on, agreementChecks[i], agreementFields[i],
-                  {agreementRows[i + 1].adjective.toString()}, [=] {
-                      colour({agreementFields[i]}, look::lightPink);
-                      if (!last) {
-                          handOn(agreementChecks[i], agreementFields[i + 1],
-                                 {agreementSentences[i + 2], agreementChecks[i + 1]});
-                          return;
-                      }
-                      handOn(agreementChecks[i], agreementCountField,
-                             {agreementCountPrompt, checkAgreementCount});
-                  });
+        agreeing.append(lockedRow({s.agreementSentences[i + 1], s.agreementChecks[i]},
+                                  s.agreementChecks[i], s.agreementFields[i],
+                                  agreementRows[i + 1].adjective.toString(), look::lightPink));
     }
-    pageCheck(on, checkAgreementCount, agreementCountField, {u"1"_s}, [=] {
-        colour({agreementCountField}, look::lightPink);
-        show({shortRule, shortRememberQuestion});
-        handOn(checkAgreementCount, shortRemember);
+    checkRows(agreeing, pageWarning(on),
+              {.shown = {s.agreementCount.prompt, s.agreementCount.check},
+               .focused = s.agreementCount.field});
+    pageCheck(on, s.agreementCount.check, s.agreementCount.field, {u"1"_s}, [=] {
+        colour({s.agreementCount.field}, look::lightPink);
+        show({s.shortRule, s.shortRememberQuestion});
+        handOn(s.agreementCount.check, s.shortRemember);
     });
-    reveal(shortRemember, [=] {
-        hide({shortRememberQuestion});
-        show({continueQuestion});
-        handOn(shortRemember, continueYes);
+    reveal(s.shortRemember, [=] {
+        hide({s.shortRememberQuestion});
+        show({s.continueQuestion});
+        handOn(s.shortRemember, s.continueYes);
     });
-    reveal(continueYes, std::move(onContinue));
+    reveal(s.continueYes, std::move(onContinue));
+}
 
-    return [=](QWidget *pressed) {
-        handOn(pressed, shortCount.field, {shortCount.prompt, shortCount.check});
-    };
+void buildEndingsPage(Page *page)
+{
+    const PageParts parts{page, teasingFrame(page, "Panel2", "Image1", {528, 24})};
+    // Built in reading order, which is the keyboard's order too.
+    const SentencesSection sentences = laySentences(page);
+    const FullEndingsSection fullEndings = layFullEndings(page);
+    const ShortEndingsSection shortEndings = layShortEndings(page);
+
+    sentencesSteps(parts, sentences, fullEndingsOpening(fullEndings));
+    fullEndingsSteps(parts, fullEndings, shortEndingsOpening(shortEndings));
+    shortEndingsSteps(parts, shortEndings, [page] { Q_EMIT page->finished(); });
 }
 
 } // namespace
 
-EndingsPage::EndingsPage(QWidget *window) : Page(window, "Panel1")
+Page *makeEndingsPage(QWidget *window)
 {
-    setGeometry(17, 17, 738, 537);
-}
-
-void EndingsPage::build()
-{
-    const PageParts page{this, teasingFrame(this, "Panel2", "Image1", {528, 24})};
-    // Built in reading order, which is the keyboard's order too; each section
-    // opens the next once that is built.
-    const auto openFullEndings = std::make_shared<Opener>();
-    const auto openShortEndings = std::make_shared<Opener>();
-    buildSentences(page, later(openFullEndings));
-    *openFullEndings = buildFullEndings(page, later(openShortEndings));
-    *openShortEndings = buildShortEndings(page, [this] { Q_EMIT continued(); });
+    return new BuiltPage(window, "Panel1", buildEndingsPage, {17, 17, 738, 537});
 }
 
 } // namespace fullshort

@@ -3,10 +3,9 @@
 
 #include "FullShortWindow.h"
 
-#include "EndingsPage.h"
-#include "QuestionsPage.h"
-#include "SoftSignPage.h"
+#include "Pages.h"
 #include "controls/Look.h"
+#include "steps/Page.h"
 
 #include <QLineEdit>
 
@@ -29,14 +28,14 @@ void FullShortWindow::openedFromMenu()
 
 void FullShortWindow::buildForm()
 {
-    auto *endings = new EndingsPage(this);
-    auto *questions = new QuestionsPage(this);
-    auto *softSign = new SoftSignPage(this);
-    connect(endings, &EndingsPage::continued, this,
+    lesson::Page *endings = makeEndingsPage(this);
+    lesson::Page *questions = makeQuestionsPage(this);
+    lesson::Page *softSign = makeSoftSignPage(this);
+    connect(endings, &lesson::Page::finished, this,
             [=] { lesson::open(questions, Opening::Replacing, endings); });
     // The page beneath stays as it was left, out of reach.
-    connect(questions, &QuestionsPage::continued, this,
+    connect(questions, &lesson::Page::finished, this,
             [=] { lesson::open(softSign, Opening::Over, questions); });
-    connect(softSign, &SoftSignPage::finished, this, &LessonWindow::topicFinished);
+    connect(softSign, &lesson::Page::finished, this, &LessonWindow::topicFinished);
     lesson::open(endings, Opening::Inside);
 }

@@ -23,9 +23,22 @@ WrongAnswer warning(const PageParts &page, Message message, Reaction reaction)
     return {.message = message, .reaction = reaction, .picture = page.teasing};
 }
 
-Opener later(const std::shared_ptr<Opener> &opener)
+void openFrom(QWidget *pressed, const Opening &next)
 {
-    return [opener](QWidget *pressed) { (*opener)(pressed); };
+    if (next.effects)
+        next.effects();
+    handOn(pressed, next.focused, next.shown);
+}
+
+Opening afterDoing(Effect first, const Opening &next)
+{
+    Opening opening = next;
+    opening.effects = [first = std::move(first), then = next.effects] {
+        first();
+        if (then)
+            then();
+    };
+    return opening;
 }
 
 int textWidth(const QString &text, const QFont &font)
@@ -61,6 +74,20 @@ void lockedCheck(QAbstractButton *button, QLineEdit *field, const QStringList &a
         field->setReadOnly(true);
         effects();
     });
+}
+
+CheckedRow lockedRow(QList<QWidget *> shown, QPushButton *check, QLineEdit *field,
+                     const QString &accepted, const QColor &done)
+{
+    return {.shown = std::move(shown),
+            .check = check,
+            .answers = {{field, {accepted}}},
+            .focused = field,
+            .right = [field, done] {
+                field->setReadOnly(true);
+                if (done.isValid())
+                    look::setBackground(field, done);
+            }};
 }
 
 Made<QLabel> exampleSentence(QWidget *page, const char *name, const QString &text)

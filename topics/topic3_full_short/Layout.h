@@ -5,13 +5,11 @@
 
 #include "controls/Controls.h"
 #include "steps/CheckStep.h"
+#include "steps/CheckedRows.h"
 #include "steps/Effects.h"
 #include "steps/Step.h"
 
 #include <QRect>
-
-#include <functional>
-#include <memory>
 
 class QAbstractButton;
 
@@ -37,13 +35,17 @@ struct PageParts {
 lesson::WrongAnswer warning(const PageParts &page, lesson::Message message,
                             lesson::Reaction reaction);
 
-// Opens the next section of a page; `pressed` is the button whose right
-// answer leads there.
-using Opener = std::function<void(QWidget *pressed)>;
-// A page's sections are built in reading order, which is the keyboard's order
-// too, so a section opens one built after it: through an opener filled in
-// once that one is built.
-Opener later(const std::shared_ptr<Opener> &opener);
+// What a section of a page shows, and which of its controls takes the
+// focus, when the pupil reaches it: from a button, or after the last row of
+// a chain. A page's sections are all laid out, in reading order, which is
+// the keyboard's order too, before their steps are connected, so a section
+// knows the opening of the one that follows it.
+using Opening = lesson::AfterRows;
+
+// Opens `next` from `pressed`, the button whose right answer leads there.
+void openFrom(QWidget *pressed, const Opening &next);
+// `next`, with `first` done before it opens.
+Opening afterDoing(lesson::Effect first, const Opening &next);
 
 // How wide `text` is drawn in the lesson font, or in `font`.
 int textWidth(const QString &text, const QFont &font = lesson::look::lessonFont());
@@ -59,6 +61,12 @@ void fitInGap(QLabel *sentence, const QString &before, QWidget *field);
 // before the step's effects run.
 void lockedCheck(QAbstractButton *button, QLineEdit *field, const QStringList &accepted,
                  const lesson::WrongAnswer &wrong, lesson::Effect effects);
+
+// A row of a chain of this window: `shown` when it is reached, its field
+// taking the focus; a right answer locks the field (read-only) and gives it
+// the `done` colour, if one is given.
+lesson::CheckedRow lockedRow(QList<QWidget *> shown, QPushButton *check, QLineEdit *field,
+                             const QString &accepted, const QColor &done = {});
 
 // A sentence given as an example: red, bold italic, 13 pixels.
 lesson::Made<QLabel> exampleSentence(QWidget *page, const char *name, const QString &text);

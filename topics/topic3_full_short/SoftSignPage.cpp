@@ -5,10 +5,11 @@
 // question of its short form, the possessive adjectives, the soft sign rule
 // with its ten words, the two nouns among them, and the end of the topic.
 
-#include "SoftSignPage.h"
+#include "Pages.h"
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "steps/BuiltPage.h"
 #include "steps/CheckBoxSet.h"
 #include "steps/CheckStep.h"
 #include "steps/Reveal.h"
@@ -61,149 +62,192 @@ QLabel *softSignIn(QLabel *line, const char *name)
 }
 
 // 1 to 4: the example of a relative adjective, its class, and the trick
-// question of its short form, which does not exist; "Дальше" opens the
-// possessive adjectives.
-QWidget *buildRelative(const PageParts &on, const Opener &openPossessive)
+// question of its short form, which does not exist.
+struct RelativeSection {
+    QLabel *examplesQuestion;
+    QPushButton *examplesYes;
+    QLabel *example, *writePrompt;
+    QLineEdit *adjectiveField;
+    QComboBox *classList;
+    QPushButton *checkAdjective;
+    QLabel *shortFormPrompt;
+    QLineEdit *shortFormField;
+    QPushButton *checkShortForm, *giveUp;
+    QLabel *relativeRule;
+    QPushButton *toPossessive;
+};
+
+constexpr QStringView toTheExamples = u"К примерам обратимся?";
+constexpr QStringView examplesFollow = u"Обратимся к примерам.";
+
+RelativeSection layRelative(QWidget *page)
 {
-    QWidget *page = on.panel;
     label(page, "Label39",
           u"Разберёмся, можно ли образовать краткую форму прилагательных остальных разрядов?"_s)
             .at(margin, 12)
             .colour(Qt::blue)
             .wrap(page->width() - 2 * margin);
-    const QString toTheExamples = u"К примерам обратимся?"_s;
-    const QString examplesFollow = u"Обратимся к примерам."_s;
-    QLabel *examplesQuestion = label(page, "Label40", toTheExamples).at(margin, 44);
-    QPushButton *examplesYes = button(page, "Button31", u"Да"_s);
+    RelativeSection s{};
+    s.examplesQuestion = label(page, "Label40", toTheExamples.toString()).at(margin, 44);
+    s.examplesYes = button(page, "Button31", u"Да"_s);
     // "Да" clears both texts of the line.
-    placeRightOfText(examplesYes, examplesQuestion,
-                     textWidth(toTheExamples) > textWidth(examplesFollow) ? toTheExamples
-                                                                          : examplesFollow);
+    placeRightOfText(s.examplesYes, s.examplesQuestion,
+                     (textWidth(toTheExamples.toString()) > textWidth(examplesFollow.toString())
+                              ? toTheExamples
+                              : examplesFollow)
+                             .toString());
 
     // The relative adjective: written out and its class picked.
-    QLabel *example =
+    s.example =
             exampleSentence(page, "Label45", u"Междуреченский вокзал."_s).at(margin, 76).hidden();
-    QLabel *writePrompt =
-            label(page, "Label46",
-                  u"Выпиши прилагательное.                                   Определи "
-                  u"разряд."_s)
-                    .at(margin, 106)
-                    .hidden();
-    QLineEdit *adjectiveField = edit(page, "Edit27", 123).hidden();
-    fitInGap(writePrompt, u"прилагательное."_s, adjectiveField);
+    s.writePrompt = label(page, "Label46",
+                          u"Выпиши прилагательное.                                   Определи "
+                          u"разряд."_s)
+                            .at(margin, 106)
+                            .hidden();
+    s.adjectiveField = edit(page, "Edit27", 123).hidden();
+    fitInGap(s.writePrompt, u"прилагательное."_s, s.adjectiveField);
     const QStringList classes = {u"притяжательное"_s, u"качественное"_s, u"относительное"_s};
-    QComboBox *classList = choice(page, "ComboBox3", classes, {}, listWidthFor(classes)).hidden();
-    placeAfterText(writePrompt, classList, lineGap);
-    QPushButton *checkAdjective = checkButton(page, "Button36").hidden();
-    placeRightOf(checkAdjective, classList, lineGap);
+    s.classList = choice(page, "ComboBox3", classes, {}, listWidthFor(classes)).hidden();
+    placeAfterText(s.writePrompt, s.classList, lineGap);
+    s.checkAdjective = checkButton(page, "Button36").hidden();
+    placeRightOf(s.checkAdjective, s.classList, lineGap);
 
     // Its short form, which does not exist.
-    QLabel *shortFormPrompt =
+    s.shortFormPrompt =
             label(page, "Label47", u"Образуй краткую форму. "_s).at(margin, 136).hidden();
-    QLineEdit *shortFormField = edit(page, "Edit28", 123).colour(Qt::red).hidden();
-    placeAfterText(shortFormPrompt, shortFormField, lineGap);
-    QPushButton *checkShortForm = checkButton(page, "Button37").hidden();
-    placeRightOf(checkShortForm, shortFormField, lineGap);
-    QPushButton *giveUp = button(page, "Button38", u"Сдаюсь"_s).hidden();
-    placeRightOf(giveUp, checkShortForm, lineGap);
+    s.shortFormField = edit(page, "Edit28", 123).colour(Qt::red).hidden();
+    placeAfterText(s.shortFormPrompt, s.shortFormField, lineGap);
+    s.checkShortForm = checkButton(page, "Button37").hidden();
+    placeRightOf(s.checkShortForm, s.shortFormField, lineGap);
+    s.giveUp = button(page, "Button38", u"Сдаюсь"_s).hidden();
+    placeRightOf(s.giveUp, s.checkShortForm, lineGap);
 
-    QLabel *relativeRule =
-            label(page, "Label48", u"Нет краткой формы у относительных прилагательных."_s)
-                    .at(margin, 168)
-                    .colour(Qt::blue)
-                    .hidden();
-    QPushButton *toPossessive = button(page, "Button39", u"Дальше"_s).hidden();
-    placeAfterText(relativeRule, toPossessive, 12);
+    s.relativeRule = label(page, "Label48", u"Нет краткой формы у относительных прилагательных."_s)
+                             .at(margin, 168)
+                             .colour(Qt::blue)
+                             .hidden();
+    s.toPossessive = button(page, "Button39", u"Дальше"_s).hidden();
+    placeAfterText(s.relativeRule, s.toPossessive, 12);
+    return s;
+}
 
+// "Дальше" at the end opens the possessive adjectives.
+void relativeSteps(const PageParts &on, const RelativeSection &s, const Opening &possessive)
+{
     // 1: to the example.
-    reveal(examplesYes, [=] {
-        examplesQuestion->setText(examplesFollow);
-        handOn(examplesYes, adjectiveField, {classList, example, writePrompt, checkAdjective});
+    reveal(s.examplesYes, [=] {
+        s.examplesQuestion->setText(examplesFollow.toString());
+        handOn(s.examplesYes, s.adjectiveField,
+               {s.classList, s.example, s.writePrompt, s.checkAdjective});
     });
     // 2: the adjective and its class together; a wrong one keeps the text.
-    check(checkAdjective,
-          {{adjectiveField, {u"междуреченский"_s, u"Междуреченский"_s}},
-           {classList, {u"относительное"_s}}},
+    check(s.checkAdjective,
+          {{s.adjectiveField, {u"междуреченский"_s, u"Междуреченский"_s}},
+           {s.classList, {u"относительное"_s}}},
           {.message = Message::SomethingWrongShort,
            .reaction = Reaction::PictureBoxRefocus,
            .picture = on.teasing,
-           .focused = adjectiveField},
+           .focused = s.adjectiveField},
           [=] {
-              adjectiveField->setReadOnly(true);
-              handOn(checkAdjective, shortFormField, {shortFormPrompt, checkShortForm});
-              show({giveUp});
+              s.adjectiveField->setReadOnly(true);
+              handOn(s.checkAdjective, s.shortFormField, {s.shortFormPrompt, s.checkShortForm});
+              show({s.giveUp});
           });
     // 3 and 4: the short form that does not exist; giving up is the way on.
-    new EmptyAnswerStep(checkShortForm, shortFormField,
+    new EmptyAnswerStep(s.checkShortForm, s.shortFormField,
                         warning(on, Message::IsThatAnAdjective, Reaction::PictureBoxClearRefocus),
-                        giveUp, [=] {
-                            show({relativeRule});
-                            handOn(giveUp, toPossessive);
-                            hide({checkShortForm});
+                        s.giveUp, [=] {
+                            show({s.relativeRule});
+                            handOn(s.giveUp, s.toPossessive);
+                            hide({s.checkShortForm});
                         });
-    reveal(toPossessive, [=] { openPossessive(toPossessive); });
-    return examplesYes;
+    reveal(s.toPossessive, [=] { openFrom(s.toPossessive, possessive); });
 }
 
-// 5 to 7: possessive adjectives have short forms; "Дальше" opens the soft
-// sign rule.
-Opener buildPossessive(const PageParts &on, const Opener &openSoftSign)
+// 5 to 7: possessive adjectives have short forms.
+struct PossessiveSection {
+    QLabel *possessiveQuestion;
+    QPushButton *possessiveYes;
+    QLabel *possessiveRule;
+    QPushButton *toSoftSign;
+};
+
+PossessiveSection layPossessive(QWidget *page)
 {
-    QWidget *page = on.panel;
-    QLabel *possessiveQuestion =
-            label(page, "Label49", u" К притяжательным прилагательным перейдём? "_s)
-                    .at(margin, 198)
-                    .hidden();
-    QPushButton *possessiveYes = button(page, "Button40", u"Да"_s).hidden();
-    placeAfterText(possessiveQuestion, possessiveYes, 12);
-    QLabel *possessiveRule =
-            label(page, "Label89",
-                  u"Краткую форму имеют притяжательные прилагательные всех родов в "
-                  u"именительном падеже."_s)
-                    .at(margin, 228)
-                    .colour(look::fuchsia)
-                    .hidden();
-    QPushButton *toSoftSign = button(page, "Button48", u"Дальше"_s).hidden();
-    placeAfterText(possessiveRule, toSoftSign, 12);
+    PossessiveSection s{};
+    s.possessiveQuestion = label(page, "Label49", u" К притяжательным прилагательным перейдём? "_s)
+                                   .at(margin, 198)
+                                   .hidden();
+    s.possessiveYes = button(page, "Button40", u"Да"_s).hidden();
+    placeAfterText(s.possessiveQuestion, s.possessiveYes, 12);
+    s.possessiveRule = label(page, "Label89",
+                             u"Краткую форму имеют притяжательные прилагательные всех родов в "
+                             u"именительном падеже."_s)
+                               .at(margin, 228)
+                               .colour(look::fuchsia)
+                               .hidden();
+    s.toSoftSign = button(page, "Button48", u"Дальше"_s).hidden();
+    placeAfterText(s.possessiveRule, s.toSoftSign, 12);
+    return s;
+}
 
-    reveal(possessiveYes, [=] {
-        handOn(possessiveYes, toSoftSign);
-        show({possessiveRule});
+Opening possessiveOpening(const PossessiveSection &s)
+{
+    return {.shown = {s.possessiveQuestion}, .focused = s.possessiveYes};
+}
+
+// "Дальше" at the end opens the soft sign rule.
+void possessiveSteps(const PossessiveSection &s, const Opening &softSign)
+{
+    reveal(s.possessiveYes, [=] {
+        handOn(s.possessiveYes, s.toSoftSign);
+        show({s.possessiveRule});
     });
-    reveal(toSoftSign, [=] { openSoftSign(toSoftSign); });
-
-    return [=](QWidget *pressed) {
-        show({possessiveQuestion});
-        handOn(pressed, possessiveYes);
-    };
+    reveal(s.toSoftSign, [=] { openFrom(s.toSoftSign, softSign); });
 }
 
 // 8 to 12: the words without a soft sign ticked, the two nouns among them
 // and their part of speech, and the topic's final button.
 struct SoftSignSection {
-    Opener open;
-    QAbstractButton *finalButton;
-};
-
-SoftSignSection buildSoftSign(const PageParts &on)
-{
-    QWidget *page = on.panel;
-    // The soft sign rule and the words to tick.
-    QLabel *softSignRule =
-            label(page, "Label90", u"У кратких прилагательных на конце   не пишется."_s)
-                    .at(margin, 256)
-                    .hidden();
-    QLabel *ruleSoftSign = softSignIn(softSignRule, "Label91");
-    QLabel *tickPrompt = label(page, "Label92", u"Отметь слова, в которых не пишется   на конце:"_s)
-                                 .at(margin, 276)
-                                 .hidden();
-    QLabel *promptSoftSign = softSignIn(tickPrompt, "Label93");
-
-    int columnWidth = 0;
-    for (const SoftSignWord &w : softSignWords)
-        columnWidth = std::max(columnWidth, textWidth(w.written.toString()) + 40);
+    QLabel *softSignRule, *ruleSoftSign, *tickPrompt, *promptSoftSign;
     QList<QCheckBox *> boxes;
     QList<BoxState> withoutSoftSign;
+    QPushButton *checkWords;
+    QLabel *nounsQuestion;
+    QPushButton *nounsYes;
+    QLabel *nounsPrompt;
+    QLineEdit *nounsField;
+    QPushButton *checkNouns;
+    QLabel *partOfSpeechQuestion;
+    QComboBox *partOfSpeechList;
+    QPushButton *checkPartOfSpeech;
+    QLabel *closingLine;
+    QAbstractButton *finalOk;
+};
+
+// Wide enough for the longest word written out.
+int wordColumnWidth()
+{
+    int width = 0;
+    for (const SoftSignWord &w : softSignWords)
+        width = std::max(width, textWidth(w.written.toString()) + 40);
+    return width;
+}
+
+// The soft sign rule and the ten words to tick, in two columns.
+void layTickedWords(QWidget *page, SoftSignSection &s)
+{
+    s.softSignRule = label(page, "Label90", u"У кратких прилагательных на конце   не пишется."_s)
+                             .at(margin, 256)
+                             .hidden();
+    s.ruleSoftSign = softSignIn(s.softSignRule, "Label91");
+    s.tickPrompt = label(page, "Label92", u"Отметь слова, в которых не пишется   на конце:"_s)
+                           .at(margin, 276)
+                           .hidden();
+    s.promptSoftSign = softSignIn(s.tickPrompt, "Label93");
+
+    const int columnWidth = wordColumnWidth();
     for (int i = 0; i < 10; ++i) {
         const SoftSignWord &w = softSignWords[i];
         QCheckBox *box = checkBox(page, w.box, w.hidden.toString())
@@ -211,116 +255,132 @@ SoftSignSection buildSoftSign(const PageParts &on)
                                      wordsTop + wordPitch * (i % wordsPerColumn))
                                  .hidden();
         box->resize(columnWidth - 8, box->height());
-        boxes.append(box);
-        withoutSoftSign.append({box, w.withoutSoftSign});
+        s.boxes.append(box);
+        s.withoutSoftSign.append({box, w.withoutSoftSign});
     }
-    QPushButton *checkWords = checkButton(page, "Button49")
-                                      .at(margin, wordsTop + wordPitch * wordsPerColumn + 4)
-                                      .hidden();
+    s.checkWords = checkButton(page, "Button49")
+                           .at(margin, wordsTop + wordPitch * wordsPerColumn + 4)
+                           .hidden();
+}
 
-    // The extra words: the two nouns among the ticked ones, and their part of speech.
-    const int sideLeft = margin + 2 * columnWidth + 24;
+// Beside the words: the two nouns among the ticked ones, written out.
+void layExtraWords(QWidget *page, SoftSignSection &s, int sideLeft)
+{
     const int sideWidth = 290; // four lines, the question on the last
-    QLabel *nounsQuestion =
-            label(page, "Label94",
-                  u"Прочитай отмеченные  слова.  Мне кажется, что среди них есть слова, "
-                  u"которые не имеют отношения к рассматриваемой теме.            И тебе "
-                  u"кажется? "_s)
-                    .at(sideLeft, wordsTop)
-                    .wrap(sideWidth)
-                    .hidden();
-    QPushButton *nounsYes =
-            button(page, "Button50", u"Да"_s)
-                    .at(sideLeft + sideWidth + 12, nounsQuestion->geometry().bottom() - 25)
-                    .hidden();
-    QLabel *nounsPrompt = label(page, "Label95",
-                                u"Выпиши по порядку \"лишние\" слова через запятую. Точку в конце "
-                                u"ставить не надо."_s)
-                                  .at(sideLeft, nounsQuestion->geometry().bottom() + 6)
-                                  .wrap(sideWidth + 12 + 75)
-                                  .hidden();
-    QLineEdit *nounsField = edit(page, "Edit37", 241)
-                                    .colour(look::green)
-                                    .at(sideLeft, nounsPrompt->geometry().bottom() + 6)
-                                    .hidden();
-    QPushButton *checkNouns = checkButton(page, "Button51").hidden();
-    placeRightOf(checkNouns, nounsField, lineGap);
+    s.nounsQuestion = label(page, "Label94",
+                            u"Прочитай отмеченные  слова.  Мне кажется, что среди них есть слова, "
+                            u"которые не имеют отношения к рассматриваемой теме.            И тебе "
+                            u"кажется? "_s)
+                              .at(sideLeft, wordsTop)
+                              .wrap(sideWidth)
+                              .hidden();
+    s.nounsYes = button(page, "Button50", u"Да"_s)
+                         .at(sideLeft + sideWidth + 12, s.nounsQuestion->geometry().bottom() - 25)
+                         .hidden();
+    s.nounsPrompt = label(page, "Label95",
+                          u"Выпиши по порядку \"лишние\" слова через запятую. Точку в конце "
+                          u"ставить не надо."_s)
+                            .at(sideLeft, s.nounsQuestion->geometry().bottom() + 6)
+                            .wrap(sideWidth + 12 + 75)
+                            .hidden();
+    s.nounsField = edit(page, "Edit37", 241)
+                           .colour(look::green)
+                           .at(sideLeft, s.nounsPrompt->geometry().bottom() + 6)
+                           .hidden();
+    s.checkNouns = checkButton(page, "Button51").hidden();
+    placeRightOf(s.checkNouns, s.nounsField, lineGap);
+}
 
+// Under both: the nouns' part of speech and the end of the topic.
+void layPartOfSpeech(QWidget *page, SoftSignSection &s)
+{
     const int endTop =
-            std::max(checkWords->geometry().bottom(), nounsField->geometry().bottom()) + 16;
-    QLabel *partOfSpeechQuestion = label(page, "Label96", u"К какой части речи они относятся?"_s)
-                                           .at(margin, endTop + 2)
-                                           .hidden();
+            std::max(s.checkWords->geometry().bottom(), s.nounsField->geometry().bottom()) + 16;
+    s.partOfSpeechQuestion = label(page, "Label96", u"К какой части речи они относятся?"_s)
+                                     .at(margin, endTop + 2)
+                                     .hidden();
     // The seventh item is empty, and as wrong as any other but the noun.
     const QStringList partsOfSpeech = {
             u"глагол"_s,  u"прилагательное"_s, u"числительное"_s, u"существительное"_s,
             u"наречие"_s, u"местоимение"_s,    QString()};
-    QComboBox *partOfSpeechList =
-            choice(page, "ComboBox2", partsOfSpeech, {}, listWidthFor(partsOfSpeech))
-                    .colour(look::green)
-                    .hidden();
-    placeAfterText(partOfSpeechQuestion, partOfSpeechList, lineGap);
-    QPushButton *checkPartOfSpeech = checkButton(page, "Button52").hidden();
-    placeRightOf(checkPartOfSpeech, partOfSpeechList, lineGap);
+    s.partOfSpeechList = choice(page, "ComboBox2", partsOfSpeech, {}, listWidthFor(partsOfSpeech))
+                                 .colour(look::green)
+                                 .hidden();
+    placeAfterText(s.partOfSpeechQuestion, s.partOfSpeechList, lineGap);
+    s.checkPartOfSpeech = checkButton(page, "Button52").hidden();
+    placeRightOf(s.checkPartOfSpeech, s.partOfSpeechList, lineGap);
 
-    QLabel *closingLine =
-            label(page, "Label97", u"Эта тема закончена. Славно потрудились.  Жми ->"_s)
-                    .font(13)
-                    .colour(Qt::red)
-                    .at(margin, endTop + 40)
-                    .hidden();
-    QPushButton *finalOk = okButton(page, "BitBtn1").hidden();
-    placeAfterText(closingLine, finalOk, 12);
+    s.closingLine = label(page, "Label97", u"Эта тема закончена. Славно потрудились.  Жми ->"_s)
+                            .font(13)
+                            .colour(Qt::red)
+                            .at(margin, endTop + 40)
+                            .hidden();
+    s.finalOk = okButton(page, "BitBtn1").hidden();
+    placeAfterText(s.closingLine, s.finalOk, 12);
+}
 
+SoftSignSection laySoftSign(QWidget *page)
+{
+    SoftSignSection s{};
+    layTickedWords(page, s);
+    layExtraWords(page, s, margin + 2 * wordColumnWidth() + 24);
+    layPartOfSpeech(page, s);
+    return s;
+}
+
+Opening softSignOpening(const SoftSignSection &s)
+{
+    QList<QWidget *> shown{s.softSignRule, s.ruleSoftSign, s.tickPrompt, s.promptSoftSign};
+    for (QCheckBox *box : s.boxes)
+        shown.append(box);
+    return {.shown = shown, .focused = s.checkWords};
+}
+
+void softSignSteps(const PageParts &on, const SoftSignSection &s)
+{
     // 8: the words without a soft sign; a right set shows every word whole.
-    checkBoxes(checkWords, withoutSoftSign,
+    checkBoxes(s.checkWords, s.withoutSoftSign,
                warning(on, Message::SomethingWrong, Reaction::PictureBox), [=] {
                    for (int i = 0; i < 10; ++i) {
-                       boxes[i]->setText(softSignWords[i].written.toString());
+                       s.boxes[i]->setText(softSignWords[i].written.toString());
                        if (!softSignWords[i].withoutSoftSign)
-                           look::setTextColour(boxes[i], Qt::red);
+                           look::setTextColour(s.boxes[i], Qt::red);
                    }
-                   handOn(checkWords, nounsYes);
-                   show({nounsQuestion});
+                   handOn(s.checkWords, s.nounsYes);
+                   show({s.nounsQuestion});
                });
     // 9 to 11: the two nouns, in order, and their part of speech.
-    reveal(nounsYes, [=] { handOn(nounsYes, nounsField, {nounsPrompt, checkNouns}); });
-    lockedCheck(checkNouns, nounsField, {u"плащ, смерч"_s, u"Плащ, смерч"_s},
+    reveal(s.nounsYes, [=] { handOn(s.nounsYes, s.nounsField, {s.nounsPrompt, s.checkNouns}); });
+    lockedCheck(s.checkNouns, s.nounsField, {u"плащ, смерч"_s, u"Плащ, смерч"_s},
                 warning(on, Message::SomethingWrong, Reaction::PictureBox), [=] {
-                    handOn(checkNouns, partOfSpeechList, {partOfSpeechQuestion, checkPartOfSpeech});
+                    handOn(s.checkNouns, s.partOfSpeechList,
+                           {s.partOfSpeechQuestion, s.checkPartOfSpeech});
                 });
-    check(checkPartOfSpeech, {{partOfSpeechList, {u"существительное"_s}}},
+    check(s.checkPartOfSpeech, {{s.partOfSpeechList, {u"существительное"_s}}},
           warning(on, Message::SomethingWrong, Reaction::PictureBox), [=] {
-              show({closingLine});
-              handOn(checkPartOfSpeech, finalOk);
+              show({s.closingLine});
+              handOn(s.checkPartOfSpeech, s.finalOk);
           });
+}
 
-    const Opener open = [=](QWidget *pressed) {
-        show({softSignRule, ruleSoftSign, tickPrompt, promptSoftSign});
-        for (QCheckBox *box : boxes)
-            box->show();
-        handOn(pressed, checkWords);
-    };
-    return {open, finalOk};
+void buildSoftSignPage(Page *page)
+{
+    const PageParts parts{page, teasingFrame(page, "Panel8", "Image3", {555, 16})};
+    const RelativeSection relative = layRelative(page);
+    const PossessiveSection possessive = layPossessive(page);
+    const SoftSignSection softSign = laySoftSign(page);
+
+    relativeSteps(parts, relative, possessiveOpening(possessive));
+    possessiveSteps(possessive, softSignOpening(softSign));
+    softSignSteps(parts, softSign);
+    page->finishOn(softSign.finalOk);
 }
 
 } // namespace
 
-SoftSignPage::SoftSignPage(QWidget *window) : Page(window, "Panel7")
+Page *makeSoftSignPage(QWidget *window)
 {
-    setGeometry(17, 13, 737, 544);
-}
-
-void SoftSignPage::build()
-{
-    const PageParts page{this, teasingFrame(this, "Panel8", "Image3", {555, 16})};
-    const auto openPossessive = std::make_shared<Opener>();
-    const auto openSoftSign = std::make_shared<Opener>();
-    m_firstButton = buildRelative(page, later(openPossessive));
-    *openPossessive = buildPossessive(page, later(openSoftSign));
-    const SoftSignSection softSign = buildSoftSign(page);
-    *openSoftSign = softSign.open;
-    connect(softSign.finalButton, &QAbstractButton::clicked, this, &SoftSignPage::finished);
+    return new BuiltPage(window, "Panel7", buildSoftSignPage, {17, 13, 737, 544});
 }
 
 } // namespace fullshort

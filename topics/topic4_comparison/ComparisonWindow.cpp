@@ -24,14 +24,14 @@ void ComparisonWindow::buildForm()
     auto *superlative = new ComparisonPage(compound, "Panel5", buildSuperlative);
     auto *sorting = new ComparisonPage(this, "Panel7", buildSorting);
 
-    connect(simple, &ComparisonPage::continued, this,
+    connect(simple, &ComparisonPage::finished, this,
             [=] { lesson::open(compound, Opening::Over, simple); });
     // Inside the compound page: only the compound page's own controls are covered.
-    connect(compound, &ComparisonPage::continued, this,
+    connect(compound, &ComparisonPage::finished, this,
             [=] { lesson::open(superlative, Opening::Over, compound); });
     // Over everything; the simple page is covered already.
-    connect(superlative, &ComparisonPage::continued, this,
+    connect(superlative, &ComparisonPage::finished, this,
             [=] { lesson::open(sorting, Opening::Over, compound); });
-    connect(sorting, &ComparisonPage::continued, this, &LessonWindow::topicFinished);
+    connect(sorting, &ComparisonPage::finished, this, &LessonWindow::topicFinished);
     lesson::open(simple, Opening::Inside);
 }

@@ -64,15 +64,15 @@ QList<Answer> answers(std::span<const RowSpec> specs, const QList<FormRow> &rows
     return all;
 }
 
-} // namespace
+// The title, the rule with its two words and the two examples of one adjective.
+struct Examples {
+    QAbstractButton *examplesYes;
+    QLabel *adjectives, *moreExample, *lessExample;
+    QAbstractButton *afterExamples;
+};
 
-QAbstractButton *buildCompoundComparative(QWidget *page)
+Examples layExamples(QWidget *page)
 {
-    QWidget *teasing = wrongAnswerPicture(page, "Panel4", "Image2");
-    const WrongAnswer wrong{.message = Message::SomethingWrong,
-                            .reaction = Reaction::PictureBox,
-                            .picture = teasing};
-
     // "cложной" begins with a Latin c, as the lesson has always shown it.
     pageTitle(page, "Label20", u"Форма cложной (составной) сравнительной степени."_s);
     QLabel *ruleLine = label(page, "Label21",
@@ -83,29 +83,48 @@ QAbstractButton *buildCompoundComparative(QWidget *page)
     placeInGap(ruleLine, u"слов"_s, moreWord);
     QLabel *lessWord = label(page, "Label24", u"менее"_s).colour(look::green);
     continueLine(lessWord, moreWord);
-    QAbstractButton *examplesYes = question(page, "Label23", u"К примерам обратимся?"_s, "Button15",
-                                            u"Да"_s, {margin, 60});
+    Examples s{};
+    s.examplesYes = question(page, "Label23", u"К примерам обратимся?"_s, "Button15", u"Да"_s,
+                             {margin, 60});
+    s.adjectives = label(page, "Label27", u"твёрдый -> твёрдый -> "_s)
+                           .at(margin, 92)
+                           .wrap(twoLineWidth(u"твёрдый -> "_s, u"твёрдый -> "_s))
+                           .hidden();
+    const int formsLeft = s.adjectives->geometry().right() + 4;
+    s.moreExample = label(page, "Label28", u"более твёрдый"_s)
+                            .colour(Qt::blue)
+                            .at(formsLeft, s.adjectives->y())
+                            .hidden();
+    s.lessExample = label(page, "Label29", u"менее твёрдый"_s)
+                            .colour(look::green)
+                            .at(formsLeft, s.adjectives->y() + s.adjectives->height() / 2)
+                            .hidden();
+    s.afterExamples = button(page, "Button16", u"Дальше"_s).hidden();
+    s.afterExamples->move(s.moreExample->geometry().right() + 24, s.adjectives->y());
+    return s;
+}
 
-    // The two examples of one adjective.
-    QLabel *exampleAdjectives = label(page, "Label27", u"твёрдый -> твёрдый -> "_s)
-                                        .at(margin, 92)
-                                        .wrap(twoLineWidth(u"твёрдый -> "_s, u"твёрдый -> "_s))
-                                        .hidden();
-    const int formsLeft = exampleAdjectives->geometry().right() + 4;
-    QLabel *moreExample = label(page, "Label28", u"более твёрдый"_s)
-                                  .colour(Qt::blue)
-                                  .at(formsLeft, exampleAdjectives->y())
-                                  .hidden();
-    QLabel *lessExample =
-            label(page, "Label29", u"менее твёрдый"_s)
-                    .colour(look::green)
-                    .at(formsLeft, exampleAdjectives->y() + exampleAdjectives->height() / 2)
-                    .hidden();
-    QAbstractButton *afterExamples = button(page, "Button16", u"Дальше"_s).hidden();
-    afterExamples->move(moreExample->geometry().right() + 24, exampleAdjectives->y());
+// A column of adjectives formed with one word, under its instruction, whose
+// word of degree is laid over it; everything in it is shown at once.
+struct Column {
+    QList<QWidget *> parts; // instruction and its word, rows, check
+    QList<FormRow> rows;
+    QAbstractButton *check;
+};
 
-    // Formed with "менее" on the left and with "более" on the right, each
-    // column under its instruction.
+QList<QWidget *> partsOf(QLabel *instruction, QLabel *degreeWord, const QList<FormRow> &rows,
+                         QAbstractButton *check)
+{
+    return QList<QWidget *>{instruction, degreeWord} + widgetsOf(rows) + QList<QWidget *>{check};
+}
+
+// Formed with "менее" on the left and with "более" on the right.
+struct Columns {
+    Column less, more;
+};
+
+Columns layColumns(QWidget *page)
+{
     QLabel *lessInstruction =
             label(page, "Label25", instruction).at(margin, 130).wrap(columnWidth).hidden();
     QLabel *lessDegreeWord = wordOver(lessInstruction, "Label26", u"меньшей"_s)
@@ -113,9 +132,10 @@ QAbstractButton *buildCompoundComparative(QWidget *page)
                                      .background(look::infoTip)
                                      .hidden();
     const int rowsTop = lessInstruction->geometry().bottom() + 8;
-    const QList<FormRow> less = formRows(page, lessRows, {margin, rowsTop}, formWidth, look::green);
-    QAbstractButton *checkLess = button(page, "Button17", u"Проверить"_s).hidden();
-    checkLess->move(less.last().field->x(), less.last().field->geometry().bottom() + 8);
+    Column less{{}, formRows(page, lessRows, {margin, rowsTop}, formWidth, look::green), nullptr};
+    less.check = button(page, "Button17", u"Проверить"_s).hidden();
+    less.check->move(less.rows.last().field->x(), less.rows.last().field->geometry().bottom() + 8);
+    less.parts = partsOf(lessInstruction, lessDegreeWord, less.rows, less.check);
 
     QLabel *moreInstruction = label(page, "Label38", instruction)
                                       .at(secondColumn, lessInstruction->y())
@@ -129,77 +149,101 @@ QAbstractButton *buildCompoundComparative(QWidget *page)
     // Wide enough to hide every letter of the word it stands over.
     moreDegreeWord->resize(std::max(moreDegreeWord->width(), lessDegreeWord->width()),
                            moreDegreeWord->height());
-    const QList<FormRow> more =
-            formRows(page, moreRows, {secondColumn, rowsTop}, formWidth, Qt::blue);
-    QAbstractButton *checkMore = button(page, "Button18", u"Проверить"_s).hidden();
-    checkMore->move(more.last().field->x(), checkLess->y());
+    Column more{
+            {}, formRows(page, moreRows, {secondColumn, rowsTop}, formWidth, Qt::blue), nullptr};
+    more.check = button(page, "Button18", u"Проверить"_s).hidden();
+    more.check->move(more.rows.last().field->x(), less.check->y());
+    more.parts = partsOf(moreInstruction, moreDegreeWord, more.rows, more.check);
+    return {less, more};
+}
 
-    // Which adjectives can form it, and their class.
-    const int boxesTop = checkLess->geometry().bottom() + 12;
+// Which adjectives can form it, their class, and the way on.
+struct TicksAndClass {
+    QList<QWidget *> tickParts; // the prompt, the boxes and their check
+    QList<BoxState> boxes;
+    QAbstractButton *checkTicks;
+    QLabel *classQuestion;
+    QComboBox *list;
+    QAbstractButton *checkClass;
+    QLabel *classRule;
+    QAbstractButton *onward;
+};
+
+TicksAndClass layTicksAndClass(QWidget *page, int top)
+{
+    TicksAndClass s{};
     QLabel *tickPrompt = label(page, "Label40",
                                u"Отметь прилагательные, у которых возможна форма сложной "
                                u"сравнительной степени:"_s)
-                                 .at(margin, boxesTop)
+                                 .at(margin, top)
                                  .hidden();
-    const QList<BoxState> boxes = boxGrid(page, adjectives, {margin, boxesTop + 20}, 3, 140);
-    QAbstractButton *checkTicks =
-            button(page, "Button19", u"Проверить"_s).at(590, boxesTop + 40).hidden();
-    const int listTop = boxesTop + 20 + 3 * 20 + 10;
-    QLabel *classQuestion =
-            label(page, "Label41", u"К какому разряду принадлежат эти прилагательные?"_s)
-                    .at(margin, listTop)
-                    .hidden();
-    QComboBox *list =
-            choice(page, "ComboBox2", {u"притяжательные"_s, u"качественные"_s, u"относительные"_s},
-                   u"  выбери разряд"_s, 180)
-                    .at(margin, listTop + 18)
-                    .colour(purple)
-                    .hidden();
-    QAbstractButton *checkClass =
-            button(page, "Button20", u"Проверить"_s).at(margin, listTop + 44).hidden();
-    QLabel *classRule = label(page, "Label42",
-                              u"Сравнительная степень возможна только у качественных "
-                              u"прилагательных."_s)
-                                .at(margin, listTop + 78)
-                                .colour(look::fuchsia)
-                                .hidden();
-    QAbstractButton *onward = button(page, "Button21", u"Дальше"_s)
-                                      .at(page->width() - margin - 75, page->height() - margin - 25)
-                                      .hidden();
+    s.boxes = boxGrid(page, adjectives, {margin, top + 20}, 3, 140);
+    s.checkTicks = button(page, "Button19", u"Проверить"_s).at(590, top + 40).hidden();
+    s.tickParts = QList<QWidget *>{tickPrompt} + boxesOf(s.boxes) + QList<QWidget *>{s.checkTicks};
+    const int listTop = top + 20 + 3 * 20 + 10;
+    s.classQuestion = label(page, "Label41", u"К какому разряду принадлежат эти прилагательные?"_s)
+                              .at(margin, listTop)
+                              .hidden();
+    s.list = choice(page, "ComboBox2", {u"притяжательные"_s, u"качественные"_s, u"относительные"_s},
+                    u"  выбери разряд"_s, 180)
+                     .at(margin, listTop + 18)
+                     .colour(purple)
+                     .hidden();
+    s.checkClass = button(page, "Button20", u"Проверить"_s).at(margin, listTop + 44).hidden();
+    s.classRule = label(page, "Label42",
+                        u"Сравнительная степень возможна только у качественных "
+                        u"прилагательных."_s)
+                          .at(margin, listTop + 78)
+                          .colour(look::fuchsia)
+                          .hidden();
+    s.onward = button(page, "Button21", u"Дальше"_s)
+                       .at(page->width() - margin - 75, page->height() - margin - 25)
+                       .hidden();
+    return s;
+}
 
-    reveal(examplesYes, [=] {
-        lesson::show({exampleAdjectives, moreExample, lessExample});
-        hideWithoutPassingFocus({examplesYes});
-        lesson::show({afterExamples});
+} // namespace
+
+void buildCompoundComparative(Page *page)
+{
+    QWidget *teasing = wrongAnswerPicture(page, "Panel4", "Image2");
+    const Examples examples = layExamples(page);
+    const Columns columns = layColumns(page);
+    const Column &less = columns.less;
+    const Column &more = columns.more;
+    const TicksAndClass rest = layTicksAndClass(page, less.check->geometry().bottom() + 12);
+
+    const WrongAnswer wrong{.message = Message::SomethingWrong,
+                            .reaction = Reaction::PictureBox,
+                            .picture = teasing};
+    reveal(examples.examplesYes, [=] {
+        lesson::show({examples.adjectives, examples.moreExample, examples.lessExample});
+        hideWithoutPassingFocus({examples.examplesYes});
+        lesson::show({examples.afterExamples});
     });
-    reveal(afterExamples, [=] {
-        hideWithoutPassingFocus({afterExamples});
-        setVisible(QList<QWidget *>{lessInstruction, lessDegreeWord} + widgetsOf(less) +
-                           QList<QWidget *>{checkLess},
-                   true);
+    reveal(examples.afterExamples, [=] {
+        hideWithoutPassingFocus({examples.afterExamples});
+        lesson::show(less.parts);
     });
-    check(checkLess, answers(lessRows, less, u"менее"_s), wrong, [=] {
-        hideWithoutPassingFocus({checkLess});
-        setVisible(QList<QWidget *>{moreInstruction, moreDegreeWord} + widgetsOf(more) +
-                           QList<QWidget *>{checkMore},
-                   true);
+    check(less.check, answers(lessRows, less.rows, u"менее"_s), wrong, [=] {
+        hideWithoutPassingFocus({less.check});
+        lesson::show(more.parts);
     });
-    check(checkMore, answers(moreRows, more, u"более"_s), wrong, [=] {
-        hideWithoutPassingFocus({checkMore});
-        setVisible(QList<QWidget *>{tickPrompt} + boxesOf(boxes) + QList<QWidget *>{checkTicks},
-                   true);
+    check(more.check, answers(moreRows, more.rows, u"более"_s), wrong, [=] {
+        hideWithoutPassingFocus({more.check});
+        lesson::show(rest.tickParts);
     });
-    checkBoxes(checkTicks, boxes, wrong, [=] {
-        hideWithoutPassingFocus({checkTicks});
-        lesson::show({classQuestion, list, checkClass});
+    checkBoxes(rest.checkTicks, rest.boxes, wrong, [=] {
+        hideWithoutPassingFocus({rest.checkTicks});
+        lesson::show({rest.classQuestion, rest.list, rest.checkClass});
     });
-    check(checkClass, {{list, {u"качественные"_s}}},
+    check(rest.checkClass, {{rest.list, {u"качественные"_s}}},
           {.message = Message::ThinkAgain, .reaction = Reaction::PictureBox, .picture = teasing},
           [=] {
-              hideWithoutPassingFocus({checkClass});
-              lesson::show({classRule, onward});
+              hideWithoutPassingFocus({rest.checkClass});
+              lesson::show({rest.classRule, rest.onward});
           });
-    return onward;
+    page->finishOn(rest.onward);
 }
 
 } // namespace comparison

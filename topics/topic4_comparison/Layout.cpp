@@ -91,12 +91,6 @@ QList<FormRow> formRows(QWidget *page, std::span<const RowSpec> rows, QPoint at,
     return made;
 }
 
-void setVisible(const QList<QWidget *> &widgets, bool visible)
-{
-    for (QWidget *w : widgets)
-        w->setVisible(visible);
-}
-
 QList<QWidget *> widgetsOf(const QList<FormRow> &rows)
 {
     QList<QWidget *> all;

@@ -70,8 +70,6 @@ struct RowSpec {
 QList<FormRow> formRows(QWidget *page, std::span<const RowSpec> rows, QPoint at, int fieldWidth,
                         const QColor &fieldColour);
 
-// Shows or hides many controls at once.
-void setVisible(const QList<QWidget *> &widgets, bool visible);
 QList<QWidget *> widgetsOf(const QList<FormRow> &rows);
 
 } // namespace comparison

@@ -3,21 +3,11 @@
 
 #include "Pages.h"
 
-#include "steps/Reveal.h"
-
-#include <QAbstractButton>
-
 namespace comparison {
 
 ComparisonPage::ComparisonPage(QWidget *parent, const char *name, Builder builder)
-    : Page(parent, name), m_builder(builder)
-{
-    setGeometry(parent->isWindow() ? pageGeometry : QRect(QPoint(), pageGeometry.size()));
-}
-
-void ComparisonPage::build()
-{
-    lesson::reveal(m_builder(this), [this] { Q_EMIT continued(); });
-}
+    : BuiltPage(parent, name, builder,
+                parent->isWindow() ? pageGeometry : QRect(QPoint(), pageGeometry.size()))
+{}
 
 } // namespace comparison

@@ -53,140 +53,195 @@ constexpr int rowsPerColumn = 4;
 constexpr int secondColumn = 340;
 constexpr int formWidth = 84;
 
-} // namespace
+// The title, the rule and the two examples: the adjectives on the left,
+// their forms beside them.
+struct Examples {
+    QAbstractButton *examplesYes;
+    QLabel *adjectives, *forms;
+    QAbstractButton *afterExamples;
+};
 
-QAbstractButton *buildSimpleComparative(QWidget *page)
+Examples layExamples(QWidget *page)
 {
-    QWidget *teasing = wrongAnswerPicture(page, "Panel2", "Image1");
-    const WrongAnswer listWrong{
-            .message = Message::ThinkAgain, .reaction = Reaction::PictureBox, .picture = teasing};
-
     pageTitle(page, "Label1", u"Форма простой сравнительной степени."_s);
     label(page, "Label2",
           u"Она указывает. что качество в предмете проявляется в большей или меньшей степени."_s)
             .at(margin, 34)
             .wrap(480);
-    QAbstractButton *examplesYes =
+    Examples s{};
+    s.examplesYes =
             question(page, "Label3", u"К примерам обратимся?"_s, "Button1", u"Да"_s, {margin, 74});
+    s.adjectives = label(page, "Label4", u"твёрдый -> нежный  -> "_s)
+                           .at(margin, 104)
+                           .wrap(twoLineWidth(u"твёрдый -> "_s, u"нежный  -> "_s))
+                           .hidden();
+    s.forms = label(page, "Label5", u"твёрже нежнее"_s)
+                      .colour(look::fuchsia)
+                      .wrap(twoLineWidth(u"твёрже"_s, u"нежнее"_s))
+                      .hidden();
+    s.forms->move(s.adjectives->geometry().right() + 4, s.adjectives->y());
+    s.afterExamples = button(page, "Button2", u"Дальше"_s).hidden();
+    s.afterExamples->move(s.forms->geometry().right() + 24, s.adjectives->y());
+    return s;
+}
 
-    // The two examples: the adjectives on the left, their forms beside them.
-    QLabel *exampleAdjectives = label(page, "Label4", u"твёрдый -> нежный  -> "_s)
-                                        .at(margin, 104)
-                                        .wrap(twoLineWidth(u"твёрдый -> "_s, u"нежный  -> "_s))
-                                        .hidden();
-    QLabel *exampleForms = label(page, "Label5", u"твёрже нежнее"_s)
-                                   .colour(look::fuchsia)
-                                   .wrap(twoLineWidth(u"твёрже"_s, u"нежнее"_s))
-                                   .hidden();
-    exampleForms->move(exampleAdjectives->geometry().right() + 4, exampleAdjectives->y());
-    QAbstractButton *afterExamples = button(page, "Button2", u"Дальше"_s).hidden();
-    afterExamples->move(exampleForms->geometry().right() + 24, exampleAdjectives->y());
+// Which adjectives can form it.
+struct Ticks {
+    QLabel *prompt;
+    QList<BoxState> boxes;
+    QAbstractButton *check;
+};
 
-    // Which adjectives can form it.
-    QLabel *tickPrompt = label(page, "Label6",
-                               u"Отметь прилагательные у которых возможна форма простой "
-                               u"сравнительной степени:"_s)
-                                 .at(margin, 144)
-                                 .hidden();
-    const QList<BoxState> boxes = boxGrid(page, adjectives, {margin, 164}, 3, 140);
-    QAbstractButton *checkTicks = button(page, "Button3", u"Проверить"_s).at(590, 184).hidden();
+Ticks layTicks(QWidget *page)
+{
+    Ticks s{};
+    s.prompt = label(page, "Label6",
+                     u"Отметь прилагательные у которых возможна форма простой "
+                     u"сравнительной степени:"_s)
+                       .at(margin, 144)
+                       .hidden();
+    s.boxes = boxGrid(page, adjectives, {margin, 164}, 3, 140);
+    s.check = button(page, "Button3", u"Проверить"_s).at(590, 184).hidden();
+    return s;
+}
 
-    // The eight forms.
-    QLabel *formPrompt = label(page, "Label7", u"Образуй форму простой сравнительнуой степени:"_s)
-                                 .at(margin, 232)
-                                 .hidden();
+// The eight forms, in two columns, each row with its check button.
+struct Forms {
+    QLabel *prompt;
+    QList<FormRow> rows;
+    QList<QAbstractButton *> checks;
+};
+
+Forms layForms(QWidget *page)
+{
+    Forms s{};
+    s.prompt = label(page, "Label7", u"Образуй форму простой сравнительнуой степени:"_s)
+                       .at(margin, 232)
+                       .hidden();
     constexpr int firstRow = 256;
     QList<RowSpec> specs;
     for (const FormStep &step : formSteps)
         specs.append(step.row);
     const std::span<const RowSpec> all(specs);
-    QList<FormRow> formed =
-            formRows(page, all.first(rowsPerColumn), {margin, firstRow}, formWidth, look::fuchsia);
-    formed += formRows(page, all.last(rowsPerColumn), {secondColumn, firstRow}, formWidth,
+    s.rows = formRows(page, all.first(rowsPerColumn), {margin, firstRow}, formWidth, look::fuchsia);
+    s.rows += formRows(page, all.last(rowsPerColumn), {secondColumn, firstRow}, formWidth,
                        look::fuchsia);
-    QList<QAbstractButton *> checks;
     for (int i = 0; i < 8; ++i) {
         QAbstractButton *b = button(page, formSteps[i].check, u"Проверить"_s).hidden();
-        placeRightOf(b, formed[i].field, 9);
-        checks.append(b);
+        placeRightOf(b, s.rows[i].field, 9);
+        s.checks.append(b);
     }
+    return s;
+}
 
-    // Their class, and the rule.
-    QLabel *classQuestion =
-            label(page, "Label16", u"К какому разряду принадлежат эти прилагательные?"_s)
-                    .at(margin, 376)
-                    .hidden();
-    QComboBox *list =
-            choice(page, "ComboBox1", {u"притяжательные"_s, u"относительные"_s, u"качественные"_s},
-                   u"  выбери разряд"_s, 180)
-                    .at(margin, 394)
-                    .colour(purple)
-                    .hidden();
-    QAbstractButton *checkClass = button(page, "Button12", u"Проверить"_s).at(margin, 420).hidden();
-    QLabel *classRule = label(page, "Label17",
-                              u"Сравнительная степень возможна только у качественных "
-                              u"прилагательных."_s)
-                                .at(margin, 454)
-                                .colour(look::fuchsia)
-                                .hidden();
-    QLabel *rememberQuestion = label(page, "Label18", u"Запомнишь?"_s).at(margin, 480).hidden();
-    QAbstractButton *rememberYes = button(page, "Button13", u"Да"_s).hidden();
-    placeAfterText(rememberQuestion, rememberYes, 12);
-    QLabel *suffixRule = label(page, "Label19",
-                               u"Простая сравнительная форма образуется с помощью суффиксов -е-, "
-                               u"-ее-/-ей-, -ше-/-же-."_s)
-                                 .at(margin, 480)
-                                 .colour(look::green)
-                                 .hidden();
-    QAbstractButton *onward = button(page, "Button14", u"Дальше"_s)
-                                      .at(page->width() - margin - 75, page->height() - margin - 25)
-                                      .hidden();
+// Their class, the rules and the way on.
+struct ClassAndRules {
+    QLabel *question;
+    QComboBox *list;
+    QAbstractButton *check;
+    QLabel *classRule, *rememberQuestion;
+    QAbstractButton *rememberYes;
+    QLabel *suffixRule;
+    QAbstractButton *onward;
+};
 
-    // The steps, in lesson order. The focus never follows a right answer:
-    // the pupil clicks into the next field.
-    reveal(examplesYes, [=] {
-        lesson::show({exampleAdjectives, exampleForms});
-        hideWithoutPassingFocus({examplesYes});
-        lesson::show({afterExamples});
-    });
-    reveal(afterExamples, [=] {
-        setVisible(QList<QWidget *>{tickPrompt} + boxesOf(boxes), true);
-        hideWithoutPassingFocus({afterExamples});
-        lesson::show({checkTicks});
-    });
-    checkBoxes(checkTicks, boxes,
-               {.message = Message::SomethingWrong,
-                .reaction = Reaction::PictureBox,
-                .picture = teasing},
-               [=] {
-                   hideWithoutPassingFocus({checkTicks});
-                   lesson::show({formPrompt, formed[0].label, formed[0].field, checks[0]});
-               });
+ClassAndRules layClassAndRules(QWidget *page)
+{
+    ClassAndRules s{};
+    s.question = label(page, "Label16", u"К какому разряду принадлежат эти прилагательные?"_s)
+                         .at(margin, 376)
+                         .hidden();
+    s.list = choice(page, "ComboBox1", {u"притяжательные"_s, u"относительные"_s, u"качественные"_s},
+                    u"  выбери разряд"_s, 180)
+                     .at(margin, 394)
+                     .colour(purple)
+                     .hidden();
+    s.check = button(page, "Button12", u"Проверить"_s).at(margin, 420).hidden();
+    s.classRule = label(page, "Label17",
+                        u"Сравнительная степень возможна только у качественных "
+                        u"прилагательных."_s)
+                          .at(margin, 454)
+                          .colour(look::fuchsia)
+                          .hidden();
+    s.rememberQuestion = label(page, "Label18", u"Запомнишь?"_s).at(margin, 480).hidden();
+    s.rememberYes = button(page, "Button13", u"Да"_s).hidden();
+    placeAfterText(s.rememberQuestion, s.rememberYes, 12);
+    s.suffixRule = label(page, "Label19",
+                         u"Простая сравнительная форма образуется с помощью суффиксов -е-, "
+                         u"-ее-/-ей-, -ше-/-же-."_s)
+                           .at(margin, 480)
+                           .colour(look::green)
+                           .hidden();
+    s.onward = button(page, "Button14", u"Дальше"_s)
+                       .at(page->width() - margin - 75, page->height() - margin - 25)
+                       .hidden();
+    return s;
+}
+
+// Each form row shows the next one; the last shows the class question.
+void formRowSteps(QWidget *teasing, const Forms &forms, const ClassAndRules &after)
+{
     for (int i = 0; i < 8; ++i) {
         const Effect next = i + 1 < 8 ? Effect([=] {
-            lesson::show({formed[i + 1].label, formed[i + 1].field, checks[i + 1]});
+            lesson::show({forms.rows[i + 1].label, forms.rows[i + 1].field, forms.checks[i + 1]});
         })
                                       : Effect([=] {
-                                            lesson::show({classQuestion, list, checkClass});
+                                            lesson::show({after.question, after.list, after.check});
                                         });
-        check(checks[i], {{formed[i].field, formSteps[i].accepted}},
+        check(forms.checks[i], {{forms.rows[i].field, formSteps[i].accepted}},
               {.message = Message::NobodySaysSo,
                .reaction = Reaction::PictureBoxClearRefocus,
                .picture = teasing},
               [=] {
-                  hideWithoutPassingFocus({checks[i]});
+                  hideWithoutPassingFocus({forms.checks[i]});
                   next();
               });
     }
-    check(checkClass, {{list, {u"качественные"_s}}}, listWrong, [=] {
-        hideWithoutPassingFocus({checkClass});
-        lesson::show({classRule, rememberQuestion, rememberYes});
+}
+
+} // namespace
+
+// The steps, in lesson order. The focus never follows a right answer: the
+// pupil clicks into the next field.
+void buildSimpleComparative(Page *page)
+{
+    QWidget *teasing = wrongAnswerPicture(page, "Panel2", "Image1");
+    const Examples examples = layExamples(page);
+    const Ticks ticks = layTicks(page);
+    const Forms forms = layForms(page);
+    const ClassAndRules rules = layClassAndRules(page);
+
+    reveal(examples.examplesYes, [=] {
+        lesson::show({examples.adjectives, examples.forms});
+        hideWithoutPassingFocus({examples.examplesYes});
+        lesson::show({examples.afterExamples});
     });
-    reveal(rememberYes, [=] {
-        hideWithoutPassingFocus({rememberQuestion, rememberYes});
-        lesson::show({suffixRule, onward});
+    reveal(examples.afterExamples, [=] {
+        lesson::show(QList<QWidget *>{ticks.prompt} + boxesOf(ticks.boxes));
+        hideWithoutPassingFocus({examples.afterExamples});
+        lesson::show({ticks.check});
     });
-    return onward;
+    checkBoxes(ticks.check, ticks.boxes,
+               {.message = Message::SomethingWrong,
+                .reaction = Reaction::PictureBox,
+                .picture = teasing},
+               [=] {
+                   hideWithoutPassingFocus({ticks.check});
+                   lesson::show({forms.prompt, forms.rows[0].label, forms.rows[0].field,
+                                 forms.checks[0]});
+               });
+    formRowSteps(teasing, forms, rules);
+    check(rules.check, {{rules.list, {u"качественные"_s}}},
+          {.message = Message::ThinkAgain, .reaction = Reaction::PictureBox, .picture = teasing},
+          [=] {
+              hideWithoutPassingFocus({rules.check});
+              lesson::show({rules.classRule, rules.rememberQuestion, rules.rememberYes});
+          });
+    reveal(rules.rememberYes, [=] {
+        hideWithoutPassingFocus({rules.rememberQuestion, rules.rememberYes});
+        lesson::show({rules.suffixRule, rules.onward});
+    });
+    page->finishOn(rules.onward);
 }
 
 } // namespace comparison

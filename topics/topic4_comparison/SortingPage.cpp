@@ -153,7 +153,7 @@ QColor resultBackgroundOf(QStringView code)
 
 } // namespace
 
-QAbstractButton *buildSorting(QWidget *page)
+void buildSorting(Page *page)
 {
     QLabel *heading = label(page, "Label64",
                             u"Найди в предложениях из сказки «Кот в сапогах» прилагательные, у "
@@ -191,8 +191,7 @@ QAbstractButton *buildSorting(QWidget *page)
     // Five coded words, each once on its own picture, and nothing else.
     new DragSorting(checkSorting, built.pictures, 5,
                     [=] {
-                        for (QLabel *r : built.results)
-                            r->show();
+                        lesson::show(built.results);
                         for (DragWord *word : coded)
                             look::setBackground(word, resultBackgroundOf(word->categoryCode()));
                         praise->show();
@@ -200,7 +199,7 @@ QAbstractButton *buildSorting(QWidget *page)
                         finalOk->show();
                     },
                     {});
-    return finalOk;
+    page->finishOn(finalOk);
 }
 
 } // namespace comparison

@@ -70,19 +70,19 @@ QList<QWidget *> examples(QWidget *page, QPoint at)
                                    .colour(look::fuchsia)
                                    .background(look::infoTip);
     QList<QWidget *> all{adjectives, firstForm, firstSuffix, secondForm, secondSuffix};
-    setVisible(all, false);
+    lesson::hide(all);
     return all;
 }
 
-} // namespace
+// The title, the rule with its suffixes and the two examples.
+struct Examples {
+    QAbstractButton *examplesYes;
+    QList<QWidget *> shown;
+    QAbstractButton *afterExamples;
+};
 
-QAbstractButton *buildSuperlative(QWidget *page)
+Examples layExamples(QWidget *page)
 {
-    QWidget *teasing = wrongAnswerPicture(page, "Panel6", "Image3");
-    const WrongAnswer wrong{.message = Message::SomethingWrong,
-                            .reaction = Reaction::PictureBox,
-                            .picture = teasing};
-
     pageTitle(page, "Label43", u"Форма превосходной степени сравнения."_s);
     QLabel *simpleRule = label(page, "Label44",
                                u"Простая превосходная степень образуется с помощью суффиксов"
@@ -90,29 +90,53 @@ QAbstractButton *buildSuperlative(QWidget *page)
                                  .at(margin, 34);
     QLabel *suffixes = label(page, "Label45", u"-ейш-/-айш-"_s).colour(look::fuchsia);
     placeInGap(simpleRule, u"суффиксов"_s, suffixes);
-    QAbstractButton *examplesYes = question(page, "Label46", u"К примерам обратимся?"_s, "Button22",
-                                            u"Да"_s, {margin, 60});
+    Examples s{};
+    s.examplesYes = question(page, "Label46", u"К примерам обратимся?"_s, "Button22", u"Да"_s,
+                             {margin, 60});
+    s.shown = examples(page, {margin, 92});
+    s.afterExamples = button(page, "Button23", u"Дальше"_s).hidden();
+    s.afterExamples->move(s.shown[1]->geometry().right() + 24, s.shown[0]->y());
+    return s;
+}
 
-    const QList<QWidget *> shownExamples = examples(page, {margin, 92});
-    QAbstractButton *afterExamples = button(page, "Button23", u"Дальше"_s).hidden();
-    afterExamples->move(shownExamples[1]->geometry().right() + 24, shownExamples[0]->y());
+// Six simple superlatives, in two columns of three; shown at once.
+struct Forms {
+    QList<QWidget *> shown; // the prompt, the rows and their check
+    QList<Answer> answers;
+    QAbstractButton *check;
+};
 
-    // Six simple superlatives, in two columns of three.
-    QLabel *formPrompt = label(page, "Label56",
-                               u"Образуй превосходную степень с помощью этих суффиксов у следующих "
-                               u"прилагательных:"_s)
-                                 .at(margin, 132)
-                                 .hidden();
+Forms layForms(QWidget *page)
+{
+    QLabel *prompt = label(page, "Label56",
+                           u"Образуй превосходную степень с помощью этих суффиксов у следующих "
+                           u"прилагательных:"_s)
+                             .at(margin, 132)
+                             .hidden();
     QList<RowSpec> specs;
     for (const SuperlativeRow &superlative : superlatives)
         specs.append(superlative.row);
     const std::span<const RowSpec> all(specs);
     QList<FormRow> rows = formRows(page, all.first(3), {margin, 154}, formWidth, look::fuchsia);
     rows += formRows(page, all.last(3), {secondColumn, 154}, formWidth, look::fuchsia);
-    QAbstractButton *checkForms = button(page, "Button24", u"Проверить"_s).hidden();
-    checkForms->move(590, rows[1].field->y() - 2);
+    Forms s{};
+    s.check = button(page, "Button24", u"Проверить"_s).hidden();
+    s.check->move(590, rows[1].field->y() - 2);
+    s.shown = QList<QWidget *>{prompt} + widgetsOf(rows) + QList<QWidget *>{s.check};
+    for (int i = 0; i < 6; ++i)
+        s.answers.append({rows[i].field, {superlatives[i].form.toString()}});
+    return s;
+}
 
-    // Which sentences hold a compound superlative.
+// Which sentences hold a compound superlative; shown at once.
+struct Sentences {
+    QList<QWidget *> shown; // the rule, the prompt, the boxes and their check
+    QList<BoxState> boxes;
+    QAbstractButton *check;
+};
+
+Sentences laySentences(QWidget *page)
+{
     QLabel *compoundRule = label(page, "Label59",
                                  u"Сложная превосходная степень образуется с помощью слов:"
                                  u"                                               ."_s)
@@ -121,75 +145,99 @@ QAbstractButton *buildSuperlative(QWidget *page)
     QLabel *compoundWords =
             label(page, "Label60", u"наиболее, наименее, самый"_s).colour(look::green).hidden();
     placeInGap(compoundRule, u"слов:"_s, compoundWords);
-    QLabel *sentencePrompt =
-            label(page, "Label61",
-                  u"Найди предложения с прилагательными в форме сложной превосходной "
-                  u"степени."_s)
-                    .at(margin, 270)
-                    .hidden();
-    const QList<BoxState> boxes = boxGrid(page, sentences, {margin, 290}, 6, 0);
+    QLabel *prompt = label(page, "Label61",
+                           u"Найди предложения с прилагательными в форме сложной превосходной "
+                           u"степени."_s)
+                             .at(margin, 270)
+                             .hidden();
+    Sentences s{};
+    s.boxes = boxGrid(page, sentences, {margin, 290}, 6, 0);
     int sentencesRight = 0;
-    for (const BoxState &s : boxes)
-        sentencesRight = std::max(sentencesRight, s.box->geometry().right());
-    QAbstractButton *checkSentences =
-            button(page, "Button25", u"Проверить"_s)
-                    .at(std::min(sentencesRight + 12, page->width() - margin - 75),
-                        boxes[2].box->y())
-                    .hidden();
+    for (const BoxState &box : s.boxes)
+        sentencesRight = std::max(sentencesRight, box.box->geometry().right());
+    s.check = button(page, "Button25", u"Проверить"_s)
+                      .at(std::min(sentencesRight + 12, page->width() - margin - 75),
+                          s.boxes[2].box->y())
+                      .hidden();
+    s.shown = QList<QWidget *>{compoundRule, compoundWords, prompt} + boxesOf(s.boxes) +
+            QList<QWidget *>{s.check};
+    return s;
+}
 
-    // The simple superlatives of the other sentences, written out.
-    QLabel *writeOutPrompt = label(page, "Label62",
-                                   u"Найди в этих предложениях прилагательные в форме простой "
-                                   u"превосходной степени. Поставь их в именительный падеж. Выпиши "
-                                   u"через запятую. Точку в конце ставить не надо."_s)
-                                     .at(margin, 418)
-                                     .wrap(page->width() - 2 * margin)
-                                     .hidden();
-    QLineEdit *simpleSuperlatives = edit(page, "Edit23", 409)
-                                            .colour(look::fuchsia)
-                                            .at(margin, writeOutPrompt->geometry().bottom() + 6)
-                                            .hidden();
-    QAbstractButton *checkSimpleSuperlatives = button(page, "Button26", u"Проверить"_s).hidden();
-    placeRightOf(checkSimpleSuperlatives, simpleSuperlatives, 9);
-    QLabel *exerciseQuestion = label(page, "Label63", u"Упражнение делать будешь?"_s)
-                                       .at(margin, simpleSuperlatives->geometry().bottom() + 16)
-                                       .hidden();
-    QAbstractButton *onward = button(page, "Button27", u"Да"_s).hidden();
-    placeAfterText(exerciseQuestion, onward, 12);
+// The simple superlatives of the other sentences, written out, and the
+// question that leads to the exercise.
+struct WrittenOut {
+    QLabel *prompt;
+    QLineEdit *field;
+    QAbstractButton *check;
+    QLabel *exerciseQuestion;
+    QAbstractButton *onward;
+};
 
-    reveal(examplesYes, [=] {
-        hideWithoutPassingFocus({examplesYes});
-        setVisible(shownExamples, true);
-        lesson::show({afterExamples});
+WrittenOut layWrittenOut(QWidget *page)
+{
+    WrittenOut s{};
+    s.prompt = label(page, "Label62",
+                     u"Найди в этих предложениях прилагательные в форме простой "
+                     u"превосходной степени. Поставь их в именительный падеж. Выпиши "
+                     u"через запятую. Точку в конце ставить не надо."_s)
+                       .at(margin, 418)
+                       .wrap(page->width() - 2 * margin)
+                       .hidden();
+    s.field = edit(page, "Edit23", 409)
+                      .colour(look::fuchsia)
+                      .at(margin, s.prompt->geometry().bottom() + 6)
+                      .hidden();
+    s.check = button(page, "Button26", u"Проверить"_s).hidden();
+    placeRightOf(s.check, s.field, 9);
+    s.exerciseQuestion = label(page, "Label63", u"Упражнение делать будешь?"_s)
+                                 .at(margin, s.field->geometry().bottom() + 16)
+                                 .hidden();
+    s.onward = button(page, "Button27", u"Да"_s).hidden();
+    placeAfterText(s.exerciseQuestion, s.onward, 12);
+    return s;
+}
+
+} // namespace
+
+void buildSuperlative(Page *page)
+{
+    QWidget *teasing = wrongAnswerPicture(page, "Panel6", "Image3");
+    const Examples examples = layExamples(page);
+    const Forms forms = layForms(page);
+    const Sentences compound = laySentences(page);
+    const WrittenOut writtenOut = layWrittenOut(page);
+
+    const WrongAnswer wrong{.message = Message::SomethingWrong,
+                            .reaction = Reaction::PictureBox,
+                            .picture = teasing};
+    reveal(examples.examplesYes, [=] {
+        hideWithoutPassingFocus({examples.examplesYes});
+        lesson::show(examples.shown);
+        lesson::show({examples.afterExamples});
     });
-    reveal(afterExamples, [=] {
-        hideWithoutPassingFocus({afterExamples});
-        setVisible(QList<QWidget *>{formPrompt} + widgetsOf(rows) + QList<QWidget *>{checkForms},
-                   true);
+    reveal(examples.afterExamples, [=] {
+        hideWithoutPassingFocus({examples.afterExamples});
+        lesson::show(forms.shown);
     });
-    QList<Answer> formAnswers;
-    for (int i = 0; i < 6; ++i)
-        formAnswers.append({rows[i].field, {superlatives[i].form.toString()}});
-    check(checkForms, formAnswers, wrong, [=] {
-        hideWithoutPassingFocus({checkForms});
-        setVisible(QList<QWidget *>{compoundRule, compoundWords, sentencePrompt} + boxesOf(boxes) +
-                           QList<QWidget *>{checkSentences},
-                   true);
+    check(forms.check, forms.answers, wrong, [=] {
+        hideWithoutPassingFocus({forms.check});
+        lesson::show(compound.shown);
     });
-    checkBoxes(checkSentences, boxes, wrong, [=] {
-        hideWithoutPassingFocus({checkSentences});
-        lesson::show({writeOutPrompt, simpleSuperlatives, checkSimpleSuperlatives});
+    checkBoxes(compound.check, compound.boxes, wrong, [=] {
+        hideWithoutPassingFocus({compound.check});
+        lesson::show({writtenOut.prompt, writtenOut.field, writtenOut.check});
     });
     // Either order; only the first word may begin with a capital.
-    check(checkSimpleSuperlatives,
-          {{simpleSuperlatives,
+    check(writtenOut.check,
+          {{writtenOut.field,
             {u"вернейший, ярчайшая"_s, u"ярчайшая, вернейший"_s, u"Вернейший, ярчайшая"_s,
              u"Ярчайшая, вернейший"_s}}},
           wrong, [=] {
-              hideWithoutPassingFocus({checkSimpleSuperlatives});
-              lesson::show({exerciseQuestion, onward});
+              hideWithoutPassingFocus({writtenOut.check});
+              lesson::show({writtenOut.exerciseQuestion, writtenOut.onward});
           });
-    return onward;
+    page->finishOn(writtenOut.onward);
 }
 
 } // namespace comparison

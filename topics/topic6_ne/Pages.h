@@ -3,49 +3,25 @@
 
 #pragma once
 
-#include "steps/Page.h"
+class QWidget;
 
-// The three pages of the НЕ window. Each tells its window by signal when the
-// pupil is done with it; the window opens the next.
+namespace lesson {
+class Page;
+}
+
+// The three pages of the НЕ window, each made by its own file and built when
+// the pupil first reaches it. Each says by Page::finished when the pupil is
+// done with it; the window opens the next.
 namespace ne {
 
 // The height of the rules page once it has grown to the second block.
 inline constexpr int fullPageHeight = 519;
 
 // Panel1, the rules page (RulesPage.cpp), shown with the window.
-class RulesPage : public lesson::Page
-{
-    Q_OBJECT
-
-public:
-    explicit RulesPage(QWidget *window);
-
-protected:
-    void build() override;
-};
-
+lesson::Page *makeRulesPage(QWidget *window);
 // Panel7, the practice page (PracticePage.cpp).
-class PracticePage : public lesson::Page
-{
-    Q_OBJECT
-
-public:
-    explicit PracticePage(QWidget *window);
-
-protected:
-    void build() override;
-};
-
+lesson::Page *makePracticePage(QWidget *window);
 // Panel8, the test page (TestPage.cpp).
-class TestPage : public lesson::Page
-{
-    Q_OBJECT
-
-public:
-    explicit TestPage(QWidget *window);
-
-protected:
-    void build() override;
-};
+lesson::Page *makeTestPage(QWidget *window);
 
 } // namespace ne

@@ -10,14 +10,16 @@
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "steps/BuiltPage.h"
 #include "steps/CheckBoxSet.h"
-#include "steps/CheckStep.h"
+#include "steps/CheckedRows.h"
 #include "steps/Reveal.h"
 
 #include <array>
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
+using namespace ne;
 
 namespace {
 
@@ -89,94 +91,113 @@ int widestSentence(const QFont &font, int column)
     return widest;
 }
 
-} // namespace
+// The twelve sentences in two columns, each drop-down right of the widest
+// sentence of its column; only the first shown.
+struct Choices {
+    QGroupBox *group;
+    QList<CheckedRow> rows; // a sentence with its drop-down and its check
+};
 
-ne::PracticePage::PracticePage(QWidget *window) : Page(window, "Panel7")
+Choices layChoices(QWidget *page)
 {
-    setGeometry(pageGeometry);
-}
-
-void ne::PracticePage::build()
-{
-    QWidget *page = this;
-
     // The box ends under the lowest row's button.
     const int lastButtonBottom = firstRowTop + rowPitch * rowsPerColumn - 2 + 25;
-    QGroupBox *choices =
+    QGroupBox *group =
             ne::groupBox(page, "GroupBox2", u" Выбери вариант написания НЕ с прилагательными. "_s,
                          choicesBackground)
                     .at(margin, 8)
                     .size(page->width() - 2 * margin, lastButtonBottom + 6);
-
-    struct Row {
-        const ChoiceRow *data;
-        QLabel *sentence;
-        QComboBox *list;
-        QPushButton *check;
-    };
-    std::array<Row, 12> rows{};
+    Choices choices{group, {}};
     const QFont font = look::lessonFont();
     int columnLeft = margin;
     int listLeft = 0;
     int listWidth = 0;
-    for (int i = 0; i < int(rows.size()); ++i) {
+    for (int i = 0; i < int(choiceRows.size()); ++i) {
         const ChoiceRow &data = choiceRows[i];
         const int column = i / rowsPerColumn;
         const int top = firstRowTop + rowPitch * (i % rowsPerColumn);
-        Row &row = rows[i];
-        row.data = &data;
-        row.list = choice(choices, data.list, {together, apart}, QString(), 100).colour(Qt::red);
+        QComboBox *list =
+                choice(group, data.list, {together, apart}, QString(), 100).colour(Qt::red);
         if (i % rowsPerColumn == 0) {
             if (column == 1)
                 columnLeft = std::max(rightColumnLeft, listLeft + listWidth + columnGap);
             listLeft = columnLeft + widestSentence(font, column) + 8;
-            listWidth = fieldWidthFor(row.list, {apart}) + 20; // and the drop button
+            listWidth = fieldWidthFor(list, {apart}) + 20; // and the drop button
         }
-        row.list->setGeometry(listLeft, top, listWidth, 21);
-        row.sentence = label(choices, data.sentenceName, data.sentence).colour(Qt::black);
-        row.sentence->move(columnLeft, top + (21 - row.sentence->height()) / 2);
-        row.check = button(choices, data.check, u"Проверить"_s).at(listLeft, top + rowPitch - 2);
+        list->setGeometry(listLeft, top, listWidth, 21);
+        QLabel *sentence = label(group, data.sentenceName, data.sentence).colour(Qt::black);
+        sentence->move(columnLeft, top + (21 - sentence->height()) / 2);
+        QPushButton *check =
+                button(group, data.check, u"Проверить"_s).at(listLeft, top + rowPitch - 2);
         if (i > 0)
-            lesson::hide({row.sentence, row.list, row.check});
+            lesson::hide({sentence, list, check});
+        choices.rows.append({.shown = {sentence, check},
+                             .check = check,
+                             .answers = {{list, {data.accepted}}},
+                             .focused = list,
+                             .message = data.wrong});
     }
+    return choices;
+}
 
-    // The sentences to tick, shown once the last row is right.
-    const int sentencesTop = choices->geometry().bottom() + 8;
-    QGroupBox *sentenceSet =
-            ne::groupBox(page, "GroupBox1",
-                         u" Отметь предложения, в которых НЕ с прилагательными пишется слитно. "_s,
-                         sentencesBackground)
-                    .at(margin, sentencesTop)
-                    .size(choices->width(), 24 + 20 * 6 + 12)
-                    .hidden();
+// The sentences to tick, shown once the last row is right, and the offer
+// of the test under them.
+struct Ticks {
+    QGroupBox *group;
     QList<BoxState> required;
+    QPushButton *check;
+    QLabel *offer;
+    QPushButton *testYes;
+};
+
+Ticks layTicks(QWidget *page, int top)
+{
+    Ticks ticks{ne::groupBox(page, "GroupBox1",
+                             u" Отметь предложения, в которых НЕ с прилагательными пишется "
+                             u"слитно. "_s,
+                             sentencesBackground)
+                        .at(margin, top)
+                        .size(page->width() - 2 * margin, 24 + 20 * 6 + 12)
+                        .hidden(),
+                {},
+                nullptr,
+                nullptr,
+                nullptr};
     for (int i = 0; i < int(sentences.size()); ++i) {
         const Sentence &s = sentences[i];
-        required.append({ne::sentenceBox(sentenceSet, s.box, s.text, 12, 22 + 20 * i), s.ticked});
+        ticks.required.append(
+                {ne::sentenceBox(ticks.group, s.box, s.text, 12, 22 + 20 * i), s.ticked});
     }
-    QPushButton *sentencesCheck = ne::checkButtonIn(sentenceSet, "Button26");
+    ticks.check = ne::checkButtonIn(ticks.group, "Button26");
+    ticks.offer = label(page, "Label37", u"Хочешь проверить знания по этой теме?"_s)
+                          .at(margin + 4, ticks.group->geometry().bottom() + 16)
+                          .colour(Qt::red)
+                          .hidden();
+    ticks.testYes = button(page, "Button13", u"Да"_s).hidden();
+    placeAfterText(ticks.offer, ticks.testYes, 12);
+    return ticks;
+}
 
-    QLabel *offer = label(page, "Label37", u"Хочешь проверить знания по этой теме?"_s)
-                            .at(margin + 4, sentenceSet->geometry().bottom() + 16)
-                            .colour(Qt::red)
-                            .hidden();
-    QPushButton *testYes = button(page, "Button13", u"Да"_s).hidden();
-    placeAfterText(offer, testYes, 12);
+void buildPracticePage(Page *page)
+{
+    const Choices choices = layChoices(page);
+    const Ticks ticks = layTicks(page, choices.group->geometry().bottom() + 8);
 
-    // The rows, one after another: each right choice opens the next row.
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const Row &row = rows[i];
-        const Effect onRight = i + 1 == int(rows.size())
-                ? Effect([=] { handOn(row.check, required.front().box, {sentenceSet}); })
-                : Effect([=, next = rows[i + 1]] {
-                      handOn(row.check, next.list, {next.sentence, next.check});
-                  });
-        check(row.check, {{row.list, {row.data->accepted}}}, {.message = row.data->wrong}, onRight);
-    }
-    checkBoxes(sentencesCheck, required, {.message = Message::SomethingWrong},
-               [=] { handOn(sentencesCheck, testYes, {offer}); });
-    reveal(testYes, [=, this] {
-        Q_EMIT finished();
-        testYes->hide();
+    // The rows, one after another: each right choice opens the next row, the
+    // last the sentences to tick.
+    checkRows(choices.rows, {.message = rule},
+              {.shown = {ticks.group}, .focused = ticks.required.front().box});
+    checkBoxes(ticks.check, ticks.required, {.message = Message::SomethingWrong},
+               [=] { handOn(ticks.check, ticks.testYes, {ticks.offer}); });
+    reveal(ticks.testYes, [=] {
+        Q_EMIT page->finished();
+        ticks.testYes->hide();
     });
+}
+
+} // namespace
+
+Page *ne::makePracticePage(QWidget *window)
+{
+    return new BuiltPage(window, "Panel7", buildPracticePage, pageGeometry);
 }

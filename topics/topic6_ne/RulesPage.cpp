@@ -10,15 +10,15 @@
 
 #include "Layout.h"
 #include "controls/Placement.h"
-#include "steps/CheckStep.h"
-#include "steps/Page.h"
+#include "steps/BuiltPage.h"
+#include "steps/CheckedRows.h"
 #include "steps/Reveal.h"
 
 #include <array>
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
-using ne::fullPageHeight;
+using namespace ne;
 
 namespace {
 
@@ -49,6 +49,21 @@ const std::array<Synonym, 4> synonyms = {{
         {"Label7", u"нестарый ->"_s, "Edit2", "Button3", u"молодой"_s},
         {"Label8", u"неумный ->"_s, "Edit3", "Button4", u"глупый"_s},
         {"Label9", u"небольшой ->"_s, "Edit4", "Button5", u"маленький"_s},
+}};
+
+// The examples of rule 2 of the second block, each with its words in red.
+struct Emphasis {
+    const char *sentenceName;
+    QString sentence;
+    const char *phraseName;
+    QString phrase;
+};
+
+const std::array<Emphasis, 4> emphases = {{
+        {"Label34", u"Его ответ далеко не лучший."_s, "Label35", u"далеко не лучший"_s},
+        {"Label36", u"Путь был вовсе не лёгким."_s, "Label38", u"вовсе не лёгким"_s},
+        {"Label39", u"Чай в блюдце ничуть не горячий."_s, "Label40", u"ничуть не горячий"_s},
+        {"Label41", u"Это нисколько не сильный человек."_s, "Label42", u"нисколько не сильный"_s},
 }};
 
 // A thin red line across a block or the page.
@@ -83,9 +98,47 @@ void setQuestionText(QLabel *question, const QString &text)
     question->resize(question->sizeHint());
 }
 
-// The first block, visible from the start: written together. Returns its
-// last "Дальше", which leads on to the second block.
-QPushButton *layTogetherBlock(QWidget *page)
+// The first block, visible from the start: written together.
+struct TogetherBlock {
+    QLabel *question;
+    QPushButton *examplesYes;
+    QList<CheckedRow> synonyms;
+    QPushButton *synonymsDone;
+    QWidget *ruleLine;
+    NumberedRule unusedWithoutNe;
+    QPushButton *forExample;
+    QList<QWidget *> unusedExamples;
+    QPushButton *blockDone; // leads on to the second block
+};
+
+// The synonyms in two columns of two, the fields of a column lined up.
+QList<CheckedRow> laySynonyms(QWidget *block)
+{
+    QList<CheckedRow> rows;
+    const QFontMetrics metrics(look::lessonFont());
+    for (size_t i = 0; i < synonyms.size(); ++i) {
+        const Synonym &s = synonyms[i];
+        const size_t firstOfColumn = i - i % 2;
+        const int columnLeft = firstOfColumn == 0 ? indent : 360;
+        const int fieldLeft = columnLeft + 8 +
+                std::max(metrics.horizontalAdvance(synonyms[firstOfColumn].promptText),
+                         metrics.horizontalAdvance(synonyms[firstOfColumn + 1].promptText));
+        const int top = 82 + 28 * int(i % 2);
+        QLineEdit *field =
+                edit(block, s.field, 120).at(fieldLeft, top).colour(look::fuchsia).hidden();
+        QLabel *prompt = label(block, s.prompt, s.promptText).hidden();
+        prompt->move(columnLeft, top + (field->height() - prompt->height()) / 2);
+        QPushButton *check = button(block, s.check, u"Проверить"_s).hidden();
+        placeRightOf(check, field, 8);
+        rows.append({.shown = {prompt, check},
+                     .check = check,
+                     .answers = {{field, {s.accepted}}},
+                     .focused = field});
+    }
+    return rows;
+}
+
+TogetherBlock layTogetherBlock(QWidget *page)
 {
     LessonPanel *block = panel(page, "Panel3", look::infoTip)
                                  .at(6, firstBlockTop)
@@ -102,111 +155,89 @@ QPushButton *layTogetherBlock(QWidget *page)
             .colour(look::fuchsia)
             .background(look::infoTip);
 
-    QLabel *question = label(block, "Label5", examplesQuestion).at(indent, 54);
-    QPushButton *examplesYes = button(block, "Button1", u"Да"_s);
-    placeAfterText(question, examplesYes, 12);
+    TogetherBlock s{};
+    s.question = label(block, "Label5", examplesQuestion).at(indent, 54);
+    s.examplesYes = button(block, "Button1", u"Да"_s);
+    placeAfterText(s.question, s.examplesYes, 12);
+    s.synonyms = laySynonyms(block);
+    s.synonymsDone = button(block, "Button6", u"Дальше"_s).hidden();
+    s.synonymsDone->move(s.synonyms.back().check->pos());
 
-    // The synonyms in two columns of two, the fields of a column lined up.
-    struct SynonymRow {
-        QString accepted;
-        QLabel *prompt;
-        QLineEdit *field;
-        QPushButton *check;
-    };
-    std::array<SynonymRow, 4> rows{};
-    const QFontMetrics metrics(look::lessonFont());
-    for (size_t i = 0; i < synonyms.size(); ++i) {
-        const Synonym &s = synonyms[i];
-        const size_t firstOfColumn = i - i % 2;
-        const int columnLeft = firstOfColumn == 0 ? indent : 360;
-        const int fieldLeft = columnLeft + 8 +
-                std::max(metrics.horizontalAdvance(synonyms[firstOfColumn].promptText),
-                         metrics.horizontalAdvance(synonyms[firstOfColumn + 1].promptText));
-        const int top = 82 + 28 * int(i % 2);
-        SynonymRow &row = rows[i];
-        row.accepted = s.accepted;
-        row.field = edit(block, s.field, 120).at(fieldLeft, top).colour(look::fuchsia).hidden();
-        row.prompt = label(block, s.prompt, s.promptText).hidden();
-        row.prompt->move(columnLeft, top + (row.field->height() - row.prompt->height()) / 2);
-        row.check = button(block, s.check, u"Проверить"_s).hidden();
-        placeRightOf(row.check, row.field, 8);
-    }
-    QPushButton *synonymsDone = button(block, "Button6", u"Дальше"_s).hidden();
-    synonymsDone->move(rows.back().check->pos());
-
-    QWidget *ruleLine = redLine(block, "Panel4", 142, blockWidth);
-    ruleLine->hide();
-    const NumberedRule unusedWithoutNe =
-            numberedRule(block, "Label11", u"2."_s, "Label12",
-                         u"прилагательное без НЕ не употребляется."_s, 150);
-    lesson::hide({unusedWithoutNe.number, unusedWithoutNe.text});
-    QPushButton *forExample = button(block, "Button7", u"Например"_s).hidden();
-    placeAfterText(unusedWithoutNe.text, forExample, 12);
+    s.ruleLine = redLine(block, "Panel4", 142, blockWidth);
+    s.ruleLine->hide();
+    s.unusedWithoutNe = numberedRule(block, "Label11", u"2."_s, "Label12",
+                                     u"прилагательное без НЕ не употребляется."_s, 150);
+    lesson::hide({s.unusedWithoutNe.number, s.unusedWithoutNe.text});
+    s.forExample = button(block, "Button7", u"Например"_s).hidden();
+    placeAfterText(s.unusedWithoutNe.text, s.forExample, 12);
     QLabel *unusedExample =
             example(block, "Label13", u"Например: небрежный, невзрачный, нелепый и т.д."_s, 176);
-    const QList<QWidget *> unusedExamples = ne::colourWords(
+    s.unusedExamples = ne::colourWords(
             unusedExample,
             {{"Label14", u"небрежный"_s}, {"Label18", u"невзрачный"_s}, {"Label19", u"нелепый"_s}},
             look::green);
-    QPushButton *blockDone = button(block, "Button8", u"Дальше"_s).hidden();
-    placeAfterText(unusedExample, blockDone, 12);
-
-    reveal(examplesYes, [=] {
-        setQuestionText(question, examplesAnswer);
-        handOn(examplesYes, rows[0].field, {rows[0].prompt, rows[0].check});
-    });
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const Effect onRight = i + 1 == rows.size()
-                ? Effect([=] { handOn(rows[i].check, synonymsDone); })
-                : Effect([=, next = rows[i + 1]] {
-                      handOn(rows[i].check, next.field, {next.prompt, next.check});
-                  });
-        check(rows[i].check, {{rows[i].field, {rows[i].accepted}}},
-              {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus}, onRight);
-    }
-    reveal(synonymsDone, [=] {
-        handOn(synonymsDone, forExample, {ruleLine, unusedWithoutNe.number, unusedWithoutNe.text});
-    });
-    reveal(forExample, [=] { handOn(forExample, blockDone, unusedExamples); });
-    return blockDone;
+    s.blockDone = button(block, "Button8", u"Дальше"_s).hidden();
+    placeAfterText(unusedExample, s.blockDone, 12);
+    return s;
 }
 
+void togetherSteps(const TogetherBlock &s)
+{
+    const CheckedRow &first = s.synonyms.first();
+    reveal(s.examplesYes, [=] {
+        setQuestionText(s.question, examplesAnswer);
+        handOn(s.examplesYes, first.focused, first.shown);
+    });
+    checkRows(s.synonyms, {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus},
+              {.focused = s.synonymsDone});
+    reveal(s.synonymsDone, [=] {
+        handOn(s.synonymsDone, s.forExample,
+               {s.ruleLine, s.unusedWithoutNe.number, s.unusedWithoutNe.text});
+    });
+    reveal(s.forExample, [=] { handOn(s.forExample, s.blockDone, s.unusedExamples); });
+}
+
+// The second block, hidden until the page grows: written apart.
 struct ApartBlock {
     QWidget *line; // between the blocks
     QWidget *block;
+    QLabel *contrastQuestion;
+    QPushButton *contrastYes;
+    QList<QWidget *> contrasts;
+    QPushButton *contrastsDone;
+    QList<QWidget *> wordsRule;
+    QLabel *wordsQuestion;
+    QPushButton *wordsYes;
+    QList<QWidget *> emphasisExamples;
+    QPushButton *rulesDone;
 };
 
-// The second block, hidden until the page grows: written apart. Its last
-// "Дальше" runs `atEnd`.
-ApartBlock layApartBlock(QWidget *page, const Effect &atEnd)
+// Rule 1, contrast, with its two examples.
+void layContrast(QWidget *block, ApartBlock &s)
 {
-    const int top = firstBlockTop + firstBlockHeight + 8;
-    QWidget *blockLine = redLine(page, "Panel2", top - 5, ne::pageGeometry.width());
-    blockLine->hide();
-    LessonPanel *block = panel(page, "Panel6", look::infoTip)
-                                 .at(6, top)
-                                 .size(blockWidth, secondBlockHeight)
-                                 .hidden();
     label(block, "Label15", u"НЕ с прилагательными пишется раздельно, если:"_s)
             .at(margin, 8)
             .colour(Qt::red);
     numberedRule(block, "Label16", u"1."_s, "Label17",
                  u"в предложении есть или подразумевается противопоставление."_s, 30);
-    QLabel *contrastQuestion = label(block, "Label31", examplesQuestion).at(indent, 54);
-    QPushButton *contrastYes = button(block, "Button9", u"Да"_s);
-    placeAfterText(contrastQuestion, contrastYes, 12);
+    s.contrastQuestion = label(block, "Label31", examplesQuestion).at(indent, 54);
+    s.contrastYes = button(block, "Button9", u"Да"_s);
+    placeAfterText(s.contrastQuestion, s.contrastYes, 12);
 
     QLabel *lightPath = example(block, "Label20", u"Путь был не лёгким, а трудным."_s, 82);
     QLabel *strongMan =
             example(block, "Label23", u"Это не сильный человек (а слабый)."_s, 82 + exampleGap);
-    const QList<QWidget *> contrasts =
-            ne::colourWords(lightPath, {{"Label21", u"не лёгким"_s}}, Qt::red) +
+    s.contrasts = ne::colourWords(lightPath, {{"Label21", u"не лёгким"_s}}, Qt::red) +
             ne::colourWords(lightPath, {{"Label22", u"трудным"_s}}, Qt::blue) +
             ne::colourWords(strongMan, {{"Label25", u"не сильный"_s}}, Qt::red) +
             ne::colourWords(strongMan, {{"Label26", u"слабый"_s}}, Qt::blue);
-    QPushButton *contrastsDone = button(block, "Button10", u"Дальше"_s).hidden();
-    placeAfterText(strongMan, contrastsDone, 12);
+    s.contrastsDone = button(block, "Button10", u"Дальше"_s).hidden();
+    placeAfterText(strongMan, s.contrastsDone, 12);
+}
 
+// Rule 2, the words that make НЕ apart, with an example of each.
+void layEmphasis(QWidget *block, ApartBlock &s)
+{
     QWidget *wordsLine = redLine(block, "Panel5", 128, blockWidth);
     wordsLine->hide();
     const NumberedRule words = numberedRule(
@@ -214,72 +245,80 @@ ApartBlock layApartBlock(QWidget *page, const Effect &atEnd)
             u"к прилагательным относятся слова: далеко не, вовсе не, ничуть не, нисколько не."_s,
             136);
     lesson::hide({words.number, words.text});
-    QLabel *wordsQuestion = label(block, "Label32", examplesQuestion).at(indent, 160).hidden();
-    const QList<QWidget *> wordsRule = QList<QWidget *>{wordsLine, words.number, wordsQuestion} +
+    s.wordsQuestion = label(block, "Label32", examplesQuestion).at(indent, 160).hidden();
+    s.wordsRule = QList<QWidget *>{wordsLine, words.number, s.wordsQuestion} +
             ne::colourWords(words.text,
                             {{"Label28", u"далеко не"_s},
                              {"Label29", u"вовсе не"_s},
                              {"Label30", u"ничуть не"_s},
                              {"Label33", u"нисколько не"_s}},
                             Qt::red);
-    QPushButton *wordsYes = button(block, "Button11", u"Да"_s).hidden();
-    placeAfterText(wordsQuestion, wordsYes, 12);
+    s.wordsYes = button(block, "Button11", u"Да"_s).hidden();
+    placeAfterText(s.wordsQuestion, s.wordsYes, 12);
 
-    struct Emphasis {
-        const char *sentenceName;
-        QString sentence;
-        const char *phraseName;
-        QString phrase;
-    };
-    const Emphasis emphases[4] = {
-            {"Label34", u"Его ответ далеко не лучший."_s, "Label35", u"далеко не лучший"_s},
-            {"Label36", u"Путь был вовсе не лёгким."_s, "Label38", u"вовсе не лёгким"_s},
-            {"Label39", u"Чай в блюдце ничуть не горячий."_s, "Label40", u"ничуть не горячий"_s},
-            {"Label41", u"Это нисколько не сильный человек."_s, "Label42",
-             u"нисколько не сильный"_s},
-    };
-    QList<QWidget *> emphasisExamples;
     QLabel *lastEmphasis = nullptr;
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < emphases.size(); ++i) {
         const Emphasis &e = emphases[i];
-        lastEmphasis = example(block, e.sentenceName, e.sentence, 186 + exampleGap * i);
-        emphasisExamples += ne::colourWords(lastEmphasis, {{e.phraseName, e.phrase}}, Qt::red);
+        lastEmphasis = example(block, e.sentenceName, e.sentence, 186 + exampleGap * int(i));
+        s.emphasisExamples += ne::colourWords(lastEmphasis, {{e.phraseName, e.phrase}}, Qt::red);
     }
-    QPushButton *rulesDone = button(block, "Button12", u"Дальше"_s).hidden();
-    placeAfterText(lastEmphasis, rulesDone, 12);
+    s.rulesDone = button(block, "Button12", u"Дальше"_s).hidden();
+    placeAfterText(lastEmphasis, s.rulesDone, 12);
+}
 
-    reveal(contrastYes, [=] {
-        setQuestionText(contrastQuestion, examplesAnswer);
-        handOn(contrastYes, contrastsDone, contrasts);
+ApartBlock layApartBlock(QWidget *page)
+{
+    const int top = firstBlockTop + firstBlockHeight + 8;
+    ApartBlock s{};
+    s.line = redLine(page, "Panel2", top - 5, ne::pageGeometry.width());
+    s.line->hide();
+    LessonPanel *block = panel(page, "Panel6", look::infoTip)
+                                 .at(6, top)
+                                 .size(blockWidth, secondBlockHeight)
+                                 .hidden();
+    s.block = block;
+    layContrast(block, s);
+    layEmphasis(block, s);
+    return s;
+}
+
+// Its last "Дальше" runs `atEnd`.
+void apartSteps(const ApartBlock &s, const Effect &atEnd)
+{
+    reveal(s.contrastYes, [=] {
+        setQuestionText(s.contrastQuestion, examplesAnswer);
+        handOn(s.contrastYes, s.contrastsDone, s.contrasts);
     });
-    reveal(contrastsDone, [=] { handOn(contrastsDone, wordsYes, wordsRule); });
-    reveal(wordsYes, [=] {
-        setQuestionText(wordsQuestion, examplesAnswer);
-        handOn(wordsYes, rulesDone, emphasisExamples);
+    reveal(s.contrastsDone, [=] { handOn(s.contrastsDone, s.wordsYes, s.wordsRule); });
+    reveal(s.wordsYes, [=] {
+        setQuestionText(s.wordsQuestion, examplesAnswer);
+        handOn(s.wordsYes, s.rulesDone, s.emphasisExamples);
     });
-    reveal(rulesDone, [=] {
+    reveal(s.rulesDone, [=] {
         atEnd();
-        rulesDone->hide();
+        s.rulesDone->hide();
     });
-    return {blockLine, block};
+}
+
+// The second block needs the window at its full height.
+void buildRulesPage(Page *page)
+{
+    const TogetherBlock together = layTogetherBlock(page);
+    const ApartBlock apart = layApartBlock(page);
+    togetherSteps(together);
+    apartSteps(apart, [page] { Q_EMIT page->finished(); });
+    reveal(together.blockDone, [=] {
+        apart.line->show();
+        open(apart.block, Opening::Inside, page, fullWindow);
+        hideWithoutPassingFocus({together.blockDone});
+    });
 }
 
 } // namespace
 
-ne::RulesPage::RulesPage(QWidget *window)
-    : Page(window, "Panel1", {.background = look::maroon, .outer = Bevel::None, .bevelWidth = 2})
+Page *ne::makeRulesPage(QWidget *window)
 {
-    setGeometry(ne::pageGeometry.adjusted(0, 0, 0, ne::smallPageHeight - fullPageHeight));
-}
-
-void ne::RulesPage::build()
-{
-    QPushButton *blockDone = layTogetherBlock(this);
-    const ApartBlock apart = layApartBlock(this, [this] { Q_EMIT finished(); });
-    // The second block needs the window at its full height.
-    reveal(blockDone, [=, this] {
-        apart.line->show();
-        open(apart.block, Opening::Inside, this, fullWindow);
-        hideWithoutPassingFocus({blockDone});
-    });
+    return new BuiltPage(window, "Panel1", buildRulesPage,
+                         pageGeometry.adjusted(0, 0, 0, smallPageHeight - fullPageHeight),
+                         {.background = look::maroon, .outer = Bevel::None, .bevelWidth = 2});
 }

@@ -8,10 +8,15 @@
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "steps/BuiltPage.h"
 #include "steps/CheckBoxSet.h"
+#include "steps/Effects.h"
+
+#include <span>
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
+using namespace ne;
 
 namespace {
 
@@ -26,10 +31,10 @@ constexpr int groupGap = 6;
 
 struct Statement {
     const char *box;
-    QString text;
+    QStringView text;
     bool ticked;
     const char *continuation = nullptr; // the statement's second line
-    QString continuationText{};
+    QStringView continuationText{};
 };
 
 // The heights the lesson gives: a passed set of the second and fourth kind
@@ -41,15 +46,61 @@ constexpr int apartHeight = 106;
 constexpr int onlyApartHeight = 132;
 constexpr int onlyApartPassedHeight = 100;
 
-QList<BoxState> statements(QGroupBox *group, const QList<Statement> &list)
+// Set 1: which statements are true.
+constexpr Statement trueStatements[4] = {
+        {"CheckBox7", u"НЕ с прилагательными пишется слитно, если без НЕ не употребляется.", true},
+        {"CheckBox8", u"НЕ с прилагательными пишется раздельно, если есть ", false, "Label67",
+         u"или подразумевается противопоставление с союзами А или НО."},
+        {"CheckBox9", u"НЕ с прилагательными пишется слитно, ", true, "Label68",
+         u"если можно подобрать синоним без НЕ."},
+        {"CheckBox10", u"НЕ с прилагательными пишется раздельно, если к прилагательным ", true,
+         "Label69", u"относятся слова далеко не, вовсе не, ничуть не, нисколько не."},
+};
+
+// Set 2: where НЕ is written together, in two columns of two, row by row.
+constexpr Statement togetherStatements[4] = {
+        {"CheckBox11", u"(не)высокий, а низкий дом;", false},
+        {"CheckBox12", u"дорога (не)ровная, но короткая;", true},
+        {"CheckBox13", u"далеко (не)легкая задача;", false},
+        {"CheckBox14", u"очень (не)красивый поступок;", true},
+};
+
+// Set 3: where НЕ is written apart.
+constexpr Statement apartStatements[4] = {
+        {"CheckBox15", u"Лодка скользила по (не)движной водной глади.", false},
+        {"CheckBox16", u"Это была вовсе (не)легкая дорога.", true},
+        {"CheckBox17", u"В руках у него была (не)большая сумка.", false},
+        {"CheckBox18", u"Дом был (не)высок, а низок.", true},
+};
+
+// Set 4: where НЕ is only ever written apart. No line is, so none is ticked.
+constexpr Statement onlyApartStatements[4] = {
+        {"CheckBox19", u"(не)веселый ученик; далеко (не)глупый; (не)радивый ученик;", false},
+        {"CheckBox20",
+         u"(не)разговорчивый, а молчаливый; (не)сносный мальчишка; (не)приметная ученица;", false},
+        {"CheckBox21",
+         u"нисколько (не)умный; (не)серьезное, а веселое лицо; очень (не)сложный пример;", false},
+        {"CheckBox22", u"очень (не)модный костюм; вовсе (не)скромный юноша; (не)худой, а полный;",
+         false},
+};
+
+// One set of statements: its group box, what its check wants and the check.
+struct TickSet {
+    QGroupBox *group;
+    QList<BoxState> required;
+    QPushButton *check;
+};
+
+// The statements one under another, a second line under its first.
+QList<BoxState> statementsIn(QGroupBox *group, std::span<const Statement> list)
 {
     QList<BoxState> required;
     int top = firstBoxTop;
     for (const Statement &s : list) {
-        QCheckBox *box = ne::sentenceBox(group, s.box, s.text, boxLeft, top);
+        QCheckBox *box = ne::sentenceBox(group, s.box, s.text.toString(), boxLeft, top);
         top += boxPitch;
         if (s.continuation) {
-            ne::continuationOf(box, s.continuation, s.continuationText);
+            ne::continuationOf(box, s.continuation, s.continuationText.toString());
             top += boxPitch - 2;
         }
         required.append({box, s.ticked});
@@ -57,126 +108,132 @@ QList<BoxState> statements(QGroupBox *group, const QList<Statement> &list)
     return required;
 }
 
-} // namespace
-
-ne::TestPage::TestPage(QWidget *window) : Page(window, "Panel8", {.background = lightGrey})
+// The statements in two columns, filled row by row.
+QList<BoxState> twoColumnsIn(QGroupBox *group, std::span<const Statement> list)
 {
-    setGeometry(testPageGeometry);
+    QList<BoxState> required;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Statement &s = list[i];
+        const int left = i % 2 == 0 ? boxLeft : group->width() / 2;
+        required.append({ne::sentenceBox(group, s.box, s.text.toString(), left,
+                                         firstBoxTop + boxPitch * int(i / 2)),
+                         s.ticked});
+    }
+    return required;
 }
 
-void ne::TestPage::build()
-{
-    QWidget *page = this;
-    const int width = page->width() - 2 * margin;
+// A set as the lesson gives it: its box, caption and colour, its height
+// before it is passed, its statements and their check.
+struct SetSpec {
+    const char *group;
+    QStringView caption;
+    QRgb colour;
+    int height;
+    std::span<const Statement> statements;
+    bool inTwoColumns;
+    const char *check;
+};
 
-    // Set 1: which statements are true.
-    QGroupBox *trueStatements = ne::groupBox(page, "GroupBox3", u" Отметь верное утверждение. "_s,
-                                             QColor(0xE7, 0xFF, 0xCE))
-                                        .at(margin, margin)
-                                        .size(width, trueHeight);
-    const QList<BoxState> trueRequired = statements(
-            trueStatements,
-            {{"CheckBox7", u"НЕ с прилагательными пишется слитно, если без НЕ не употребляется."_s,
-              true},
-             {"CheckBox8", u"НЕ с прилагательными пишется раздельно, если есть "_s, false,
-              "Label67", u"или подразумевается противопоставление с союзами А или НО."_s},
-             {"CheckBox9", u"НЕ с прилагательными пишется слитно, "_s, true, "Label68",
-              u"если можно подобрать синоним без НЕ."_s},
-             {"CheckBox10", u"НЕ с прилагательными пишется раздельно, если к прилагательным "_s,
-              true, "Label69",
-              u"относятся слова далеко не, вовсе не, ничуть не, нисколько не."_s}});
-    ne::colourWords(trueStatements->findChild<QLabel *>(u"Label69"_s),
+// clang-format off
+constexpr SetSpec trueSpec{"GroupBox3", u" Отметь верное утверждение. ", 0xE7FFCE, trueHeight,
+                           trueStatements, false, "Button27"};
+constexpr SetSpec togetherSpec{"GroupBox4", u" Отметь строку, в которой НЕ пишется слитно. ",
+                               0xFFFFCC, togetherHeight, togetherStatements, true, "Button28"};
+constexpr SetSpec apartSpec{"GroupBox5", u" Отметь строку, в которой НЕ пишется раздельно. ",
+                            0xCEFFFF, apartHeight, apartStatements, false, "Button29"};
+constexpr SetSpec onlyApartSpec{
+        "GroupBox6", u" Отметь строку, в которой НЕ с прилагательными пишется только раздельно. ",
+        0xFFE8FF, onlyApartHeight, onlyApartStatements, false, "Button30"};
+// clang-format on
+
+// A set `top` from the page's top, across the page.
+TickSet laySet(QWidget *page, const SetSpec &spec, int top)
+{
+    QGroupBox *group = ne::groupBox(page, spec.group, spec.caption.toString(), QColor(spec.colour))
+                               .at(margin, top)
+                               .size(page->width() - 2 * margin, spec.height);
+    const QList<BoxState> required = spec.inTwoColumns ? twoColumnsIn(group, spec.statements)
+                                                       : statementsIn(group, spec.statements);
+    return {group, required, ne::checkButtonIn(group, spec.check)};
+}
+
+// A later set, hidden until the one before is right.
+TickSet layLaterSet(QWidget *page, const SetSpec &spec, int top)
+{
+    TickSet set = laySet(page, spec, top);
+    set.group->hide();
+    return set;
+}
+
+// The words of the first set's last rule in red.
+void colourWordsOfLastRule(const TickSet &set)
+{
+    ne::colourWords(set.group->findChild<QLabel *>(u"Label69"_s),
                     {{"Label70", u"далеко не"_s},
                      {"Label71", u"вовсе не"_s},
                      {"Label72", u"ничуть не"_s},
                      {"Label73", u"нисколько не"_s}},
-                    Qt::red, trueStatements->palette().color(QPalette::Window));
-    QPushButton *trueCheck = ne::checkButtonIn(trueStatements, "Button27");
+                    Qt::red, set.group->palette().color(QPalette::Window));
+}
 
-    // Set 2: where НЕ is written together, in two columns of two.
-    QGroupBox *togetherRows =
-            ne::groupBox(page, "GroupBox4", u" Отметь строку, в которой НЕ пишется слитно. "_s,
-                         QColor(0xFF, 0xFF, 0xCC))
-                    .at(margin, trueStatements->geometry().bottom() + groupGap)
-                    .size(width, togetherHeight)
-                    .hidden();
-    const int secondColumn = width / 2;
-    const QList<BoxState> togetherRequired = {
-            {ne::sentenceBox(togetherRows, "CheckBox11", u"(не)высокий, а низкий дом;"_s, boxLeft,
-                             firstBoxTop),
-             false},
-            {ne::sentenceBox(togetherRows, "CheckBox12", u"дорога (не)ровная, но короткая;"_s,
-                             secondColumn, firstBoxTop),
-             true},
-            {ne::sentenceBox(togetherRows, "CheckBox13", u"далеко (не)легкая задача;"_s, boxLeft,
-                             firstBoxTop + boxPitch),
-             false},
-            {ne::sentenceBox(togetherRows, "CheckBox14", u"очень (не)красивый поступок;"_s,
-                             secondColumn, firstBoxTop + boxPitch),
-             true},
-    };
-    QPushButton *togetherCheck = ne::checkButtonIn(togetherRows, "Button28");
+// The end: the line to admire and the OK button.
+struct End {
+    QLabel *admire;
+    OkButton *ok;
+};
 
-    // Set 3: where НЕ is written apart. It starts where set 2 ends once passed.
-    QGroupBox *apartRows =
-            ne::groupBox(page, "GroupBox5", u" Отметь строку, в которой НЕ пишется раздельно. "_s,
-                         QColor(0xCE, 0xFF, 0xFF))
-                    .at(margin, togetherRows->y() + togetherPassedHeight + groupGap)
-                    .size(width, apartHeight)
-                    .hidden();
-    const QList<BoxState> apartRequired =
-            statements(apartRows,
-                       {{"CheckBox15", u"Лодка скользила по (не)движной водной глади."_s, false},
-                        {"CheckBox16", u"Это была вовсе (не)легкая дорога."_s, true},
-                        {"CheckBox17", u"В руках у него была (не)большая сумка."_s, false},
-                        {"CheckBox18", u"Дом был (не)высок, а низок."_s, true}});
-    QPushButton *apartCheck = ne::checkButtonIn(apartRows, "Button29");
+End layEnd(QWidget *page, int top)
+{
+    const int width = page->width() - 2 * margin;
+    End end{label(page, "Label54", u"Полюбуйся и жми ->"_s)
+                    .font(13)
+                    .colour(Qt::blue)
+                    .at(width / 2 - 60, top + 4)
+                    .hidden(),
+            okButton(page, "BitBtn1").hidden()};
+    placeAfterText(end.admire, end.ok, 12);
+    return end;
+}
 
-    // Set 4: where НЕ is only ever written apart. No line is, so none is ticked.
-    QGroupBox *onlyApartRows =
-            ne::groupBox(
-                    page, "GroupBox6",
-                    u" Отметь строку, в которой НЕ с прилагательными пишется только раздельно. "_s,
-                    QColor(0xFF, 0xE8, 0xFF))
-                    .at(margin, apartRows->geometry().bottom() + groupGap)
-                    .size(width, onlyApartHeight)
-                    .hidden();
-    const QList<BoxState> onlyApartRequired = statements(
-            onlyApartRows,
-            {{"CheckBox19", u"(не)веселый ученик; далеко (не)глупый; (не)радивый ученик;"_s, false},
-             {"CheckBox20",
-              u"(не)разговорчивый, а молчаливый; (не)сносный мальчишка; (не)приметная ученица;"_s,
-              false},
-             {"CheckBox21",
-              u"нисколько (не)умный; (не)серьезное, а веселое лицо; очень (не)сложный пример;"_s,
-              false},
-             {"CheckBox22",
-              u"очень (не)модный костюм; вовсе (не)скромный юноша; (не)худой, а полный;"_s,
-              false}});
-    QPushButton *onlyApartCheck = ne::checkButtonIn(onlyApartRows, "Button30");
+// A right set opens the next, which takes the focus on its first box.
+void opensNext(const TickSet &set, const TickSet &next, const Effect &also = {})
+{
+    checkBoxes(set.check, set.required, {.message = Message::SomethingWrong}, [=] {
+        handOn(set.check, next.required.front().box, {next.group});
+        if (also)
+            also();
+    });
+}
 
+void buildTestPage(Page *page)
+{
+    const TickSet trueSet = laySet(page, trueSpec, margin);
+    colourWordsOfLastRule(trueSet);
+    const TickSet together =
+            layLaterSet(page, togetherSpec, trueSet.group->geometry().bottom() + groupGap);
+    // Set 3 starts where set 2 ends once passed.
+    const TickSet apart =
+            layLaterSet(page, apartSpec, together.group->y() + togetherPassedHeight + groupGap);
+    const TickSet onlyApart =
+            layLaterSet(page, onlyApartSpec, apart.group->geometry().bottom() + groupGap);
     // The end, in the room set 4 gives up when passed.
-    const int endTop = onlyApartRows->y() + onlyApartPassedHeight + 2 * groupGap;
-    QLabel *admire = label(page, "Label54", u"Полюбуйся и жми ->"_s)
-                             .font(13)
-                             .colour(Qt::blue)
-                             .at(width / 2 - 60, endTop + 4)
-                             .hidden();
-    OkButton *ok = okButton(page, "BitBtn1").hidden();
-    placeAfterText(admire, ok, 12);
-    connect(ok, &QAbstractButton::clicked, this, &TestPage::finished);
+    const End end = layEnd(page, onlyApart.group->y() + onlyApartPassedHeight + 2 * groupGap);
+    page->finishOn(end.ok);
 
-    const WrongAnswer wrong{.message = Message::SomethingWrong};
-    checkBoxes(trueCheck, trueRequired, wrong,
-               [=] { handOn(trueCheck, togetherRequired.front().box, {togetherRows}); });
-    checkBoxes(togetherCheck, togetherRequired, wrong, [=] {
-        handOn(togetherCheck, apartRequired.front().box, {apartRows});
-        togetherRows->resize(togetherRows->width(), togetherPassedHeight);
+    opensNext(trueSet, together);
+    opensNext(together, apart,
+              [=] { together.group->resize(together.group->width(), togetherPassedHeight); });
+    opensNext(apart, onlyApart);
+    checkBoxes(onlyApart.check, onlyApart.required, {.message = Message::SomethingWrong}, [=] {
+        handOn(onlyApart.check, end.ok, {end.admire});
+        onlyApart.group->resize(onlyApart.group->width(), onlyApartPassedHeight);
     });
-    checkBoxes(apartCheck, apartRequired, wrong,
-               [=] { handOn(apartCheck, onlyApartRequired.front().box, {onlyApartRows}); });
-    checkBoxes(onlyApartCheck, onlyApartRequired, wrong, [=] {
-        handOn(onlyApartCheck, ok, {admire});
-        onlyApartRows->resize(onlyApartRows->width(), onlyApartPassedHeight);
-    });
+}
+
+} // namespace
+
+Page *ne::makeTestPage(QWidget *window)
+{
+    return new BuiltPage(window, "Panel8", buildTestPage, testPageGeometry,
+                         {.background = lightGrey});
 }

@@ -4,7 +4,6 @@
 #include "Layout.h"
 
 #include "controls/Placement.h"
-#include "steps/CheckStep.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
@@ -18,53 +17,36 @@ void centreOnLine(QWidget *widget, const QWidget *line)
 
 namespace {
 
-BuiltRow buildRow(QWidget *parent, const WordRow &row, int top, const QColor &promptColour,
+CheckedRow layRow(QWidget *parent, const WordRow &row, int top, const QColor &promptColour,
                   const QColor &fieldColour)
 {
-    BuiltRow built;
-    built.field =
+    QLineEdit *field =
             edit(parent, row.field, fieldWidth).at(fieldLeft, top).colour(fieldColour).hidden();
-    built.prompt = label(parent, row.prompt, row.noun.toString())
-                           .at(rowIndent, top)
-                           .colour(promptColour)
-                           .hidden();
-    centreOnLine(built.prompt, built.field);
-    built.check = button(parent, row.button, u"Проверить"_s).hidden();
-    placeRightOf(built.check, built.field, buttonGap);
-    built.answer = row.answer.toString();
-    return built;
+    QLabel *prompt = label(parent, row.prompt, row.noun.toString())
+                             .at(rowIndent, top)
+                             .colour(promptColour)
+                             .hidden();
+    centreOnLine(prompt, field);
+    QPushButton *check = button(parent, row.button, u"Проверить"_s).hidden();
+    placeRightOf(check, field, buttonGap);
+    return {.shown = {prompt, check},
+            .check = check,
+            .answers = {{field, {row.answer.toString()}}},
+            .focused = field};
 }
 
 } // namespace
 
-QList<BuiltRow> buildRows(QWidget *parent, const QList<WordRow> &rows, int firstTop,
+QList<CheckedRow> layRows(QWidget *parent, const QList<WordRow> &rows, int firstTop,
                           const QColor &promptColour, const QColor &fieldColour)
 {
-    QList<BuiltRow> built;
+    QList<CheckedRow> laid;
     int top = firstTop;
     for (const WordRow &row : rows) {
-        built.append(buildRow(parent, row, top, promptColour, fieldColour));
+        laid.append(layRow(parent, row, top, promptColour, fieldColour));
         top += rowPitch;
     }
-    return built;
-}
-
-void chainRows(const QList<BuiltRow> &rows, const WrongAnswer &wrong, QWidget *afterLast,
-               const QList<QWidget *> &shownAfterLast)
-{
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const BuiltRow &row = rows.at(i);
-        Effect onRight;
-        if (i + 1 < rows.size()) {
-            const BuiltRow &next = rows.at(i + 1);
-            onRight = [row, next] { handOn(row.check, next.field, {next.prompt, next.check}); };
-        } else {
-            onRight = [row, afterLast, shownAfterLast] {
-                handOn(row.check, afterLast, shownAfterLast);
-            };
-        }
-        check(row.check, {{row.field, {row.answer}}}, wrong, std::move(onRight));
-    }
+    return laid;
 }
 
 void underline(QLabel *label)

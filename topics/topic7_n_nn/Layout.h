@@ -5,6 +5,7 @@
 
 #include "controls/Controls.h"
 #include "controls/TeasingFrame.h"
+#include "steps/CheckedRows.h"
 #include "steps/Effects.h"
 #include "steps/Step.h"
 
@@ -56,23 +57,12 @@ struct WordRow {
     QStringView answer;
 };
 
-struct BuiltRow {
-    QLabel *prompt = nullptr;
-    QLineEdit *field = nullptr;
-    QPushButton *check = nullptr;
-    QString answer;
-};
-
 // The rows one under another from `firstTop`, each with its prompt in the
 // indented column, its field in the field column and its button right of
-// the field. All hidden.
-QList<BuiltRow> buildRows(QWidget *parent, const QList<WordRow> &rows, int firstTop,
-                          const QColor &promptColour, const QColor &fieldColour);
-
-// A row's check: right hands on to the next row, its field taking the focus;
-// the last row's to `afterLast`, shown with `shownAfterLast`.
-void chainRows(const QList<BuiltRow> &rows, const lesson::WrongAnswer &wrong, QWidget *afterLast,
-               const QList<QWidget *> &shownAfterLast);
+// the field, as rows of a chain: reached, each shows its prompt and button
+// and its field takes the focus. All hidden.
+QList<lesson::CheckedRow> layRows(QWidget *parent, const QList<WordRow> &rows, int firstTop,
+                                  const QColor &promptColour, const QColor &fieldColour);
 
 // The text of a label underlined, as the column headings are.
 void underline(QLabel *label);

@@ -3,50 +3,25 @@
 
 #pragma once
 
-#include "steps/Page.h"
+class QWidget;
 
-// The pages of the Н and НН window. Each tells its window by signal when the
-// pupil is done with it; the window opens the next.
+namespace lesson {
+class Page;
+}
+
+// The pages of the Н and НН window, each made by its own file and built when
+// the pupil first reaches it. Each says by Page::finished when the pupil is
+// done with it; the window opens the next.
 namespace nn {
 
 // Panel1, the maroon backdrop with the rules page's two blocks, the block on
 // one Н (OneNBlock.cpp) and the block on two Н (TwoNBlock.cpp), shown with
-// the window. The later pages lie on it.
-class RulesPage : public lesson::Page
-{
-    Q_OBJECT
-
-public:
-    explicit RulesPage(QWidget *window);
-
-protected:
-    // Its last "Дальше" is finished(): on to the short forms. The blocks go
-    // once the window has opened them.
-    void build() override;
-};
-
-// Panel7, the short-forms page (ShortFormsPage.cpp).
-class ShortFormsPage : public lesson::Page
-{
-    Q_OBJECT
-
-public:
-    explicit ShortFormsPage(QWidget *backdrop);
-
-protected:
-    void build() override;
-};
-
+// the window (RulesPage.cpp). The later pages lie on it. Its last "Дальше"
+// finishes it: on to the short forms.
+lesson::Page *makeRulesPage(QWidget *window);
+// Panel7, the short-forms page (ShortFormsPage.cpp), on the backdrop.
+lesson::Page *makeShortFormsPage(QWidget *backdrop);
 // Panel18, the test page (TestPage.cpp), exactly over the short-forms page.
-class TestPage : public lesson::Page
-{
-    Q_OBJECT
-
-public:
-    explicit TestPage(QWidget *backdrop);
-
-protected:
-    void build() override;
-};
+lesson::Page *makeTestPage(QWidget *backdrop);
 
 } // namespace nn

@@ -10,6 +10,7 @@
 
 #include "Layout.h"
 #include "controls/Placement.h"
+#include "steps/BuiltPage.h"
 #include "steps/CheckStep.h"
 #include "steps/Reveal.h"
 
@@ -74,6 +75,17 @@ const Noun nouns[14] = {
         {"Label80", u"стекло", "Edit38", u"стеклянный"},
 };
 
+// A field of the table for "длинный", in its cell, and the form it takes.
+struct TableField {
+    const char *name;
+    int row, column;
+    QStringView accepted;
+};
+constexpr TableField tableFields[5] = {
+        {"Edit20", 1, 2, u"длинно"},  {"Edit21", 2, 1, u"длинный"}, {"Edit22", 2, 2, u"длинен"},
+        {"Edit23", 3, 1, u"длинная"}, {"Edit24", 3, 2, u"длинна"},
+};
+
 void italic(QLabel *label)
 {
     QFont font = label->font();
@@ -88,20 +100,9 @@ void centreIn(QWidget *widget, const QRect &cell)
     widget->move(cell.center() - QPoint(widget->width() / 2, widget->height() / 2));
 }
 
-} // namespace
-
-namespace nn {
-
-ShortFormsPage::ShortFormsPage(QWidget *backdrop) : Page(backdrop, "Panel7")
+// The rule of the short forms and the offer to try them. Returns its "Да".
+QPushButton *layRule(QWidget *page)
 {
-    setGeometry(pageGeometry);
-}
-
-void ShortFormsPage::build()
-{
-    QWidget *page = this;
-
-    // The rule of the short forms.
     QLabel *rule = label(page, "Label44",
                          u"В кратких формах прилагательных женского и среднего рода сохраняется "
                          u"столько Н, сколько их пишется в полной форме."_s)
@@ -119,102 +120,142 @@ void ShortFormsPage::build()
                             .at(textLeft, masculineRule->geometry().bottom() + 12);
     QPushButton *tryYes = button(page, "Button21", u"Да"_s);
     placeRightOfText(tryYes, offer, offer->text(), 12);
+    return tryYes;
+}
 
-    // The gender rows.
-    struct BuiltGenderRow {
-        const GenderRow *data;
-        QList<QWidget *> phrase; // the noun, the adjective, the list
-        QLabel *adjective;
-        QComboBox *list;
-        QPushButton *listCheck;
-        QList<QWidget *> shortForm; // the noun again, the field
-        QLineEdit *field;
-        QPushButton *fieldCheck;
-    };
-    QList<BuiltGenderRow> rows;
+// A gender row as laid out: the phrase with its list, then the short form.
+struct BuiltGenderRow {
+    const GenderRow *data;
+    QList<QWidget *> phrase; // the noun, the adjective, the list
+    QLabel *adjective;
+    QComboBox *list;
+    QPushButton *listCheck;
+    QList<QWidget *> shortForm; // the noun again, the field
+    QLineEdit *field;
+    QPushButton *fieldCheck;
+};
+
+constexpr int genderRowsTop = 100;
+constexpr int genderRowPitch = 28;
+
+BuiltGenderRow layGenderRow(QWidget *page, const GenderRow &r, int top)
+{
     const QStringList genders{u"мужской"_s, u"средний"_s, u"женский"_s};
-    for (int i = 0; i < 3; ++i) {
-        const GenderRow &r = genderRows[i];
-        const int top = 100 + 28 * i;
-        BuiltGenderRow row{};
-        row.data = &r;
-        row.list = choice(page, r.list, genders, u"выбери род"_s, 120)
-                           .colour(look::green)
-                           .at(170, top)
-                           .hidden();
-        QLabel *noun = label(page, r.noun, r.nounText.toString())
-                               .colour(look::green)
-                               .at(textLeft, 0)
-                               .hidden();
-        row.adjective = label(page, r.adjective, r.adjectiveText.toString()).at(86, 0).hidden();
-        centreOnLine(noun, row.list);
-        centreOnLine(row.adjective, row.list);
-        row.listCheck = button(page, r.listCheck, u"Проверить"_s).hidden();
-        placeRightOf(row.listCheck, row.list, buttonGap);
-        QLabel *nounAgain = label(page, r.nounAgain, r.nounText.toString())
-                                    .colour(look::green)
-                                    .at(row.listCheck->geometry().right() + 40, 0)
-                                    .hidden();
-        centreOnLine(nounAgain, row.list);
-        row.field = edit(page, r.field, 90).colour(Qt::red).at(nounAgain->x() + 70, top).hidden();
-        row.fieldCheck = button(page, r.fieldCheck, u"Проверить"_s).hidden();
-        placeRightOf(row.fieldCheck, row.field, buttonGap);
-        row.phrase = {noun, row.adjective, row.list};
-        row.shortForm = {nounAgain, row.field};
-        rows.append(row);
-    }
+    BuiltGenderRow row{};
+    row.data = &r;
+    row.list = choice(page, r.list, genders, u"выбери род"_s, 120)
+                       .colour(look::green)
+                       .at(170, top)
+                       .hidden();
+    QLabel *noun =
+            label(page, r.noun, r.nounText.toString()).colour(look::green).at(textLeft, 0).hidden();
+    row.adjective = label(page, r.adjective, r.adjectiveText.toString()).at(86, 0).hidden();
+    centreOnLine(noun, row.list);
+    centreOnLine(row.adjective, row.list);
+    row.listCheck = button(page, r.listCheck, u"Проверить"_s).hidden();
+    placeRightOf(row.listCheck, row.list, buttonGap);
+    QLabel *nounAgain = label(page, r.nounAgain, r.nounText.toString())
+                                .colour(look::green)
+                                .at(row.listCheck->geometry().right() + 40, 0)
+                                .hidden();
+    centreOnLine(nounAgain, row.list);
+    row.field = edit(page, r.field, 90).colour(Qt::red).at(nounAgain->x() + 70, top).hidden();
+    row.fieldCheck = button(page, r.fieldCheck, u"Проверить"_s).hidden();
+    placeRightOf(row.fieldCheck, row.field, buttonGap);
+    row.phrase = {noun, row.adjective, row.list};
+    row.shortForm = {nounAgain, row.field};
+    return row;
+}
 
-    // The short forms of "временный".
-    const int fullFormsTop = 100 + 28 * 3;
-    QList<QWidget *> fullFormControls;
-    QList<Answer> fullFormAnswers;
+QList<BuiltGenderRow> layGenderRows(QWidget *page)
+{
+    QList<BuiltGenderRow> rows;
+    for (int i = 0; i < 3; ++i)
+        rows.append(layGenderRow(page, genderRows[i], genderRowsTop + genderRowPitch * i));
+    return rows;
+}
+
+// Fields judged together by one button, and what it shows of them.
+struct Exercise {
+    QList<QWidget *> shown;
+    QList<Answer> answers;
+    QPushButton *check;
+};
+
+// The short forms of "временный", on one line.
+Exercise layFullForms(QWidget *page, int top)
+{
+    Exercise forms{};
     int x = textLeft;
     for (const FullForm &f : fullForms) {
-        QLineEdit *field = edit(page, f.field, 90).at(0, fullFormsTop).hidden();
+        QLineEdit *field = edit(page, f.field, 90).at(0, top).hidden();
         QLabel *fullForm = label(page, f.label, f.text.toString()).at(x, 0).hidden();
         centreOnLine(fullForm, field);
-        field->move(fullForm->geometry().right() + 8, fullFormsTop);
+        field->move(fullForm->geometry().right() + 8, top);
         x = field->geometry().right() + 20;
-        fullFormControls << fullForm << field;
-        fullFormAnswers.append({field, {f.shortForm.toString()}});
+        forms.shown << fullForm << field;
+        forms.answers.append({field, {f.shortForm.toString()}});
     }
-    QPushButton *fullFormsCheck = button(page, "Button28", u"Проверить"_s).hidden();
-    placeRightOf(fullFormsCheck, fullFormControls.last(), buttonGap);
+    forms.check = button(page, "Button28", u"Проверить"_s).hidden();
+    placeRightOf(forms.check, forms.shown.last(), buttonGap);
+    return forms;
+}
 
-    // The table for "длинный": a grid of light green lines, a header row and
-    // one row per gender.
-    constexpr int line = 5;
-    constexpr int rowHeight = 27;
-    const int tableTop = fullFormsTop + 36;
-    const int columnWidths[3] = {90, 120, 120};
-    int columnLefts[4];
-    columnLefts[0] = textLeft;
-    for (int c = 0; c < 3; ++c)
-        columnLefts[c + 1] = columnLefts[c] + line + columnWidths[c];
-    const int tableWidth = columnLefts[3] + line - textLeft;
-    const int tableHeight = 4 * rowHeight + 5 * line;
-    const auto cell = [&](int row, int column) {
-        return QRect(columnLefts[column] + line, tableTop + line + row * (rowHeight + line),
-                     columnWidths[column], rowHeight);
-    };
-    QList<QWidget *> table;
-    const char *gridNames[9] = {"Panel9",  "Panel10", "Panel11", "Panel12", "Panel13",
-                                "Panel14", "Panel15", "Panel16", "Panel17"};
-    int gridIndex = 0;
+// The table for "длинный": a grid of light green lines, a header row and
+// one row per gender.
+class TableGrid
+{
+public:
+    static constexpr int line = 5;
+    static constexpr int rowHeight = 27;
+    static constexpr int columnWidths[3] = {90, 120, 120};
+
+    explicit TableGrid(int top) : m_top(top)
+    {
+        m_lefts[0] = textLeft;
+        for (int c = 0; c < 3; ++c)
+            m_lefts[c + 1] = m_lefts[c] + line + columnWidths[c];
+    }
+    int top() const { return m_top; }
+    int right() const { return m_lefts[3] + line; }
+    int width() const { return right() - textLeft; }
+    int height() const { return 4 * rowHeight + 5 * line; }
+    int columnLeft(int column) const { return m_lefts[column]; }
+    QRect cell(int row, int column) const
+    {
+        return {m_lefts[column] + line, m_top + line + row * (rowHeight + line),
+                columnWidths[column], rowHeight};
+    }
+
+private:
+    int m_top;
+    int m_lefts[4] = {};
+};
+
+void layGridLines(QWidget *page, const TableGrid &grid, QList<QWidget *> &table)
+{
+    const char *names[9] = {"Panel9",  "Panel10", "Panel11", "Panel12", "Panel13",
+                            "Panel14", "Panel15", "Panel16", "Panel17"};
+    int index = 0;
     for (int r = 0; r <= 4; ++r) {
-        table.append(panel(page, gridNames[gridIndex++], gridGreen, Bevel::None, Bevel::None)
-                             .at(textLeft, tableTop + r * (rowHeight + line))
-                             .size(tableWidth, line));
+        table.append(
+                panel(page, names[index++], gridGreen, Bevel::None, Bevel::None)
+                        .at(textLeft, grid.top() + r * (TableGrid::rowHeight + TableGrid::line))
+                        .size(grid.width(), TableGrid::line));
     }
     for (int c = 0; c <= 3; ++c) {
-        table.append(panel(page, gridNames[gridIndex++], gridGreen, Bevel::None, Bevel::None)
-                             .at(columnLefts[c], tableTop)
-                             .size(line, tableHeight));
+        table.append(panel(page, names[index++], gridGreen, Bevel::None, Bevel::None)
+                             .at(grid.columnLeft(c), grid.top())
+                             .size(TableGrid::line, grid.height()));
     }
+}
+
+void layTableTexts(QWidget *page, const TableGrid &grid, QList<QWidget *> &table)
+{
     const auto tableLabel = [&](const char *name, const QString &text, const QColor &colour,
                                 int row, int column) {
         QLabel *l = label(page, name, text).colour(colour);
-        centreIn(l, cell(row, column));
+        centreIn(l, grid.cell(row, column));
         table.append(l);
         return l;
     };
@@ -225,72 +266,90 @@ void ShortFormsPage::build()
     tableLabel("Label61", u"мужской"_s, Qt::black, 2, 0);
     tableLabel("Label62", u"женский"_s, Qt::black, 3, 0);
     tableLabel("Label65", u"длинное"_s, look::green, 1, 1);
-    struct TableField {
-        const char *name;
-        int row, column;
-        QString accepted;
-    };
-    const TableField tableFields[5] = {
-            {"Edit20", 1, 2, u"длинно"_s}, {"Edit21", 2, 1, u"длинный"_s},
-            {"Edit22", 2, 2, u"длинен"_s}, {"Edit23", 3, 1, u"длинная"_s},
-            {"Edit24", 3, 2, u"длинна"_s},
-    };
-    QList<Answer> tableAnswers;
+}
+
+struct Table {
+    Exercise exercise;
+    QPushButton *done;
+    int bottom;
+};
+
+Table layTable(QWidget *page, int top)
+{
+    const TableGrid grid(top);
+    Table table{};
+    QList<QWidget *> &shown = table.exercise.shown;
+    layGridLines(page, grid, shown);
+    layTableTexts(page, grid, shown);
     for (const TableField &f : tableFields) {
-        const QRect place = cell(f.row, f.column).adjusted(4, 3, -4, -3);
+        const QRect place = grid.cell(f.row, f.column).adjusted(4, 3, -4, -3);
         QLineEdit *field = edit(page, f.name, place.width())
                                    .at(place.left(), place.top())
                                    .colour(f.column == 1 ? look::green : look::fuchsia);
-        table.append(field);
-        tableAnswers.append({field, {f.accepted}});
+        shown.append(field);
+        table.exercise.answers.append({field, {f.accepted.toString()}});
     }
-    for (QWidget *w : std::as_const(table))
-        w->hide();
-    QPushButton *tableCheck =
-            button(page, "Button29", u"Проверить"_s)
-                    .at(columnLefts[3] + line + 16, tableTop + (tableHeight - 25) / 2)
-                    .hidden();
-    QPushButton *tableDone = button(page, "Button30", u"Дальше"_s)
-                                     .at(tableCheck->x(), tableCheck->y())
-                                     .colour(Qt::red)
-                                     .hidden();
-    setBoldCaption(tableDone);
+    lesson::hide(shown);
+    table.exercise.check = button(page, "Button29", u"Проверить"_s)
+                                   .at(grid.right() + 16, top + (grid.height() - 25) / 2)
+                                   .hidden();
+    table.done = button(page, "Button30", u"Дальше"_s)
+                         .at(table.exercise.check->x(), table.exercise.check->y())
+                         .colour(Qt::red)
+                         .hidden();
+    setBoldCaption(table.done);
+    table.bottom = top + grid.height();
+    return table;
+}
 
-    // The fourteen nouns in two columns of seven.
-    const int nounsTop = tableTop + tableHeight + 10;
-    QLabel *task = label(page, "Label66",
-                         u"Образуй (без ошибок!) прилагательные от следующих существительных:"_s)
-                           .colour(Qt::red)
-                           .at(textLeft, nounsTop)
-                           .hidden();
-    QList<QWidget *> nounControls{task};
-    QList<QLineEdit *> nounFields;
-    QList<Answer> nounAnswers;
+// The fourteen nouns in two columns of seven, and the offer of the test.
+struct Nouns {
+    Exercise exercise;
+    QList<QLineEdit *> fields;
+    QLabel *testOffer;
+    QPushButton *testYes;
+};
+
+Nouns layNouns(QWidget *page, int top)
+{
+    Nouns nouns{};
+    nouns.exercise.shown = {
+            label(page, "Label66",
+                  u"Образуй (без ошибок!) прилагательные от следующих существительных:"_s)
+                    .colour(Qt::red)
+                    .at(textLeft, top)
+                    .hidden()};
     for (int i = 0; i < 14; ++i) {
-        const Noun &n = nouns[i];
+        const Noun &n = ::nouns[i];
         const int columnLeft = i < 7 ? textLeft : 300;
-        const int top = nounsTop + 20 + rowPitch * (i % 7);
-        QLineEdit *field = edit(page, n.field, 130).at(columnLeft + 104, top).hidden();
+        const int rowTop = top + 20 + rowPitch * (i % 7);
+        QLineEdit *field = edit(page, n.field, 130).at(columnLeft + 104, rowTop).hidden();
         QLabel *noun = label(page, n.label, n.noun.toString()).at(columnLeft, 0).hidden();
         centreOnLine(noun, field);
-        nounControls << noun << field;
-        nounFields.append(field);
-        nounAnswers.append({field, {n.adjective.toString()}});
+        nouns.exercise.shown << noun << field;
+        nouns.fields.append(field);
+        nouns.exercise.answers.append({field, {n.adjective.toString()}});
     }
-    QPushButton *nounsCheck = button(page, "Button31", u"Проверить"_s).hidden();
-    placeRightOf(nounsCheck, nounFields.last(), 16);
-    QLabel *testOffer = label(page, "Label81", u"Предлагаю тест. Будешь делать?"_s)
-                                .colour(look::green)
-                                .at(textLeft, nounsTop + 20 + rowPitch * 7 + 8)
-                                .hidden();
-    QPushButton *testYes = button(page, "Button32", u"Да"_s).hidden();
-    placeRightOfText(testYes, testOffer, testOffer->text(), 12);
+    nouns.exercise.check = button(page, "Button31", u"Проверить"_s).hidden();
+    placeRightOf(nouns.exercise.check, nouns.fields.last(), 16);
+    nouns.testOffer = label(page, "Label81", u"Предлагаю тест. Будешь делать?"_s)
+                              .colour(look::green)
+                              .at(textLeft, top + 20 + rowPitch * 7 + 8)
+                              .hidden();
+    nouns.testYes = button(page, "Button32", u"Да"_s).hidden();
+    placeRightOfText(nouns.testYes, nouns.testOffer, nouns.testOffer->text(), 12);
+    return nouns;
+}
 
-    // The steps, in lesson order.
-    reveal(tryYes, [=] {
-        const BuiltGenderRow &first = rows.first();
-        handOn(tryYes, first.list, first.phrase + QList<QWidget *>{first.listCheck});
-    });
+// Opens an exercise from `pressed`, the focus on `first`.
+void openExercise(QWidget *pressed, QWidget *first, const Exercise &exercise)
+{
+    handOn(pressed, first, exercise.shown + QList<QWidget *>{exercise.check});
+}
+
+// Each row's gender, then its short form; the last opens the full forms.
+void genderSteps(const QList<BuiltGenderRow> &rows, const Exercise &fullForms)
+{
     for (int i = 0; i < 3; ++i) {
         const BuiltGenderRow &row = rows.at(i);
         const GenderRow &data = *row.data;
@@ -301,36 +360,57 @@ void ShortFormsPage::build()
                          row.shortForm + QList<QWidget *>{row.fieldCheck});
               });
         const bool last = i == 2;
-        const Effect onRight = last ? Effect([=] {
-            handOn(row.fieldCheck, fullFormControls.at(1),
-                   fullFormControls + QList<QWidget *>{fullFormsCheck});
-        })
-                                    : Effect([=, next = rows.value(i + 1)] {
-                                          handOn(row.fieldCheck, next.list,
-                                                 next.phrase + QList<QWidget *>{next.listCheck});
-                                      });
+        const Effect onRight = last
+                ? Effect([=] { openExercise(row.fieldCheck, fullForms.shown.at(1), fullForms); })
+                : Effect([=, next = rows.value(i + 1)] {
+                      handOn(row.fieldCheck, next.list,
+                             next.phrase + QList<QWidget *>{next.listCheck});
+                  });
         // The last row's warning leaves the focus where it was.
         check(row.fieldCheck, {{row.field, {data.shortForm.toString()}}},
               {.message = Message::SomethingWrong,
                .reaction = last ? Reaction::BoxOnly : Reaction::BoxRefocus},
               onRight);
     }
-    check(fullFormsCheck, fullFormAnswers, {.message = Message::SomethingSomewhere}, [=] {
-        handOn(fullFormsCheck, tableAnswers.first().field, table + QList<QWidget *>{tableCheck});
+}
+
+void buildShortFormsPage(Page *page)
+{
+    QPushButton *tryYes = layRule(page);
+    const QList<BuiltGenderRow> rows = layGenderRows(page);
+    const int fullFormsTop = genderRowsTop + genderRowPitch * 3;
+    const Exercise fullForms = layFullForms(page, fullFormsTop);
+    const Table table = layTable(page, fullFormsTop + 36);
+    const Nouns nouns = layNouns(page, table.bottom + 10);
+
+    // The steps, in lesson order.
+    reveal(tryYes, [=] {
+        const BuiltGenderRow &first = rows.first();
+        handOn(tryYes, first.list, first.phrase + QList<QWidget *>{first.listCheck});
     });
-    check(tableCheck, tableAnswers, {.message = Message::SomethingSomewhere},
-          [=] { handOn(tableCheck, tableDone); });
-    reveal(tableDone, [=] {
-        for (QLineEdit *field : nounFields)
+    genderSteps(rows, fullForms);
+    const Message somewhere = Message::SomethingSomewhere;
+    check(fullForms.check, fullForms.answers, {.message = somewhere}, [=] {
+        openExercise(fullForms.check, table.exercise.answers.first().field, table.exercise);
+    });
+    check(table.exercise.check, table.exercise.answers, {.message = somewhere},
+          [=] { handOn(table.exercise.check, table.done); });
+    reveal(table.done, [=] {
+        for (QLineEdit *field : nouns.fields)
             look::setTextColour(field, violet);
-        handOn(tableDone, nounFields.first(), nounControls + QList<QWidget *>{nounsCheck});
+        openExercise(table.done, nouns.fields.first(), nouns.exercise);
     });
-    check(nounsCheck, nounAnswers, {.message = Message::SomethingSomewhere},
-          [=] { handOn(nounsCheck, testYes, {testOffer}); });
-    reveal(testYes, [=, this] {
-        Q_EMIT finished();
-        testYes->hide();
+    check(nouns.exercise.check, nouns.exercise.answers, {.message = somewhere},
+          [=] { handOn(nouns.exercise.check, nouns.testYes, {nouns.testOffer}); });
+    reveal(nouns.testYes, [=] {
+        Q_EMIT page->finished();
+        nouns.testYes->hide();
     });
 }
 
-} // namespace nn
+} // namespace
+
+Page *nn::makeShortFormsPage(QWidget *backdrop)
+{
+    return new BuiltPage(backdrop, "Panel7", buildShortFormsPage, pageGeometry);
+}

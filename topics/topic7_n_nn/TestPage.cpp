@@ -10,6 +10,7 @@
 #include "Layout.h"
 #include "controls/OkButton.h"
 #include "controls/TeasingFrame.h"
+#include "steps/BuiltPage.h"
 #include "steps/CheckBoxSet.h"
 
 #include <QGroupBox>
@@ -168,34 +169,31 @@ QGroupBox *buildGroup(QWidget *page, const TestGroup &g, QList<BoxState> &requir
     return group;
 }
 
-} // namespace
-
-namespace nn {
-
-TestPage::TestPage(QWidget *backdrop) : Page(backdrop, "Panel18", {.background = lightGrey})
-{
-    setGeometry(pageGeometry);
-}
-
-void TestPage::build()
+void buildTestPage(Page *page)
 {
     QList<BoxState> required;
     for (const TestGroup &g : testGroups())
-        buildGroup(this, g, required);
+        buildGroup(page, g, required);
 
-    QWidget *teasing = teasingFrame(this, "Panel19", "Image2", teasingFrameSize,
+    QWidget *teasing = teasingFrame(page, "Panel19", "Image2", teasingFrameSize,
                                     {.background = Qt::red, .bevelWidth = 2});
     teasing->move(520, 324);
 
-    QPushButton *check =
-            button(this, "Button33", u"Проверить"_s).at(width() - 75 - 16, height() - 25 - 14);
-    OkButton *ok = okButton(this, "BitBtn1").at(check->x() - 75 - buttonGap, check->y()).hidden();
+    QPushButton *check = button(page, "Button33", u"Проверить"_s)
+                                 .at(page->width() - 75 - 16, page->height() - 25 - 14);
+    OkButton *ok = okButton(page, "BitBtn1").at(check->x() - 75 - buttonGap, check->y()).hidden();
 
     checkBoxes(
             check, required,
             {.message = Message::YouCalled, .reaction = Reaction::PictureBox, .picture = teasing},
             [=] { handOn(check, ok); });
-    connect(ok, &QAbstractButton::clicked, this, &TestPage::finished);
+    page->finishOn(ok);
 }
 
-} // namespace nn
+} // namespace
+
+Page *nn::makeTestPage(QWidget *backdrop)
+{
+    return new BuiltPage(backdrop, "Panel18", buildTestPage, pageGeometry,
+                         {.background = lightGrey});
+}

@@ -36,7 +36,7 @@ void CompoundsWindow::buildForm()
     auto *firstMethod = new FirstMethodPage(backdrop, place);
     auto *secondMethod = new SecondMethodPage(backdrop, place);
     auto *test = new TestPage(backdrop, place);
-    firstMethod->show();
+    open(firstMethod, Opening::Inside);
 
     connect(firstMethod, &FirstMethodPage::finished, this,
             [=] { open(secondMethod, Opening::Over, firstMethod); });

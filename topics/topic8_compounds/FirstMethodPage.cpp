@@ -77,92 +77,102 @@ FirstMethodPage::FirstMethodPage(QWidget *backdrop, const QRect &place) : Page(b
 
 void FirstMethodPage::build()
 {
-    QWidget *page = this;
+    buildRule();
+    m_examples = addExamplesQuestion(this, "Label6", "Button1", "Button10", 76);
+    buildLines();
+    buildClosing();
+    connectSteps();
+}
 
-    QLabel *heading = label(page, "Label9", u"1-ый способ."_s).colour(Qt::red).at(margin, 12);
-    QLabel *kind = label(page, "Label10", u"Словосочетания сочинительные. "_s).colour(look::green);
+void FirstMethodPage::buildRule()
+{
+    QLabel *heading = label(this, "Label9", u"1-ый способ."_s).colour(Qt::red).at(margin, 12);
+    QLabel *kind = label(this, "Label10", u"Словосочетания сочинительные. "_s).colour(look::green);
     continueLine(kind, heading);
-    label(page, "Label11",
+    label(this, "Label11",
           u"В этом  случае  слова словосочетания  равноправны  (между ними можно поставить союз "
           u"И), и писать их надо через дефис."_s)
             .at(margin, 34)
             .wrap(ruleWidth);
-    QPushButton *ruleRead =
-            button(page, "Button9", u"Дальше"_s).at(page->width() - margin - 75, 36);
+    m_ruleRead = button(this, "Button9", u"Дальше"_s).at(width() - margin - 75, 36);
+}
 
-    QLabel *question = label(page, "Label6", examplesQuestion.toString()).at(margin, 76).hidden();
-    QPushButton *examplesYes = button(page, "Button1", u"Да"_s).hidden();
-    placeAfterQuestion(examplesYes, question);
-    QPushButton *givenRead =
-            button(page, "Button10", u"Дальше"_s).at(examplesYes->x(), examplesYes->y()).hidden();
-
-    // The lines, each field where its line ends and all the checks in a column.
+// The lines, each field where its line ends and all the checks in a column.
+void FirstMethodPage::buildLines()
+{
     const QStringList answers = compoundsOf(coordinateLines);
-    QList<TypedLine> lines;
     int checkColumn = 0;
     for (qsizetype i = 0; i < qsizetype(std::size(coordinateLines)); ++i) {
-        const CoordinateLine &data = coordinateLines[i];
-        const bool given = !data.field;
-        QString text = data.start.toString() + data.group.toString() + data.middle.toString();
-        if (given)
-            text += data.compound.toString() + u'.';
-
-        TypedLine line;
-        QLabel *sentence = label(page, numbered("ExampleLine", i).constData(), text)
-                                   .at(margin, firstLineTop + lineStep * int(i))
-                                   .hidden();
-        line.text = {sentence,
-                     wordOver(sentence, numbered("ExampleGroup", i).constData(), data.start.size(),
-                              data.group.size())
-                             .colour(look::green)
-                             .background(look::infoTip)
-                             .hidden()};
-        if (given) {
-            line.text.append(wordOver(sentence, numbered("ExampleCompound", i).constData(),
-                                      data.compound.toString())
-                                     .colour(look::green)
-                                     .background(look::infoTip)
-                                     .hidden());
-        } else {
-            line.field = edit(page, data.field, 0).colour(look::green).hidden();
-            line.field->resize(fieldWidthFor(line.field, answers), line.field->height());
-            placeAfterText(sentence, line.field, 0);
-            line.check = button(page, data.button, u"Проверить"_s).hidden();
-            line.answer = data.compound.toString();
+        const TypedLine line = buildLine(i, answers);
+        if (line.field)
             checkColumn = qMax(checkColumn, line.field->x() + line.field->width() + buttonGap);
-        }
-        lines.append(line);
+        m_lines.append(line);
     }
-    for (const TypedLine &line : std::as_const(lines)) {
+    for (const TypedLine &line : std::as_const(m_lines)) {
         if (line.check)
             placeRightOf(line.check, line.field,
                          checkColumn - line.field->x() - line.field->width());
     }
+}
 
-    QLabel *more =
-            label(page, "Label35", u"Дальше?"_s)
-                    .at(margin, firstLineTop + lineStep * int(std::size(coordinateLines)) + 4)
-                    .hidden();
-    QPushButton *done = button(page, "Button11", u"Дальше"_s).hidden();
-    placeAfterText(more, done, buttonGap);
+// Line `i`: its sentence with the word group in green, and either the given
+// compound laid over it, also green, or a field for it where the line ends.
+TypedLine FirstMethodPage::buildLine(qsizetype i, const QStringList &answers)
+{
+    const CoordinateLine &data = coordinateLines[i];
+    const bool given = !data.field;
+    QString text = data.start.toString() + data.group.toString() + data.middle.toString();
+    if (given)
+        text += data.compound.toString() + u'.';
 
-    // Two questions to the examples, then lines б) to з) typed one by one.
-    const TypedLine &given = lines.first();
-    const TypedLine &first = lines.at(1);
-    revealChain({{ruleRead, [=] { question->show(); }},
-                 {examplesYes,
-                  [=] {
-                      question->setText(toTheExamples.toString());
-                      showLine(given);
-                  }},
-                 {givenRead,
-                  [first] {
-                      showLine(first);
-                      focus(first.field);
-                  }}},
+    TypedLine line;
+    QLabel *sentence = label(this, numbered("ExampleLine", i).constData(), text)
+                               .at(margin, firstLineTop + lineStep * int(i))
+                               .hidden();
+    line.text = {sentence,
+                 wordOver(sentence, numbered("ExampleGroup", i).constData(), data.start.size(),
+                          data.group.size())
+                         .colour(look::green)
+                         .background(look::infoTip)
+                         .hidden()};
+    if (given) {
+        line.text.append(wordOver(sentence, numbered("ExampleCompound", i).constData(),
+                                  data.compound.toString())
+                                 .colour(look::green)
+                                 .background(look::infoTip)
+                                 .hidden());
+        return line;
+    }
+    line.field = edit(this, data.field, 0).colour(look::green).hidden();
+    line.field->resize(fieldWidthFor(line.field, answers), line.field->height());
+    placeAfterText(sentence, line.field, 0);
+    line.check = button(this, data.button, u"Проверить"_s).hidden();
+    line.answer = data.compound.toString();
+    return line;
+}
+
+void FirstMethodPage::buildClosing()
+{
+    m_more = label(this, "Label35", u"Дальше?"_s)
+                     .at(margin, firstLineTop + lineStep * int(std::size(coordinateLines)) + 4)
+                     .hidden();
+    m_done = button(this, "Button11", u"Дальше"_s).hidden();
+    placeAfterText(m_more, m_done, buttonGap);
+}
+
+// Two questions to the examples, then lines б) to з) typed one by one.
+void FirstMethodPage::connectSteps()
+{
+    const TypedLine &first = m_lines.at(1);
+    revealChain(openExamples(m_ruleRead, m_examples, m_lines.first()) +
+                        QList<ChainLink>{{m_examples.givenRead,
+                                          [first] {
+                                              showLine(first);
+                                              focus(first.field);
+                                          }}},
                 {});
-    connectTypedLines(lines.mid(1), {more, done});
-    reveal(done, [this] { Q_EMIT finished(); });
+    connectTypedLines(m_lines.mid(1), {m_more, m_done});
+    reveal(m_done, [this] { Q_EMIT finished(); });
 }
 
 } // namespace compounds

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 using namespace lesson;
 using namespace compounds;
 
-namespace {
+namespace compounds {
 
 // A prompt of the second method: a thing described in a phrase, and the
 // compound that names it, given for the first prompt, typed for the others.
@@ -31,6 +31,10 @@ struct SubordinatePrompt {
     const char *field;  // the given compound's label where there is no field
     const char *button; // nullptr where the compound is given
 };
+
+} // namespace compounds
+
+namespace {
 
 constexpr SubordinatePrompt subordinatePrompts[] = {
         {"Label3", u"Человек, который любит трудиться ->", u"трудолюбивый", "Label2", nullptr},
@@ -56,32 +60,36 @@ SecondMethodPage::SecondMethodPage(QWidget *backdrop, const QRect &place)
 
 void SecondMethodPage::build()
 {
-    QWidget *page = this;
+    buildRule();
+    m_examples = addExamplesQuestion(this, "Label32", "Button13", "Button21", 106);
+    buildPrompts();
+    buildTestOffer();
+    connectSteps();
+}
 
-    QLabel *heading = label(page, "Label23", u"2-ой способ."_s).colour(Qt::red).at(margin, 12);
+void SecondMethodPage::buildRule()
+{
+    QLabel *heading = label(this, "Label23", u"2-ой способ."_s).colour(Qt::red).at(margin, 12);
     QLabel *kind =
-            label(page, "Label26", u"Словосочетания подчинительные. "_s).colour(look::fuchsia);
+            label(this, "Label26", u"Словосочетания подчинительные. "_s).colour(look::fuchsia);
     continueLine(kind, heading);
-    label(page, "Label31",
+    label(this, "Label31",
           u"В этом случае слова словосочетания неравноправны (одно зависит от другого), и писать "
           u"их надо слитно."_s)
             .at(margin, 34)
             .wrap(ruleWidth);
-    QLabel *joining = label(page, "Label8", u"Соединяются основы при помощи гласных О или Е."_s)
+    QLabel *joining = label(this, "Label8", u"Соединяются основы при помощи гласных О или Е."_s)
                               .at(margin, 74);
-    QPushButton *ruleRead = button(page, "Button12", u"Дальше"_s);
-    placeAfterText(joining, ruleRead, buttonGap);
+    m_ruleRead = button(this, "Button12", u"Дальше"_s);
+    placeAfterText(joining, m_ruleRead, buttonGap);
+}
 
-    QLabel *question = label(page, "Label32", examplesQuestion.toString()).at(margin, 106).hidden();
-    QPushButton *examplesYes = button(page, "Button13", u"Да"_s).hidden();
-    placeAfterQuestion(examplesYes, question);
-    QPushButton *givenRead =
-            button(page, "Button21", u"Дальше"_s).at(examplesYes->x(), examplesYes->y()).hidden();
-
-    // The prompts in a column, their fields in the next.
+// The prompts in a column, their fields in the next, every field and the
+// given compound as wide as the longest answer.
+void SecondMethodPage::buildPrompts()
+{
     int fieldColumn = 0;
     QStringList answers;
-    QList<TypedLine> prompts;
     const QFontMetrics metrics(look::lessonFont());
     for (const SubordinatePrompt &data : subordinatePrompts) {
         fieldColumn = qMax(fieldColumn, margin + metrics.horizontalAdvance(data.text.toString()));
@@ -89,32 +97,11 @@ void SecondMethodPage::build()
     }
     fieldColumn += buttonGap;
 
-    for (qsizetype i = 0; i < qsizetype(std::size(subordinatePrompts)); ++i) {
-        const SubordinatePrompt &data = subordinatePrompts[i];
-        const int top = firstPromptTop + lineStep * int(i);
-        TypedLine line;
-        QLabel *prompt = label(page, data.label, data.text.toString()).at(margin, top).hidden();
-        line.text = {prompt};
-        if (!data.button) {
-            // The given compound, fuchsia on white in a field's frame.
-            QLabel *given = label(page, data.field, u' ' + data.compound.toString() + u' ')
-                                    .colour(look::fuchsia)
-                                    .background(Qt::white)
-                                    .hidden();
-            given->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-            given->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            line.text.append(given);
-        } else {
-            line.field = edit(page, data.field, 0).colour(look::fuchsia).hidden();
-            line.check = button(page, data.button, u"Проверить"_s).hidden();
-            line.answer = data.compound.toString();
-        }
-        prompts.append(line);
-    }
+    for (qsizetype i = 0; i < qsizetype(std::size(subordinatePrompts)); ++i)
+        m_prompts.append(buildPrompt(subordinatePrompts[i], firstPromptTop + lineStep * int(i)));
 
-    // Every field, and the given compound, as wide as the longest answer.
-    const int fieldWidth = fieldWidthFor(prompts.at(1).field, answers);
-    for (const TypedLine &line : std::as_const(prompts)) {
+    const int fieldWidth = fieldWidthFor(m_prompts.at(1).field, answers);
+    for (const TypedLine &line : std::as_const(m_prompts)) {
         QWidget *field = line.field ? static_cast<QWidget *>(line.field) : line.text.last();
         field->resize(fieldWidth, 21);
         field->move(fieldColumn,
@@ -122,31 +109,52 @@ void SecondMethodPage::build()
         if (line.check)
             placeRightOf(line.check, field, buttonGap);
     }
+}
 
-    QLabel *testOffer =
-            label(page, "Label37", u"Проверять знания будешь?"_s)
+// A prompt and its field, or for the first the given compound, fuchsia on
+// white in a field's frame.
+TypedLine SecondMethodPage::buildPrompt(const SubordinatePrompt &data, int top)
+{
+    TypedLine line;
+    line.text = {label(this, data.label, data.text.toString()).at(margin, top).hidden()};
+    if (!data.button) {
+        QLabel *given = label(this, data.field, u' ' + data.compound.toString() + u' ')
+                                .colour(look::fuchsia)
+                                .background(Qt::white)
+                                .hidden();
+        given->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        given->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        line.text.append(given);
+        return line;
+    }
+    line.field = edit(this, data.field, 0).colour(look::fuchsia).hidden();
+    line.check = button(this, data.button, u"Проверить"_s).hidden();
+    line.answer = data.compound.toString();
+    return line;
+}
+
+void SecondMethodPage::buildTestOffer()
+{
+    m_testOffer =
+            label(this, "Label37", u"Проверять знания будешь?"_s)
                     .colour(Qt::red)
                     .at(margin, firstPromptTop + lineStep * int(std::size(subordinatePrompts)) + 4)
                     .hidden();
-    QPushButton *testYes = button(page, "Button20", u"Да"_s).hidden();
-    placeAfterText(testOffer, testYes, buttonGap);
+    m_testYes = button(this, "Button20", u"Да"_s).hidden();
+    placeAfterText(m_testOffer, m_testYes, buttonGap);
+}
 
-    // The same steps as on the first page; the first typed prompt waits for
-    // a click into its field.
-    const TypedLine &given = prompts.first();
-    revealChain({{ruleRead, [=] { question->show(); }},
-                 {examplesYes,
-                  [=] {
-                      question->setText(toTheExamples.toString());
-                      showLine(given);
-                  }}},
-                {givenRead});
-    reveal(givenRead, [givenRead, first = prompts.at(1)] {
+// The same steps as on the first page; the first typed prompt waits for a
+// click into its field.
+void SecondMethodPage::connectSteps()
+{
+    revealChain(openExamples(m_ruleRead, m_examples, m_prompts.first()), {m_examples.givenRead});
+    reveal(m_examples.givenRead, [givenRead = m_examples.givenRead, first = m_prompts.at(1)] {
         hideWithoutPassingFocus({givenRead});
         showLine(first);
     });
-    connectTypedLines(prompts.mid(1), {testOffer, testYes});
-    reveal(testYes, [this] { Q_EMIT finished(); });
+    connectTypedLines(m_prompts.mid(1), {m_testOffer, m_testYes});
+    reveal(m_testYes, [this] { Q_EMIT finished(); });
 }
 
 } // namespace compounds

@@ -79,10 +79,18 @@ TestPage::TestPage(QWidget *backdrop, const QRect &place)
 
 void TestPage::build()
 {
-    QWidget *page = this;
-    QList<Answer> answers; // the lists in the order they are judged
+    const int rulesBottom = buildRules();
+    const QGroupBox *group = buildWordsBox(rulesBottom);
+    buildVerdict(group->y() + group->height() + 12);
+    // Beside the group box, over the page, while a warning is open.
+    m_teasing->move(width() - 1 - margin - m_teasing->width(), group->y());
+    m_teasing->raise();
+    connectSteps();
+}
 
-    // The two rules side by side, each ending in its list.
+// The two rules side by side, each ending in its list; returns their bottom.
+int TestPage::buildRules()
+{
     const struct {
         const char *label;
         QString text;
@@ -99,23 +107,29 @@ void TestPage::build()
              u"пишется "_s,
              "ComboBox2", Qt::blue, hyphenated},
     };
-    const int columnWidth = (page->width() - 3 * margin) / 2;
+    const int columnWidth = (width() - 3 * margin) / 2;
     int rulesBottom = 0;
     for (int column = 0; column < 2; ++column) {
         const auto &rule = rules[column];
         const int left = margin + column * (columnWidth + margin);
-        QLabel *text = label(page, rule.label, rule.text).at(left, 12).wrap(columnWidth);
-        QComboBox *list = waysList(page, rule.list).colour(rule.colour);
+        QLabel *text = label(this, rule.label, rule.text).at(left, 12).wrap(columnWidth);
+        QComboBox *list = waysList(this, rule.list).colour(rule.colour);
         // Hung from the top of the last line rather than centred on it, so
         // that it clears the line above.
         placeOver(text, rule.text.size(), list, -1);
         if (list->x() + list->width() > left + columnWidth) // no room left on the last line
             list->move(left, text->y() + text->height() + 2);
-        answers.append({list, {rule.expected.toString()}});
+        m_answers.append({list, {rule.expected.toString()}});
         rulesBottom = qMax(rulesBottom, list->y() + list->height());
     }
+    return rulesBottom;
+}
 
-    auto *group = new QGroupBox(u" Выбери правильный вариант написания. "_s, page);
+// The eight words in the group box, their lists in a column right of the
+// widest.
+QGroupBox *TestPage::buildWordsBox(int top)
+{
+    auto *group = new QGroupBox(u" Выбери правильный вариант написания. "_s, this);
     group->setObjectName(u"GroupBox1"_s);
     look::setBackground(group, paleYellow);
     look::setTextColour(group, look::maroon); // the caption; its words are black
@@ -131,38 +145,39 @@ void TestPage::build()
     for (qsizetype i = 0; i < words.size(); ++i) {
         QComboBox *list = waysList(group, testRows[i].list);
         placeRightOf(list, words.at(i), 12 + wordsWidth - words.at(i)->width());
-        answers.append({list, {testRows[i].expected.toString()}});
+        m_answers.append({list, {testRows[i].expected.toString()}});
         lastList = list;
     }
-    group->setGeometry(margin, rulesBottom + 16, lastList->x() + lastList->width() + 16,
+    group->setGeometry(margin, top + 16, lastList->x() + lastList->width() + 16,
                        lastList->y() + lastList->height() + 12);
+    return group;
+}
 
-    const int checkRow = group->y() + group->height() + 12;
-    QPushButton *check = button(page, "Button22", u"Проверить"_s).at(margin, checkRow);
-    QLabel *verdict =
-            label(page, "Label48", u" Всё правильно!  Жми -> "_s)
-                    .font(13)
-                    .background(paleGreen)
-                    .at(margin, checkRow + (25 - QFontMetrics(look::lessonFont(13)).height()) / 2)
-                    .hidden();
-    OkButton *ok = okButton(page, "BitBtn1").hidden();
-    placeRightOf(ok, verdict, buttonGap);
+void TestPage::buildVerdict(int top)
+{
+    m_check = button(this, "Button22", u"Проверить"_s).at(margin, top);
+    m_verdict = label(this, "Label48", u" Всё правильно!  Жми -> "_s)
+                        .font(13)
+                        .background(paleGreen)
+                        .at(margin, top + (25 - QFontMetrics(look::lessonFont(13)).height()) / 2)
+                        .hidden();
+    m_ok = okButton(this, "BitBtn1").hidden();
+    placeRightOf(m_ok, m_verdict, buttonGap);
+}
 
-    // Beside the group box, over the page, while a warning is open.
-    m_teasing->move(width() - 1 - margin - m_teasing->width(), group->y());
-    m_teasing->raise();
-
-    // The ten lists judged in order; the first one that is wrong ends the check.
-    lesson::check(check, answers,
+// The ten lists judged in order; the first one that is wrong ends the check.
+void TestPage::connectSteps()
+{
+    lesson::check(m_check, m_answers,
                   {.message = Message::SomethingWrong,
                    .reaction = Reaction::PictureBox,
                    .picture = m_teasing},
-                  [=] {
+                  [check = m_check, verdict = m_verdict, ok = m_ok] {
                       // The OK button is there to take the focus from the check as it hides.
                       lesson::show({verdict, ok});
                       check->hide();
                   });
-    connect(ok, &QAbstractButton::clicked, this, &TestPage::finished);
+    finishOn(m_ok);
 }
 
 } // namespace compounds

@@ -3,10 +3,14 @@
 
 #include "TypedLines.h"
 
-#include "steps/CheckStep.h"
+#include "Examples.h"
+
+#include "steps/CheckedRows.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace lesson;
 
@@ -14,32 +18,34 @@ namespace compounds {
 
 void showLine(const TypedLine &line)
 {
-    for (QWidget *w : line.text)
-        w->show();
+    lesson::show(line.text);
     if (line.field)
         line.field->show();
     if (line.check)
         line.check->show();
 }
 
+QList<ChainLink> openExamples(QAbstractButton *ruleRead, const ExamplesQuestion &examples,
+                              const TypedLine &given)
+{
+    return {{ruleRead, [question = examples.question] { question->show(); }},
+            {examples.yes, [question = examples.question, given] {
+                 question->setText(toTheExamples.toString());
+                 showLine(given);
+             }}};
+}
+
 void connectTypedLines(const QList<TypedLine> &lines, const QList<QWidget *> &shownAtEnd)
 {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const TypedLine &line = lines.at(i);
-        const bool last = i + 1 == lines.size();
-        // The next line's field takes the focus before this check hides.
-        const Effect onRight = last
-                ? Effect([line, shownAtEnd] {
-                      for (QWidget *w : shownAtEnd)
-                          w->show();
-                      line.check->hide();
-                  })
-                : Effect([line, next = lines.at(i + 1)] {
-                      handOn(line.check, next.field, next.text + QList<QWidget *>{next.check});
-                  });
-        check(line.check, {{line.field, {line.answer}}},
-              {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus}, onRight);
+    QList<CheckedRow> rows;
+    for (const TypedLine &line : lines) {
+        rows.append({.shown = line.text + QList<QWidget *>{line.check},
+                     .check = line.check,
+                     .answers = {{line.field, {line.answer}}},
+                     .focused = line.field});
     }
+    checkRows(rows, {.message = Message::SomethingWrong, .reaction = Reaction::BoxRefocus},
+              {.shown = shownAtEnd});
 }
 
 } // namespace compounds

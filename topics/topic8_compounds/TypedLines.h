@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "PageLayout.h"
+#include "steps/RevealChain.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,6 +26,11 @@ struct TypedLine {
 
 // Shows the line: its text, then its field and its check.
 void showLine(const TypedLine &line);
+
+// How each method's examples open: the rule's "Дальше" asks the question,
+// whose "Да" turns it into the lead to the examples and shows the given line.
+QList<lesson::ChainLink> openExamples(QAbstractButton *ruleRead, const ExamplesQuestion &examples,
+                                      const TypedLine &given);
 
 // Each line's check accepts its compound exactly. A wrong one keeps the text
 // and puts the pupil back in the field; a right one hides the check and shows

@@ -5,7 +5,7 @@
 
 #include "controls/Controls.h"
 #include "controls/Placement.h"
-#include "steps/Step.h"
+#include "steps/CheckedRows.h"
 
 #include <QFontMetrics>
 
@@ -99,36 +99,23 @@ CaseTable::CaseTable(QWidget *page, const GivenRow &given, const std::array<Case
 
 void CaseTable::revealStart() const
 {
-    for (QWidget *w : m_given + m_rows.first().parts())
-        w->show();
+    lesson::show(m_given + m_rows.first().parts());
 }
 
 void CaseTable::revealAll() const
 {
-    for (QWidget *w : std::as_const(m_given))
-        w->show();
-    for (const CaseRow &row : m_rows) {
-        for (QWidget *w : row.parts())
-            w->show();
-    }
+    lesson::show(m_given);
+    for (const CaseRow &row : m_rows)
+        lesson::show(row.parts());
 }
 
 void CaseTable::checkRowByRow(const WrongAnswer &wrong, const Effect &whenDone) const
 {
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        QPushButton *own = m_rows[i].button();
-        const QList<QWidget *> next =
-                i + 1 < m_rows.size() ? m_rows[i + 1].parts() : QList<QWidget *>{};
-        // What comes next is shown before the button hides, so that the focus
-        // it had moves on to it.
-        check(own, m_rows[i].answers(), wrong, [own, next, whenDone] {
-            for (QWidget *w : next)
-                w->show();
-            if (next.isEmpty() && whenDone)
-                whenDone();
-            own->hide();
-        });
-    }
+    // The focus of a right row's button moves on to the next row's first field.
+    QList<CheckedRow> rows;
+    for (const CaseRow &row : m_rows)
+        rows.append({.shown = row.parts(), .check = row.button(), .answers = row.answers()});
+    checkRows(rows, wrong, {.effects = whenDone});
 }
 
 QList<Answer> CaseTable::answers() const

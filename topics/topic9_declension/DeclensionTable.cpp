@@ -32,15 +32,16 @@ DeclensionTable::DeclensionTable(QWidget *page, const DeclensionTableData &d,
     placeInGap(m_prompt, start, m_adjective);
 
     const int choiceTop = m_prompt->y() + m_prompt->height() + 6;
-    m_choiceLabel =
-            label(page, "", d.plural ? u"Число прилагательного "_s : u"Род прилагательного "_s);
-    m_list = choice(page, d.list, d.plural ? numbers : genders, d.startText, 130)
-                     .colour(d.plural ? look::fuchsia : Qt::red);
+    m_choiceLabel = label(
+            page, "", d.choice.plural ? u"Число прилагательного "_s : u"Род прилагательного "_s);
+    m_list = choice(page, d.choice.list, d.choice.plural ? numbers : genders, d.choice.startText,
+                    130)
+                     .colour(d.choice.plural ? look::fuchsia : Qt::red);
     m_list->move(at.x() + m_choiceLabel->width(), choiceTop);
     // Its prompt labels it: a name set on an editable list does not reach a screen reader.
     m_choiceLabel->setBuddy(m_list);
     m_choiceLabel->move(at.x(), choiceTop + (m_list->height() - m_choiceLabel->height()) / 2);
-    m_choiceButton = button(page, d.choiceButton, u"Проверить"_s);
+    m_choiceButton = button(page, d.choice.button, u"Проверить"_s);
     placeRightOf(m_choiceButton, m_list, 8);
 
     const int rowsTop = choiceTop + m_choiceButton->height() + 4;
@@ -50,7 +51,7 @@ DeclensionTable::DeclensionTable(QWidget *page, const DeclensionTableData &d,
 
     lesson::hide({m_prompt, m_adjective, m_choiceLabel, m_list, m_choiceButton});
 
-    check(m_choiceButton, {{m_list, {d.expected}}}, {.message = d.choiceMessage},
+    check(m_choiceButton, {{m_list, {d.choice.expected}}}, {.message = d.choice.message},
           [button = m_choiceButton, rows] {
               rows.revealStart();
               button->hide();

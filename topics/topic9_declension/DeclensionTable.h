@@ -15,18 +15,24 @@ class QPushButton;
 
 namespace declension {
 
+// The gender of the adjective, or for the plural its number, chosen from a
+// drop-down list and checked by its button.
+struct GenderChoice {
+    const char *list;
+    QString startText;       // " выбери"
+    QString expected;        // "мужской"
+    lesson::Message message; // a wrong choice
+    const char *button;
+    bool plural = false; // the number is chosen, not the gender
+};
+
 // One adjective declined with one noun: the prompt with the adjective in its
-// coloured box, the gender (or number) chosen from a list, then the case rows
-// one by one, then "Дальше".
+// coloured box, the gender (or number) chosen, then the case rows one by
+// one, then "Дальше".
 struct DeclensionTableData {
     QString noun;      // "(шарф)"
     QString adjective; // " синий "
-    bool plural;       // the number is chosen, not the gender
-    const char *list;
-    QString startText; // " выбери"
-    QString expected;  // "мужской"
-    lesson::Message choiceMessage;
-    const char *choiceButton;
+    GenderChoice choice;
     GivenRow given;
     std::array<CaseAnswer, 5> rows;
     const char *next; // "Дальше"

@@ -17,12 +17,14 @@ using namespace declension;
 namespace {
 
 const QString hubCaption = u"Склонение прилагательных"_s;
+// The window starts small, on the hub, and grows for each sub-lesson.
+constexpr lesson::Hub::Sizes sizes{.small = {586, 350}, .large = {783, 600}};
 
 } // namespace
 
 DeclensionWindow::DeclensionWindow() : LessonWindow("Form7", hubCaption, lesson::look::window)
 {
-    setOuterSize({586, 350});
+    setOuterSize(sizes.small);
     recentre();
 }
 
@@ -35,8 +37,7 @@ void DeclensionWindow::buildForm()
     auto *possessive = new PossessiveLesson(this);
     auto *exercise = new ExercisePage(this);
 
-    auto *hub = new lesson::Hub(this, hubPage.panel, {QSize(586, 350), QSize(783, 600)}, hubCaption,
-                                hubPage.invitation);
+    auto *hub = new lesson::Hub(this, hubPage.panel, sizes, hubCaption, hubPage.invitation);
     // The three kinds of the qualitative and relative adjectives share one
     // tick, shown when the third is done; the possessive ones have their own.
     const int kinds = hub->addGroup(3, hubPage.kindsTick);

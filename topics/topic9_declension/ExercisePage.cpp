@@ -84,10 +84,89 @@ QGroupBox *groupBox(QWidget *page, const char *name, const QString &caption, QRe
     return box;
 }
 
+// A task in its group box: the fields and the texts they accept, judged
+// all or nothing by its "Проверить".
+struct Task {
+    QGroupBox *box;
+    QList<Answer> answers;
+    QPushButton *check;
+};
+
+// A line of the passage, a field above each bracketed word, as wide as the
+// word, which is never shorter than its answer.
+void addPassageLine(Task &task, const PassageLine &line, int top)
+{
+    QLabel *text = label(task.box, "", line.text)
+                           .colour(Qt::black)
+                           .background(line.background)
+                           .at(12, top);
+    text->resize(625, text->height());
+    for (const Blank &blank : line.blanks) {
+        const qsizetype at = line.text.indexOf(blank.bracketed);
+        Q_ASSERT(at >= 0);
+        QLineEdit *field =
+                edit(task.box, blank.field, 0).colour(Qt::black).background(line.background);
+        field->resize(text->fontMetrics().horizontalAdvance(blank.bracketed), field->height());
+        placeOver(text, at, field, -field->height() - 1);
+        // Read with the line it stands over, as a field laid into its sentence is.
+        field->setAccessibleName(line.text);
+        task.answers.append({field, {blank.answer}});
+    }
+}
+
+// Task 1: the passage about the swan.
+Task swanTask(QWidget *page)
+{
+    Task task{groupBox(page, "GroupBox1",
+                       u" Прилагательные, которые в скобках, поставь в нужную форму. "_s,
+                       {10, 10, 649, 260}),
+              {},
+              nullptr};
+    constexpr int linePitch = 40;
+    for (int i = 0; i < 5; ++i)
+        addPassageLine(task, passage[i], 44 + linePitch * i);
+    task.check = button(task.box, "Button106", u"Проверить"_s).at(649 - 75 - 14, 226);
+    return task;
+}
+
+// A line of the verse, a field in the gap after each stem; the ending joins
+// its stem, with no blank between them.
+void addVerseLine(Task &task, const VerseLine &line, int top)
+{
+    QString text = line.parts.first();
+    QList<qsizetype> gaps;
+    for (qsizetype j = 0; j < line.endings.size(); ++j) {
+        gaps.append(text.size());
+        text += gapFor(look::lessonFont(), endingWidth) + line.parts[j + 1];
+    }
+    QLabel *verseLine = label(task.box, "", text).colour(Qt::black).at(178, top);
+    for (qsizetype j = 0; j < line.endings.size(); ++j) {
+        const auto &[name, ending] = line.endings[j];
+        QLineEdit *field = edit(task.box, name, endingWidth);
+        placeOver(verseLine, gaps[j], field, (verseLine->height() - field->height()) / 2);
+        task.answers.append({field, {ending}});
+    }
+}
+
+// Task 2: the rams on the bridge and the verse with its endings, hidden
+// until the passage is right.
+Task ramsTask(QWidget *page)
+{
+    Task task{
+            groupBox(page, "GroupBox2", u" Выполни задание. "_s, {10, 282, 465, 189}), {}, nullptr};
+    task.box->hide();
+    picture(task.box, "Image6", u"rams_bridge.png"_s).at(10, 24).size(153, 153);
+    for (int i = 0; i < 4; ++i)
+        addVerseLine(task, verse[i], 34 + 30 * i);
+    task.check = button(task.box, "Button107", u"Проверить"_s).at(178, 152);
+    return task;
+}
+
 } // namespace
 
 ExercisePage::ExercisePage(QWidget *window)
-    : LessonPage(window, "Panel10", lightGrey), m_ok(okButton(this, "BitBtn5").hidden())
+    : LessonPage(window, "Panel10", pageGeometry.width(), lightGrey),
+      m_ok(okButton(this, "BitBtn5").hidden())
 {
     finishOn(m_ok);
 }
@@ -100,61 +179,8 @@ void ExercisePage::build()
     QWidget *ramsTeasing =
             teasingFrame(this, "Panel12", "", teasingFrameSize, {.background = Qt::red})
                     .at(558, 352);
-
-    // Task 1: the passage, a field above each bracketed word.
-    QGroupBox *swan = groupBox(this, "GroupBox1",
-                               u" Прилагательные, которые в скобках, поставь в нужную форму. "_s,
-                               {10, 10, 649, 260});
-    QList<Answer> swanAnswers;
-    QList<QLineEdit *> swanFields;
-    constexpr int linePitch = 40;
-    for (int i = 0; i < 5; ++i) {
-        const PassageLine &line = passage[i];
-        QLabel *text = label(swan, "", line.text)
-                               .colour(Qt::black)
-                               .background(line.background)
-                               .at(12, 44 + linePitch * i);
-        text->resize(625, text->height());
-        for (const Blank &blank : line.blanks) {
-            const qsizetype at = line.text.indexOf(blank.bracketed);
-            Q_ASSERT(at >= 0);
-            QLineEdit *field =
-                    edit(swan, blank.field, 0).colour(Qt::black).background(line.background);
-            // As wide as the bracketed word, which is never shorter than its answer.
-            field->resize(text->fontMetrics().horizontalAdvance(blank.bracketed), field->height());
-            placeOver(text, at, field, -field->height() - 1);
-            // Read with the line it stands over, as a field laid into its sentence is.
-            field->setAccessibleName(line.text);
-            swanAnswers.append({field, {blank.answer}});
-            swanFields.append(field);
-        }
-    }
-    QPushButton *checkSwan = button(swan, "Button106", u"Проверить"_s).at(649 - 75 - 14, 226);
-
-    // Task 2: the rams on the bridge and the verse with its endings.
-    QGroupBox *rams = groupBox(this, "GroupBox2", u" Выполни задание. "_s, {10, 282, 465, 189});
-    rams->hide();
-    picture(rams, "Image6", u"rams_bridge.png"_s).at(10, 24).size(153, 153);
-    QList<Answer> ramsAnswers;
-    for (int i = 0; i < 4; ++i) {
-        const VerseLine &line = verse[i];
-        QString text = line.parts.first();
-        QList<qsizetype> gaps;
-        for (qsizetype j = 0; j < line.endings.size(); ++j) {
-            gaps.append(text.size());
-            text += gapFor(look::lessonFont(), endingWidth) + line.parts[j + 1];
-        }
-        QLabel *verseLine = label(rams, "", text).colour(Qt::black).at(178, 34 + 30 * i);
-        for (qsizetype j = 0; j < line.endings.size(); ++j) {
-            const auto &[name, ending] = line.endings[j];
-            QLineEdit *field = edit(rams, name, endingWidth);
-            // The ending joins its stem: no blank between them.
-            placeOver(verseLine, gaps[j], field, (verseLine->height() - field->height()) / 2);
-            ramsAnswers.append({field, {ending}});
-        }
-    }
-    QPushButton *checkRams = button(rams, "Button107", u"Проверить"_s).at(178, 152);
-
+    const Task swan = swanTask(this);
+    const Task rams = ramsTask(this);
     QLabel *done = label(this, "Label197", u"С лебедем и барашками расправились!  Щёлкни ->"_s)
                            .font(13)
                            .colour(navy)
@@ -163,23 +189,23 @@ void ExercisePage::build()
     done->move(m_ok->x() - done->width() - 12, m_ok->y() + (m_ok->height() - done->height()) / 2);
 
     // All or nothing: no field is cleared, refocused or marked on a wrong try.
-    check(checkSwan, swanAnswers,
+    check(swan.check, swan.answers,
           {.message = Message::SomethingWrong,
            .reaction = Reaction::PictureBox,
            .picture = swanTeasing},
-          [=] {
-              for (QLineEdit *field : swanFields)
-                  look::setBackground(field, Qt::white);
-              rams->show();
-              checkSwan->hide();
+          [swan, rams] {
+              for (const Answer &a : swan.answers)
+                  look::setBackground(a.field, Qt::white);
+              rams.box->show();
+              swan.check->hide();
           });
-    check(checkRams, ramsAnswers,
+    check(rams.check, rams.answers,
           {.message = Message::SomethingWrong,
            .reaction = Reaction::PictureBox,
            .picture = ramsTeasing},
-          [=, ok = m_ok] {
+          [rams, done, ok = m_ok] {
               lesson::show({done, ok});
-              checkRams->hide();
+              rams.check->hide();
           });
 }
 

@@ -39,20 +39,12 @@ QWidget *tickLeftOf(QWidget *hub, const char *name, const QWidget *heading)
             .hidden();
 }
 
-} // namespace
-
-HubPage buildHubPage(QWidget *window)
+// Where an ending comes from: the noun, and the question asked from it.
+void buildTheory(QWidget *hubPanel)
 {
-    HubPage hub{};
-    hub.panel = panel(window, "Panel3", look::infoTip, Bevel::None, Bevel::Lowered)
-                        .at(24, 12)
-                        .size(530, 289);
-
-    // Where an ending comes from: the noun, and the question asked from it.
-    LessonPanel *theory =
-            panel(hub.panel, "Panel13", theoryYellow, Bevel::Raised, Bevel::Lowered, 1)
-                    .at(12, 10)
-                    .size(506, 92);
+    LessonPanel *theory = panel(hubPanel, "Panel13", theoryYellow, Bevel::Raised, Bevel::Lowered, 1)
+                                  .at(12, 10)
+                                  .size(506, 92);
     QLabel *findTheNoun =
             label(theory, "",
                   u"Чтобы правильно написать окончание прилагательного, найди существительное, "
@@ -65,32 +57,45 @@ HubPage buildHubPage(QWidget *window)
           u"у прилагательного."_s)
             .at(10, findTheNoun->y() + findTheNoun->height() + 6)
             .wrap(486);
+}
 
-    // Heading 1 and the three kinds of declension, one per line.
-    constexpr int left = 40;
+constexpr int headingLeft = 40;
+
+// Heading 1 and the three kinds of declension, one per line; returns the
+// bottom of the last.
+int buildQualitativeKinds(HubPage &hub)
+{
     hub.qualitativeHeadingLink =
             link(hub.panel, "Label75", u"качественных и относительных"_s, look::green);
     QLabel *heading1 = headingAround(hub.panel, u"1. Склонение"_s, hub.qualitativeHeadingLink,
-                                     u"прилагательных."_s, {left, 112});
+                                     u"прилагательных."_s, {headingLeft, 112});
     hub.kindsTick = tickLeftOf(hub.panel, "Image1", heading1);
-    QLabel *kinds = label(hub.panel, "", u"Разновидности их склонения:"_s).at(left + 16, 132);
+    QLabel *kinds =
+            label(hub.panel, "", u"Разновидности их склонения:"_s).at(headingLeft + 16, 132);
     hub.hard = link(hub.panel, "Label99", u" твёрдая; "_s, look::green);
     hub.soft = link(hub.panel, "Label97", u" мягкая; "_s, look::green);
     hub.sibilant = link(hub.panel, "Label77",
                         u" прилагательные с основой на шипящую и на  г, к, х. "_s, look::green);
     int y = kinds->y() + kinds->height() + 3;
     for (HoverLink *kind : {hub.hard, hub.soft, hub.sibilant}) {
-        kind->move(left + 32, y);
+        kind->move(headingLeft + 32, y);
         y += kind->height() + 3;
     }
+    return y;
+}
 
-    // Heading 2, the possessive adjectives.
+// Heading 2, the possessive adjectives.
+void buildPossessiveHeading(HubPage &hub, int top)
+{
     hub.possessive = link(hub.panel, "Label98", u" притяжательных "_s, look::fuchsia);
     QLabel *heading2 = headingAround(hub.panel, u"2. Склонение"_s, hub.possessive,
-                                     u"прилагательных."_s, {left, y + 8});
+                                     u"прилагательных."_s, {headingLeft, top});
     hub.possessiveTick = tickLeftOf(hub.panel, "Image2", heading2);
+}
 
-    // The bottom line: the invitation, the offer of the exercise or the end, one at a time.
+// The bottom line: the invitation, the offer of the exercise or the end, one at a time.
+void buildBottomLine(HubPage &hub)
+{
     const QPoint bottomLine{20, 254};
     hub.invitation = label(hub.panel, "Label100",
                            u" С каким видом хочешь познакомиться, по тому и щёлкни. "_s)
@@ -110,6 +115,20 @@ HubPage buildHubPage(QWidget *window)
     hub.finalButton = button(hub.panel, "Button21", u"Ok"_s).hidden();
     setBoldCaption(hub.finalButton);
     placeRightOf(hub.finalButton, hub.finalLine);
+}
+
+} // namespace
+
+HubPage buildHubPage(QWidget *window)
+{
+    HubPage hub{};
+    hub.panel = panel(window, "Panel3", look::infoTip, Bevel::None, Bevel::Lowered)
+                        .at(24, 12)
+                        .size(530, 289);
+    buildTheory(hub.panel);
+    const int kindsBottom = buildQualitativeKinds(hub);
+    buildPossessiveHeading(hub, kindsBottom + 8);
+    buildBottomLine(hub);
     return hub;
 }
 

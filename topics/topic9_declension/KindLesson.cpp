@@ -22,7 +22,8 @@ constexpr int margin = 10;
 } // namespace
 
 KindLesson::KindLesson(QWidget *window, const KindData &data)
-    : LessonPage(window, data.page), m_data(data), m_ok(okButton(this, data.ok).hidden())
+    : LessonPage(window, data.page, data.pageWidth), m_data(data),
+      m_ok(okButton(this, data.ok).hidden())
 {
     finishOn(m_ok);
 }
@@ -37,7 +38,7 @@ void KindLesson::build()
                                .background(d.band->background)
                                .at(4, 4);
         band->setAlignment(Qt::AlignCenter);
-        band->resize(width() - 8, bandHeight);
+        band->resize(pageGeometry.width() - 8, bandHeight);
         m_band = band;
         top = 4 + openedBandHeight + 6;
     }
@@ -50,7 +51,7 @@ void KindLesson::build()
         tables.append(DeclensionTable(this, d.tables[i], d.style, places[i]));
 
     QLabel *closing = label(this, d.closingLine, d.closingText).font(13).colour(Qt::red).hidden();
-    m_ok->move(width() - margin - m_ok->width(), height() - margin - m_ok->height());
+    m_ok->move(pageGeometry.width() - margin - m_ok->width(), height() - margin - m_ok->height());
     closing->move(m_ok->x() - 16 - closing->width(),
                   m_ok->y() + (m_ok->height() - closing->height()) / 2);
 

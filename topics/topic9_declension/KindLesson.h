@@ -25,6 +25,7 @@ struct RuleBand {
 // declined in four tables laid out two by two, then the closing line and OK.
 struct KindData {
     const char *page;
+    int pageWidth;
     std::optional<RuleBand> band;   // grows to its full height whenever the page opens
     const char *question = nullptr; // a question with "Да" before the first table
     QString questionText;

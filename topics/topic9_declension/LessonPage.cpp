@@ -5,10 +5,10 @@
 
 namespace declension {
 
-LessonPage::LessonPage(QWidget *window, const char *name, const QColor &background)
+LessonPage::LessonPage(QWidget *window, const char *name, int width, const QColor &background)
     : Page(window, name, {.background = background})
 {
-    setGeometry(pageGeometry);
+    setGeometry(QRect(pageGeometry.topLeft(), QSize(width, pageGeometry.height())));
 }
 
 } // namespace declension

@@ -65,8 +65,7 @@ struct CaseBoxes {
     QList<QWidget *> all() const
     {
         QList<QWidget *> widgets{prompt};
-        for (QCheckBox *b : boxes)
-            widgets.append(b);
+        widgets.append(QList<QWidget *>(boxes.cbegin(), boxes.cend()));
         return widgets;
     }
 };
@@ -124,29 +123,14 @@ QLabel *word(QWidget *page, const char *name, const QString &text, const QColor 
     return label(page, name, text).colour(colour);
 }
 
-} // namespace
+// The first page's opening lines and "Лисий подойдёт?" with its "Да".
+struct Introduction {
+    QList<QWidget *> question;
+    QPushButton *yes;
+};
 
-PossessiveLesson::PossessiveLesson(QWidget *window) : LessonPage(window, "Panel5")
+Introduction buildIntroduction(QWidget *page)
 {
-    m_oldFormsFrame = panel(window, "Panel2", look::maroon).hidden();
-    m_oldFormsFrame->setGeometry(pageGeometry);
-    m_oldForms = panel(m_oldFormsFrame, "Panel4", look::infoTip)
-                         .size(633, 457)
-                         .at((pageGeometry.width() - 633) / 2, (pageGeometry.height() - 457) / 2);
-    m_ok = okButton(m_oldForms, "BitBtn2").hidden();
-    finishOn(m_ok);
-}
-
-void PossessiveLesson::build()
-{
-    QWidget *page = this;
-    QWidget *teasing =
-            teasingFrame(page, "Panel6", "", teasingFrameSize, {.background = look::window})
-                    .at(width() - teasingFrameSize.width() - 8, 8);
-    const WrongAnswer rowWrong{.message = Message::SomethingWrong,
-                               .reaction = Reaction::PictureBox,
-                               .picture = teasing};
-
     label(page, "Label41",
           u"Притяжательные прилагательные всех родов в именительном падеже "
           u"имеют краткую форму."_s)
@@ -161,109 +145,142 @@ void PossessiveLesson::build()
     continueLine(fits, fox);
     QPushButton *yes = button(page, "Button33", u"Да"_s);
     placeRightOf(yes, fits, 8);
+    return {{fox, fits, yes}, yes};
+}
 
-    // Table A, "лисий хвост", and the cases with its short form.
-    const CaseTable foxTable(page, {u"И.п. (хвост)"_s, u"чей          лис-ий"_s}, foxRows,
-                             possessiveRows, {10, 66});
-    const CaseBoxes foxCases = caseBoxes(page, "Label65", 1, {380, 66});
-    QPushButton *checkFox = button(page, "Button34", u"Проверить"_s).at(380, 166).hidden();
-    QLabel *furtherA = label(page, "Label69", u"Дальше?"_s).colour(look::green).hidden();
-    QPushButton *nextA = button(page, "Button35", u"Дальше"_s).at(560, 190).hidden();
-    furtherA->move(nextA->x() - furtherA->width() - 8,
-                   nextA->y() + (nextA->height() - furtherA->height()) / 2);
+// One of the first page's two tables: the word declined case by case, the
+// cases with its short form to tick, the conclusion drawn from them, and
+// the "Дальше?" that leads on.
+struct ShortFormPart {
+    QList<QWidget *> intro; // shown with the table's first row
+    CaseTable table;
+    CaseBoxes cases;
+    QPushButton *checkCases;
+    QList<QWidget *> conclusion;
+    QList<QWidget *> further; // "Дальше?" and its button
+    QPushButton *next;
+    QPushButton *conclusionRead = nullptr; // where the conclusion has a "Дальше" of its own
+};
 
-    QLabel *nominativeA = word(page, "Label70", u"именительном"_s, Qt::blue);
-    QLabel *accusativeA = word(page, "Label71", u"винительном"_s, Qt::blue);
-    QLabel *conclusionA = sentenceWithWords(
+// A "Дальше?" in green, laid just left of its button.
+QLabel *further(QWidget *page, const char *name)
+{
+    return label(page, name, u"Дальше?"_s).colour(look::green).hidden();
+}
+
+void placeLeftOf(QWidget *widget, const QWidget *anchor)
+{
+    widget->move(anchor->x() - widget->width() - 8, centredOn(anchor, widget));
+}
+
+// Table A, "лисий хвост": the conclusion has its own "Дальше", after the
+// one that shows it.
+ShortFormPart buildFoxPart(QWidget *page)
+{
+    CaseTable table(page, {u"И.п. (хвост)"_s, u"чей          лис-ий"_s}, foxRows, possessiveRows,
+                    {10, 66});
+    CaseBoxes cases = caseBoxes(page, "Label65", 1, {380, 66});
+    QPushButton *check = button(page, "Button34", u"Проверить"_s).at(380, 166).hidden();
+    QLabel *offer = further(page, "Label69");
+    QPushButton *next = button(page, "Button35", u"Дальше"_s).at(560, 190).hidden();
+    placeLeftOf(offer, next);
+
+    QLabel *nominative = word(page, "Label70", u"именительном"_s, Qt::blue);
+    QLabel *accusative = word(page, "Label71", u"винительном"_s, Qt::blue);
+    QLabel *conclusion = sentenceWithWords(
             page, "Label67",
             {u"Притяжательные прилагательные с суффиксами -ый-/-ий- имеют краткую форму"_s +
                      lineBreak + u"только в"_s,
              u"и"_s, u"падежах."_s},
-            {nominativeA, accusativeA}, Qt::red, {10, 222});
-    QPushButton *nextConclusion = button(page, "Button41", u"Дальше"_s).at(560, 226).hidden();
+            {nominative, accusative}, Qt::red, {10, 222});
+    QPushButton *conclusionRead = button(page, "Button41", u"Дальше"_s).at(560, 226).hidden();
+    lesson::hide({conclusion, nominative, accusative});
+    return {{},
+            table,
+            cases,
+            check,
+            {conclusion, nominative, accusative, conclusionRead},
+            {offer, next},
+            next,
+            conclusionRead};
+}
 
-    // Table B, "мамин фартук", and the cases with its short form.
-    QLabel *introB = label(page, "Label72",
-                           u"Посмотрим, изменяется ли при склонении форма притяжательных "
-                           u"прилагательных мужского и среднего рода с суффиксами "
-                           u"-ин-/-ын-, -ов-/-ев-."_s)
-                             .at(10, 258)
-                             .wrap(600)
-                             .hidden();
-    const CaseTable mumsTable(page, {u"И.п. (фартук)"_s, u"чей          мам-ин"_s}, mumsRows,
-                              possessiveRows, {10, 296});
-    const CaseBoxes mumsCases = caseBoxes(page, "Label86", 7, {380, 296});
-    QPushButton *checkMums = button(page, "Button43", u"Проверить"_s).at(380, 396).hidden();
+// Table B, "мамин фартук": its conclusion comes with the ticked cases.
+ShortFormPart buildMumsPart(QWidget *page)
+{
+    QLabel *intro = label(page, "Label72",
+                          u"Посмотрим, изменяется ли при склонении форма притяжательных "
+                          u"прилагательных мужского и среднего рода с суффиксами "
+                          u"-ин-/-ын-, -ов-/-ев-."_s)
+                            .at(10, 258)
+                            .wrap(600)
+                            .hidden();
+    CaseTable table(page, {u"И.п. (фартук)"_s, u"чей          мам-ин"_s}, mumsRows, possessiveRows,
+                    {10, 296});
+    CaseBoxes cases = caseBoxes(page, "Label86", 7, {380, 296});
+    QPushButton *check = button(page, "Button43", u"Проверить"_s).at(380, 396).hidden();
 
-    QLabel *nominativeB = word(page, "Label4", u"именительном"_s, Qt::blue);
-    QLabel *accusativeB = word(page, "Label5", u"винительном"_s, Qt::blue);
-    QLabel *conclusionB = sentenceWithWords(
+    QLabel *nominative = word(page, "Label4", u"именительном"_s, Qt::blue);
+    QLabel *accusative = word(page, "Label5", u"винительном"_s, Qt::blue);
+    QLabel *conclusion = sentenceWithWords(
             page, "Label43",
             {u"Притяжательные прилагательные мужского и среднего рода с суффиксами -ин-/-ын-,"_s +
                      lineBreak + u"-ов-/-ев- имеют краткую форму только в"_s,
              u"и"_s, u"падежах."_s},
-            {nominativeB, accusativeB}, Qt::red, {10, 454});
-    QLabel *furtherB = label(page, "Label1", u"Дальше?"_s).colour(look::green).hidden();
-    QPushButton *toOldForms = button(page, "Button1", u"Да"_s).at(560, 500).hidden();
-    furtherB->move(toOldForms->x() - furtherB->width() - 8,
-                   toOldForms->y() + (toOldForms->height() - furtherB->height()) / 2);
-
-    const QList<QWidget *> conclusionAParts{conclusionA, nominativeA, accusativeA};
-    const QList<QWidget *> conclusionBParts{conclusionB, nominativeB, accusativeB};
-    for (QWidget *w : conclusionAParts + conclusionBParts)
-        w->hide();
-
-    reveal(yes, [=] {
-        foxTable.revealStart();
-        lesson::hide({fox, fits, yes});
-    });
-    foxTable.checkRowByRow(rowWrong, [=] {
-        for (QWidget *w : foxCases.all())
-            w->show();
-        checkFox->show();
-    });
-    checkBoxes(checkFox, shortFormCases(foxCases), {.message = Message::SomethingWrong}, [=] {
-        lesson::show({furtherA, nextA});
-        checkFox->hide();
-    });
-    reveal(nextA, [=] {
-        for (QWidget *w : conclusionAParts)
-            w->show();
-        nextConclusion->show();
-        lesson::hide({furtherA, nextA});
-    });
-    reveal(nextConclusion, [=] {
-        introB->show();
-        mumsTable.revealStart();
-        nextConclusion->hide();
-    });
-    mumsTable.checkRowByRow(rowWrong, [=] {
-        for (QWidget *w : mumsCases.all())
-            w->show();
-        checkMums->show();
-    });
-    checkBoxes(checkMums, shortFormCases(mumsCases), {.message = Message::SomethingWrong}, [=] {
-        for (QWidget *w : conclusionBParts)
-            w->show();
-        lesson::show({furtherB, toOldForms});
-        checkMums->hide();
-    });
-    // The second page comes in the same window, at the same size and caption.
-    reveal(toOldForms, [this] {
-        lesson::show({m_oldFormsFrame, m_oldForms});
-        hide();
-    });
-
-    buildOldForms();
+            {nominative, accusative}, Qt::red, {10, 454});
+    QLabel *offer = further(page, "Label1");
+    QPushButton *next = button(page, "Button1", u"Да"_s).at(560, 500).hidden();
+    placeLeftOf(offer, next);
+    lesson::hide({conclusion, nominative, accusative});
+    return {{intro},       table, cases, check, {conclusion, nominative, accusative},
+            {offer, next}, next};
 }
 
-void PossessiveLesson::buildOldForms()
+// "Да" starts table A; each table's rows are checked one by one and its
+// cases ticked; table A's conclusion, read, leads to table B, whose
+// conclusion offers the second page.
+void connectFirstPage(const Introduction &introduction, const ShortFormPart &fox,
+                      const ShortFormPart &mums, QWidget *teasing, const Effect &toSecondPage)
 {
-    QWidget *page = m_oldForms;
-    QWidget *teasing =
-            teasingFrame(m_oldFormsFrame, "Panel7", "", teasingFrameSize, {.background = Qt::red})
-                    .at(m_oldFormsFrame->width() - teasingFrameSize.width() - 4, 4);
+    const WrongAnswer rowWrong{.message = Message::SomethingWrong,
+                               .reaction = Reaction::PictureBox,
+                               .picture = teasing};
+    reveal(introduction.yes, [=] {
+        fox.table.revealStart();
+        lesson::hide(introduction.question);
+    });
+    for (const ShortFormPart &part : {fox, mums}) {
+        part.table.checkRowByRow(rowWrong, [cases = part.cases, check = part.checkCases] {
+            lesson::show(cases.all());
+            check->show();
+        });
+    }
+    checkBoxes(fox.checkCases, shortFormCases(fox.cases), {.message = Message::SomethingWrong},
+               [=] {
+                   lesson::show(fox.further);
+                   fox.checkCases->hide();
+               });
+    reveal(fox.next, [=] {
+        lesson::show(fox.conclusion);
+        lesson::hide(fox.further);
+    });
+    reveal(fox.conclusionRead, [=] {
+        lesson::show(mums.intro);
+        mums.table.revealStart();
+        fox.conclusionRead->hide();
+    });
+    checkBoxes(mums.checkCases, shortFormCases(mums.cases), {.message = Message::SomethingWrong},
+               [=] {
+                   lesson::show(mums.conclusion + mums.further);
+                   mums.checkCases->hide();
+               });
+    reveal(mums.next, toSecondPage);
+}
 
+// The old forms of the genitive and dative, and the names and expressions
+// that keep them.
+void readAboutOldForms(QWidget *page)
+{
     QLabel *then = label(page, "Label38",
                          u"В XIX и в первой половине XX века в родительном и дательном падежах"
                          u" мужского и среднего рода встречались формы:"_s)
@@ -290,6 +307,45 @@ void PossessiveLesson::buildOldForms()
             {u"Такие формы сохранились в названиях и в устойчивых выражениях:"_s + lineBreak,
              u","_s, u","_s, QString()},
             {plant, saintsDay, caftan}, Qt::black, {12, obsolete->y() + 26});
+}
+
+} // namespace
+
+PossessiveLesson::PossessiveLesson(QWidget *window) : LessonPage(window, "Panel5", widePageWidth)
+{
+    m_oldFormsFrame = panel(window, "Panel2", look::maroon).hidden();
+    m_oldFormsFrame->setGeometry(geometry());
+    m_oldForms = panel(m_oldFormsFrame, "Panel4", look::infoTip)
+                         .size(633, 457)
+                         .at((pageGeometry.width() - 633) / 2, (pageGeometry.height() - 457) / 2);
+    m_ok = okButton(m_oldForms, "BitBtn2").hidden();
+    finishOn(m_ok);
+}
+
+void PossessiveLesson::build()
+{
+    QWidget *teasing =
+            teasingFrame(this, "Panel6", "", teasingFrameSize, {.background = look::window})
+                    .at(pageGeometry.width() - teasingFrameSize.width() - 8, 8);
+    const Introduction introduction = buildIntroduction(this);
+    const ShortFormPart fox = buildFoxPart(this);
+    const ShortFormPart mums = buildMumsPart(this);
+    // The second page comes in the same window, at the same size and caption.
+    connectFirstPage(introduction, fox, mums, teasing, [this] {
+        lesson::show({m_oldFormsFrame, m_oldForms});
+        hide();
+    });
+    buildOldForms();
+}
+
+void PossessiveLesson::buildOldForms()
+{
+    QWidget *page = m_oldForms;
+    QWidget *teasing =
+            teasingFrame(m_oldFormsFrame, "Panel7", "", teasingFrameSize, {.background = Qt::red})
+                    .at(pageGeometry.width() - teasingFrameSize.width() - 4, 4);
+
+    readAboutOldForms(page);
 
     QPushButton *next = button(page, "Button39", u"Дальше"_s).at(page->width() - 75 - 16, 124);
 
