@@ -6,8 +6,8 @@
 // pages can be worked through without a mouse.
 
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
+#include "TestMain.h"
 #include "WindowSet.h"
 #include "access/Accessibility.h"
 #include "controls/Controls.h"
@@ -71,7 +71,6 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init() { windows = std::make_unique<WindowSet>(); }
     void cleanup()
     {
@@ -357,5 +356,5 @@ void AccessibilityTest::clickPickAndClickPlace()
     QCOMPARE(totalDrops(pictures), 1);
 }
 
-QTEST_MAIN(AccessibilityTest)
+DRIVER_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

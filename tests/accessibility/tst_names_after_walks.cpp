@@ -11,7 +11,7 @@
 #include "../topic7/NnPupil.h"
 #include "../topic8/CompoundsPupil.h"
 
-#include "Engine.h"
+#include "TestMain.h"
 #include "access/Accessibility.h"
 #include "controls/DragDrop.h"
 #include "controls/Look.h"
@@ -69,7 +69,6 @@ class NamesAfterWalksTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
 
     void everyControlShownHasAName_data();
@@ -110,5 +109,5 @@ void NamesAfterWalksTest::everyControlShownHasAName()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s)));
 }
 
-QTEST_MAIN(NamesAfterWalksTest)
+DRIVER_TEST_MAIN(NamesAfterWalksTest)
 #include "tst_names_after_walks.moc"

@@ -6,8 +6,8 @@
 // the keyboard alone (where the focus lands, what is announced).
 
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
+#include "TestMain.h"
 #include "WindowSet.h"
 #include "access/Accessibility.h"
 #include "controls/Controls.h"
@@ -124,7 +124,6 @@ class ScreenReaderTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        lesson::setUp(*qApp);
         // Under X with an accessibility bus, as a desktop with a screen
         // reader has (headless Qt delivers no accessibility events); the
         // handler takes the events in the bridge's place.
@@ -242,7 +241,7 @@ void ScreenReaderTest::treeOfEveryWindow()
                 const auto labelled = face->relations(QAccessible::Label);
                 QVERIFY2(std::any_of(labelled.cbegin(), labelled.cend(),
                                      [&](const auto &r) { return r.first == faceOf(label); }),
-                         what);
+                         what.constData());
             }
         }
     }
@@ -504,5 +503,5 @@ void ScreenReaderTest::captionsReadAsWords()
     QCOMPARE(lesson::asWords(caption), read);
 }
 
-QTEST_MAIN(ScreenReaderTest)
+DRIVER_TEST_MAIN(ScreenReaderTest)
 #include "tst_screen_reader.moc"

@@ -5,6 +5,7 @@
 // JPEG ones through the image plugin, and the program picks the raster that
 // matches the screen.
 
+#include "TestMain.h"
 #include "controls/Picture.h"
 
 #include <QDirIterator>
@@ -64,5 +65,5 @@ void PicturesTest::theScreenChoosesTheRaster()
     QCOMPARE(tick.deviceIndependentSize().toSize(), QSize(34, 35));
 }
 
-QTEST_MAIN(PicturesTest)
+DRIVER_TEST_MAIN(PicturesTest)
 #include "tst_pictures.moc"

@@ -9,6 +9,7 @@
 #include "Driver.h"
 #include "Growth.h"
 #include "MainMenu.h"
+#include "TestMain.h"
 #include "WindowSet.h"
 #include "controls/SkinButton.h"
 #include "window/LessonWindow.h"
@@ -246,5 +247,5 @@ void DesktopTest::windowAsShown()
     expectOuter(window, centred(outerSize));
 }
 
-QTEST_MAIN(DesktopTest)
+DRIVER_TEST_MAIN(DesktopTest)
 #include "tst_desktop.moc"

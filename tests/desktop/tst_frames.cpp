@@ -6,6 +6,7 @@
 // would not fit in what is left. The frame comes from a stand-in source; the
 // platform shows the client where it is put.
 
+#include "TestMain.h"
 #include "controls/Look.h"
 #include "window/LessonWindow.h"
 #include "window/WindowFit.h"
@@ -209,5 +210,5 @@ void FramesTest::sizeAndPlaceInOneRequest()
     QCOMPARE(sizes, QList<QSize>{QSize(700, 463)});
 }
 
-QTEST_MAIN(FramesTest)
+DRIVER_TEST_MAIN(FramesTest)
 #include "tst_frames.moc"

@@ -7,6 +7,7 @@
 
 #include "Driver.h"
 #include "MainMenu.h"
+#include "TestMain.h"
 #include "WindowSet.h"
 #include "controls/SkinButton.h"
 #include "window/LessonWindow.h"
@@ -129,5 +130,5 @@ void KeyboardFocusTest::boxGivesTheKeyboardBack()
     QCOMPARE(QApplication::focusWidget(), field);
 }
 
-QTEST_MAIN(KeyboardFocusTest)
+DRIVER_TEST_MAIN(KeyboardFocusTest)
 #include "tst_keyboard_focus.moc"

@@ -6,7 +6,7 @@
 // and kwin draw them; Qt's own allowance cuts "Внимание" to "Вн…е" there.
 
 #include "Driver.h"
-#include "Engine.h"
+#include "TestMain.h"
 #include "controls/Look.h"
 #include "steps/Messages.h"
 #include "steps/WarningBox.h"
@@ -21,7 +21,6 @@ class WarningBoxTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void captionReadsWhole_data();
     void captionReadsWhole();
 };
@@ -57,5 +56,5 @@ void WarningBoxTest::captionReadsWhole()
     QVERIFY2(width >= needed, qPrintable(u"%1 px wide, %2 needed"_s.arg(width).arg(needed)));
 }
 
-QTEST_MAIN(WarningBoxTest)
+DRIVER_TEST_MAIN(WarningBoxTest)
 #include "tst_warningbox.moc"

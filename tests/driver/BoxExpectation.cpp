@@ -54,7 +54,7 @@ void expectWarning(const BoxCatcher &boxes, const Warning &expected, CallSite wh
                                     .arg(described(wanted))
                                     .arg(boxes.count())
                                     .arg(seen.join(QString()));
-    QTest::qFail(message.toUtf8().constData(), where.file, where.line);
+    where.fail(message.toUtf8());
 }
 
 } // namespace driver

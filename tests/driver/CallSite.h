@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QByteArray>
+#include <QTest>
+
 namespace driver {
 
 // Where a test called a check from, so that a failure points at the test's
@@ -18,6 +21,9 @@ struct CallSite {
     {
         return {file, line};
     }
+
+    // Fails the running test here.
+    void fail(const QByteArray &message) const { QTest::qFail(message.constData(), file, line); }
 };
 
 } // namespace driver

@@ -14,7 +14,7 @@
 
 namespace driver {
 
-QWidget *findControl(const QWidget *window, const char *name)
+QWidget *findControl(const QWidget *window, const QByteArray &name)
 {
     return window->findChild<QWidget *>(QString::fromLatin1(name));
 }

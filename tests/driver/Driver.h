@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
 #include <QMessageBox>
@@ -21,17 +22,19 @@ class QWidget;
 // open, recorded and dismissed like a pupil would.
 namespace driver {
 
-// The named control inside `window`, or nullptr.
-QWidget *findControl(const QWidget *window, const char *name);
+// The named control inside `window`, or nullptr. Names may be built, as
+// "Edit" + number.
+QWidget *findControl(const QWidget *window, const QByteArray &name);
 
 template <typename T = QWidget>
-T *find(const QWidget *window, const char *name)
+T *find(const QWidget *window, const QByteArray &name)
 {
     return qobject_cast<T *>(findControl(window, name));
 }
 
-// Shows `window` and waits until it is on screen and active, as a pupil finds
-// a window opened from the menu. False if it never got there.
+// Shows `window` (if it is not yet) and waits until it is on screen and
+// active, as a pupil finds a window opened from the menu or clicked into.
+// False if it never got there.
 bool showActive(QWidget *window);
 
 // A left click in the middle of the widget (which must be visible to be hit).

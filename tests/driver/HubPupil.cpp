@@ -17,23 +17,26 @@ HubPupil::HubPupil(int topic, const char *hubPage) : TopicPupil(topic), m_hubPag
     catchBoxes();
 }
 
-void HubPupil::openFromHub(const HubLesson &lesson)
+void HubPupil::openFromHub(const HubLesson &lesson, CallSite caller)
 {
-    STEP(click(lesson.link));
-    QVERIFY2(visible(lesson.page), lesson.page);
+    STEP(click(lesson.link, caller));
+    if (!visible(lesson.page))
+        caller.fail(QByteArray(lesson.page) + " does not show");
 }
 
-void HubPupil::closeToHub(const HubLesson &lesson)
+void HubPupil::closeToHub(const HubLesson &lesson, CallSite caller)
 {
-    STEP(click(lesson.ok));
-    QVERIFY2(visible(m_hubPage), m_hubPage);
+    STEP(click(lesson.ok, caller));
+    if (!visible(m_hubPage))
+        caller.fail(QByteArray(m_hubPage) + " does not show again");
 }
 
-void HubPupil::walkThrough(const HubLesson &lesson, const std::function<void()> &walk)
+void HubPupil::walkThrough(const HubLesson &lesson, const std::function<void()> &walk,
+                           CallSite caller)
 {
-    STEP(openFromHub(lesson));
+    STEP(openFromHub(lesson, caller));
     STEP(walk());
-    STEP(closeToHub(lesson));
+    STEP(closeToHub(lesson, caller));
 }
 
 void HubPupil::moveMenuAside()

@@ -30,11 +30,12 @@ public:
     HubPupil(int topic, const char *hubPage);
 
     // The lesson's link clicked: its page must show.
-    void openFromHub(const HubLesson &lesson);
+    void openFromHub(const HubLesson &lesson, CallSite caller = CallSite::current());
     // The lesson's OK clicked: the hub must show again.
-    void closeToHub(const HubLesson &lesson);
+    void closeToHub(const HubLesson &lesson, CallSite caller = CallSite::current());
     // Opened, worked through by `walk` up to its OK, closed.
-    void walkThrough(const HubLesson &lesson, const std::function<void()> &walk);
+    void walkThrough(const HubLesson &lesson, const std::function<void()> &walk,
+                     CallSite caller = CallSite::current());
 
     // The pupil drags the main menu off the screen, so that the pointer
     // reaches the topic's window wherever it goes.

@@ -6,7 +6,6 @@
 #include "Driver.h"
 
 #include <QByteArrayList>
-#include <QTest>
 #include <QWidget>
 
 namespace driver {
@@ -27,10 +26,8 @@ void expectShown(const QWidget *window, const QList<const char *> &shown,
         if (control && control->isVisible())
             wrong.append(QByteArray(name) + " is shown");
     }
-    if (!wrong.isEmpty()) {
-        const QByteArray message = where + ": " + wrong.join(", ");
-        QTest::qFail(message.constData(), caller.file, caller.line);
-    }
+    if (!wrong.isEmpty())
+        caller.fail(where + ": " + wrong.join(", "));
 }
 
 } // namespace driver

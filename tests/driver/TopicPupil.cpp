@@ -4,12 +4,15 @@
 #include "TopicPupil.h"
 
 #include "ControlText.h"
+#include "DropDown.h"
 #include "MainMenu.h"
 #include "TestStep.h"
 #include "WindowSet.h"
 #include "controls/SkinButton.h"
 #include "window/LessonWindow.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QTest>
 
 namespace driver {
@@ -33,23 +36,20 @@ BoxCatcher &TopicPupil::catchBoxes(const QList<QWidget *> &watched)
     return *m_boxes;
 }
 
-QWidget *TopicPupil::control(const char *name) const
+QWidget *TopicPupil::control(const QByteArray &name, CallSite caller) const
 {
     QWidget *found = findControl(window(), name);
-    if (!found) {
-        const QByteArray message =
-                QByteArray(name) + " is not a control of " + window()->objectName().toLatin1();
-        QTest::qFail(message.constData(), __FILE__, __LINE__);
-    }
+    if (!found)
+        caller.fail(name + " is not a control of " + window()->objectName().toLatin1());
     return found;
 }
 
-QString TopicPupil::text(const char *name) const
+QString TopicPupil::text(const QByteArray &name, CallSite caller) const
 {
-    return textOf(control(name));
+    return textOf(control(name, caller));
 }
 
-bool TopicPupil::visible(const char *name) const
+bool TopicPupil::visible(const QByteArray &name) const
 {
     const QWidget *w = findControl(window(), name);
     return w && w->isVisible();
@@ -60,51 +60,65 @@ QWidget *TopicPupil::focused() const
     return window()->focusWidget();
 }
 
-void TopicPupil::openFromMenu()
+void TopicPupil::openFromMenu(CallSite caller)
 {
     driver::click(m_set->mainMenu()->topicButton(m_topic));
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    if (!QTest::qWaitForWindowExposed(window()))
+        caller.fail(window()->objectName().toLatin1() + " does not show");
 }
 
-QWidget *TopicPupil::shown(const char *name) const
+QWidget *TopicPupil::shown(const QByteArray &name, CallSite caller) const
 {
-    QWidget *w = control(name);
+    QWidget *w = control(name, caller);
     if (w && !w->isVisible()) {
-        QTest::qFail(QByteArray(QByteArray(name) + " is not shown").constData(), __FILE__,
-                     __LINE__);
+        caller.fail(name + " is not shown");
         return nullptr;
     }
     return w;
 }
 
-void TopicPupil::click(const char *name)
+void TopicPupil::click(const QByteArray &name, CallSite caller)
 {
-    if (QWidget *w = shown(name))
+    if (QWidget *w = shown(name, caller))
         driver::click(w);
 }
 
-void TopicPupil::type(const char *field, const QString &text)
+void TopicPupil::type(const QByteArray &field, const QString &text, CallSite caller)
 {
-    if (QWidget *w = shown(field))
+    if (QWidget *w = shown(field, caller))
         driver::type(w, text);
 }
 
-void TopicPupil::erase(const char *field)
+void TopicPupil::erase(const QByteArray &field, CallSite caller)
 {
-    if (QWidget *w = shown(field))
+    if (QWidget *w = shown(field, caller))
         driver::erase(w);
 }
 
-void TopicPupil::write(const char *field, const QString &text)
+void TopicPupil::write(const QByteArray &field, const QString &text, CallSite caller)
 {
-    STEP(erase(field));
-    STEP(type(field, text));
+    STEP(erase(field, caller));
+    STEP(type(field, text, caller));
 }
 
-void TopicPupil::answer(const char *field, const QString &text, const char *button)
+void TopicPupil::pick(const QByteArray &list, const QString &item, CallSite caller)
 {
-    STEP(write(field, text));
-    click(button);
+    if (auto *w = qobject_cast<QComboBox *>(shown(list, caller)))
+        driver::pickFromList(w, item, caller);
+}
+
+void TopicPupil::tick(const QByteArray &box, bool ticked, CallSite caller)
+{
+    auto *w = qobject_cast<QCheckBox *>(shown(box, caller));
+    if (w && w->isChecked() != ticked)
+        driver::click(w);
+}
+
+void TopicPupil::answer(const QByteArray &field, const QString &text, const QByteArray &button,
+                        CallSite caller)
+{
+    STEP(write(field, text, caller));
+    click(button, caller);
 }
 
 } // namespace driver

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "CallSite.h"
 #include "Driver.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -38,31 +40,41 @@ public:
     BoxCatcher &catchBoxes(const QList<QWidget *> &watched = {});
     BoxCatcher &boxes() { return *m_boxes; } // once catchBoxes was called
 
-    // A control of the window that must exist by now: the test fails if not.
-    QWidget *control(const char *name) const;
+    // A control of the window that must exist by now: the test fails at the
+    // caller's line if not. Names may be built, as "Edit" + number.
+    QWidget *control(const QByteArray &name, CallSite caller = CallSite::current()) const;
     template <typename T>
-    T *control(const char *name) const
+    T *control(const QByteArray &name, CallSite caller = CallSite::current()) const
     {
-        return qobject_cast<T *>(control(name));
+        return qobject_cast<T *>(control(name, caller));
     }
-    QString text(const char *name) const; // see driver::textOf
-    bool visible(const char *name) const; // a control not built yet is not
+    QString text(const QByteArray &name, CallSite caller = CallSite::current()) const; // textOf
+    bool visible(const QByteArray &name) const; // a control not built yet is not
     // Where the window's keyboard focus is, also while a message box has
     // just taken the activation away.
     QWidget *focused() const;
 
-    void openFromMenu();          // the topic's button; the window must show
-    void click(const char *name); // the control must be shown
-    void type(const char *field, const QString &text);
-    void erase(const char *field);
-    void write(const char *field, const QString &text); // erased, then typed
+    // The pupil's actions fail the test at the caller's line when the
+    // control they need is missing or not on screen.
+    void openFromMenu(CallSite caller = CallSite::current()); // the window must show
+    void click(const QByteArray &name, CallSite caller = CallSite::current());
+    void type(const QByteArray &field, const QString &text, CallSite caller = CallSite::current());
+    void erase(const QByteArray &field, CallSite caller = CallSite::current());
+    // Erased, then typed.
+    void write(const QByteArray &field, const QString &text, CallSite caller = CallSite::current());
+    // The item taken from the drop-down list with the keys (see
+    // driver::pickFromList; a pupil may choose its own way).
+    void pick(const QByteArray &list, const QString &item, CallSite caller = CallSite::current());
+    // The check box clicked if it is not as asked: ticked, or not.
+    void tick(const QByteArray &box, bool ticked = true, CallSite caller = CallSite::current());
     // A step's answer: the field's text replaced by `text`, then its button.
-    void answer(const char *field, const QString &text, const char *button);
+    void answer(const QByteArray &field, const QString &text, const QByteArray &button,
+                CallSite caller = CallSite::current());
 
 private:
     // The control, if it exists and is on screen; otherwise the test fails
     // and there is none.
-    QWidget *shown(const char *name) const;
+    QWidget *shown(const QByteArray &name, CallSite caller) const;
 
     int m_topic;
     std::unique_ptr<WindowSet> m_set;

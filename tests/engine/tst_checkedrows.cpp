@@ -6,7 +6,7 @@
 
 #include "BoxExpectation.h"
 #include "Driver.h"
-#include "Engine.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "steps/CheckedRows.h"
 #include "window/LessonWindow.h"
@@ -36,9 +36,10 @@ public:
         for (int i = 0; i < 3; ++i) {
             const int top = 10 + 30 * i;
             const QByteArray n = QByteArray::number(i + 1);
-            rows.append({label(page, "Label" + n, u"Городок"_s).at(10, top),
-                         edit(page, "Edit" + n, 80).at(100, top),
-                         button(page, "Button" + n, u"Проверить"_s).at(200, top)});
+            const QByteArray sentence = "Label" + n, field = "Edit" + n, check = "Button" + n;
+            rows.append({label(page, sentence.constData(), u"Городок"_s).at(10, top),
+                         edit(page, field.constData(), 80).at(100, top),
+                         button(page, check.constData(), u"Проверить"_s).at(200, top)});
             if (i > 0)
                 lesson::hide({rows.last().sentence, rows.last().field, rows.last().check});
         }
@@ -81,7 +82,6 @@ class CheckedRowsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init()
     {
         window = std::make_unique<Fixture>();
@@ -194,5 +194,5 @@ void CheckedRowsTest::wrongAnswerKeepsTheRow()
     QTRY_COMPARE(w.focusWidget(), next);
 }
 
-QTEST_MAIN(CheckedRowsTest)
+DRIVER_TEST_MAIN(CheckedRowsTest)
 #include "tst_checkedrows.moc"

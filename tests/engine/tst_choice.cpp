@@ -5,7 +5,7 @@
 // as the pupil left it, whether picked from the list or typed.
 
 #include "Driver.h"
-#include "Engine.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "steps/CheckStep.h"
 #include "window/LessonWindow.h"
@@ -46,12 +46,10 @@ class ChoiceTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init()
     {
         window = std::make_unique<Fixture>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(driver::showActive(window.get()));
     }
     void cleanup() { window.reset(); }
 
@@ -87,5 +85,5 @@ void ChoiceTest::typedTextJudgedAsTyped()
     QCOMPARE(window->list->count(), 3);
 }
 
-QTEST_MAIN(ChoiceTest)
+DRIVER_TEST_MAIN(ChoiceTest)
 #include "tst_choice.moc"

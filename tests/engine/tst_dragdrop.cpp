@@ -5,7 +5,7 @@
 // (virtual) X display: counting, judging by totals only, and the reset.
 
 #include "Driver.h"
-#include "Engine.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "controls/DragDrop.h"
 #include "steps/DragSorting.h"
@@ -74,7 +74,6 @@ class DragDropTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init()
     {
         window = std::make_unique<SortingFixture>();
@@ -164,5 +163,5 @@ void DragDropTest::wordsOfAnotherWindowDoNotCount()
     QTRY_COMPARE(other.sorting->rightTotal(), 1);
 }
 
-QTEST_MAIN(DragDropTest)
+DRIVER_TEST_MAIN(DragDropTest)
 #include "tst_dragdrop.moc"

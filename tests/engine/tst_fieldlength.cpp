@@ -5,7 +5,7 @@
 // cap, a window's own limit stays, and an answer of ordinary length is kept whole.
 
 #include "Driver.h"
-#include "Engine.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "steps/Effects.h"
 
@@ -28,8 +28,6 @@ class FieldLengthTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
-
     void pastedTextIsCut_data()
     {
         QTest::addColumn<Kind>("kind");
@@ -80,5 +78,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(FieldLengthTest)
+DRIVER_TEST_MAIN(FieldLengthTest)
 #include "tst_fieldlength.moc"

@@ -6,6 +6,7 @@
 // page that can cover it, walked with Tab as a pupil would.
 
 #include "Driver.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "steps/Effects.h"
 #include "window/LessonWindow.h"
@@ -140,5 +141,5 @@ void FocusTest::uncoveringRestoresEachPolicy()
     QVERIFY(visited.contains(window->checkButton));
 }
 
-QTEST_MAIN(FocusTest)
+DRIVER_TEST_MAIN(FocusTest)
 #include "tst_focus.moc"

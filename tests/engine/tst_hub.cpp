@@ -6,9 +6,9 @@
 
 #include "Colours.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "Hand.h"
 #include "ScreenGeometry.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "steps/Hub.h"
 #include "steps/Page.h"
@@ -129,7 +129,6 @@ class HubTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void cleanup() { window.reset(); }
 
     void openingAndClosingASubLesson();
@@ -299,8 +298,7 @@ void HubTest::keysOnTheHubPressNoHiddenButton()
 {
     QFETCH(Qt::Key, key);
     HubFixture &w = make();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(driver::showActive(&w));
 
     for (int i = 0; i < 3; ++i)
         finish(i);
@@ -324,8 +322,7 @@ void HubTest::keysInASubLessonOpenNoHiddenLink()
 {
     QFETCH(Qt::Key, key);
     HubFixture &w = make();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(driver::showActive(&w));
 
     driver::click(w.links[1]);
     QVERIFY(w.pages[1]->isVisible());
@@ -351,8 +348,7 @@ void HubTest::keysAfterTheExerciseOpenNoHiddenLink()
 {
     QFETCH(Qt::Key, key);
     HubFixture &w = make();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(driver::showActive(&w));
     for (int i = 0; i < 3; ++i)
         finish(i);
     driver::click(w.exerciseLink);
@@ -395,5 +391,5 @@ void HubTest::secondWayInOpensColoursAndClosesWithTheLink()
     QCOMPARE(w.hub->counter(0), 1);
 }
 
-QTEST_MAIN(HubTest)
+DRIVER_TEST_MAIN(HubTest)
 #include "tst_hub.moc"

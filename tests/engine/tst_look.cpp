@@ -6,7 +6,7 @@
 // controls take the bold lesson font. Labels end at the size of their text
 // in the font they end with; panels draw the classic shaded bevels.
 
-#include "Engine.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "controls/Look.h"
 
@@ -25,8 +25,6 @@ class LookTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
-
     void pushButtonsKeepTheSystemFont_data();
     void pushButtonsKeepTheSystemFont();
     void labelsFitTheirText_data();
@@ -150,5 +148,5 @@ void LookTest::panelsDrawShadedBevels()
     QCOMPARE(drawn, expected);
 }
 
-QTEST_MAIN(LookTest)
+DRIVER_TEST_MAIN(LookTest)
 #include "tst_look.moc"

@@ -5,6 +5,7 @@
 // their words change, and nothing of a window that has gone, even for a new
 // window made where it was.
 
+#include "TestMain.h"
 #include "access/Narration.h"
 
 #include <QApplication>
@@ -83,5 +84,5 @@ void NarrationTest::aWindowGoneTakesWhatItReadWithIt()
     }
 }
 
-QTEST_MAIN(NarrationTest)
+DRIVER_TEST_MAIN(NarrationTest)
 #include "tst_narration.moc"

@@ -6,7 +6,7 @@
 // changes no pixel. CTest runs this once with the machine's fonts and once
 // with Liberation Sans alone (see CMakeLists.txt).
 
-#include "Engine.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "controls/Look.h"
 
@@ -29,16 +29,10 @@ class OverlayTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void theFamilyStandingIn();
     void hidingAWordChangesNoPixel_data();
     void hidingAWordChangesNoPixel();
 };
-
-void OverlayTest::initTestCase()
-{
-    lesson::setUp(*qApp);
-}
 
 void OverlayTest::theFamilyStandingIn()
 {
@@ -81,5 +75,5 @@ void OverlayTest::hidingAWordChangesNoPixel()
              qPrintable(u"%1 at %2,%3"_s.arg(word).arg(overlay->x()).arg(overlay->y())));
 }
 
-QTEST_MAIN(OverlayTest)
+DRIVER_TEST_MAIN(OverlayTest)
 #include "tst_overlay.moc"

@@ -6,6 +6,7 @@
 // in its place or inside it, and walked with the keyboard as a pupil would.
 
 #include "Driver.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "steps/Page.h"
 #include "window/LessonWindow.h"
@@ -145,5 +146,5 @@ void PageTest::windowAskedForThePageSize()
     QCOMPARE(window->askedSizes, (QList<QSize>{{800, 600}}));
 }
 
-QTEST_MAIN(PageTest)
+DRIVER_TEST_MAIN(PageTest)
 #include "tst_page.moc"

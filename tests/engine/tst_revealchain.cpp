@@ -5,8 +5,8 @@
 // "Дальше" buttons, a field and a closing line.
 
 #include "Driver.h"
-#include "Engine.h"
 #include "Hand.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "steps/RevealChain.h"
 #include "window/LessonWindow.h"
@@ -45,7 +45,6 @@ class RevealChainTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init()
     {
         window = std::make_unique<Fixture>();
@@ -122,8 +121,7 @@ void RevealChainTest::keysWalkOnThroughTheList()
     QStringList log;
     revealChain({{b[0], [&] { log << u"first"_s; }}, {b[1], [&] { log << u"second"_s; }}, {b[2]}},
                 {window->end});
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(driver::showActive(window.get()));
 
     driver::click(b[0]);
     driver::hand::key(window.get(), Qt::Key_Space);
@@ -133,5 +131,5 @@ void RevealChainTest::keysWalkOnThroughTheList()
     QCOMPARE(window->focusWidget(), b[2]);
 }
 
-QTEST_MAIN(RevealChainTest)
+DRIVER_TEST_MAIN(RevealChainTest)
 #include "tst_revealchain.moc"

@@ -6,8 +6,8 @@
 
 #include "BoxExpectation.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "Hand.h"
+#include "TestMain.h"
 #include "controls/Controls.h"
 #include "steps/AutoAdvance.h"
 #include "steps/CheckBoxSet.h"
@@ -64,7 +64,6 @@ class StepsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init()
     {
         window = std::make_unique<Fixture>();
@@ -390,8 +389,7 @@ void StepsTest::keysAfterGivingUpPressNoHiddenButton()
     Fixture &w = *window;
     QWidget *theory = panel(&w, "Panel9", look::infoTip).at(0, 0).size(100, 100).hidden();
     giveUpToTheory(w.giveUp, w.page, theory, {w.first, w.second});
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(driver::showActive(&w));
     QSignalSpy pressed(w.giveUp, &QAbstractButton::clicked);
 
     driver::click(w.giveUp);
@@ -450,8 +448,7 @@ void StepsTest::dropDownChoice()
     QFETCH(bool, right);
     Fixture &w = *window;
     // Active, as the pupil's window is: leaving the list then ends its editing.
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(driver::showActive(&w));
     QComboBox *list =
             choice(w.page, "ComboBox1",
                    {u"качественное"_s, u"относительное"_s, u"притяжательное"_s}, u" выбери"_s, 150)
@@ -503,5 +500,5 @@ void StepsTest::enterPressesTheVisibleOkButton()
     QCOMPARE(presses, 1);
 }
 
-QTEST_MAIN(StepsTest)
+DRIVER_TEST_MAIN(StepsTest)
 #include "tst_steps.moc"

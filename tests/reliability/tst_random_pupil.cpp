@@ -16,11 +16,11 @@
 //   PUPIL_TRACE=1                          print every action as it is played
 
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "ProcessMemory.h"
 #include "RandomPupil.h"
 #include "Rules.h"
+#include "TestMain.h"
 #include "WindowSet.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
@@ -224,7 +224,6 @@ class RandomPupilTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        lesson::setUp(*qApp);
         sinceStart.start();
         for (int s : {SIGSEGV, SIGFPE, SIGILL, SIGABRT})
             std::signal(s, onFatalSignal);
@@ -322,5 +321,5 @@ private:
     lesson::ProcessMemory m_afterWarmUp;
 };
 
-QTEST_MAIN(RandomPupilTest)
+DRIVER_TEST_MAIN(RandomPupilTest)
 #include "tst_random_pupil.moc"

@@ -4,6 +4,7 @@
 #include "Growth.h"
 
 #include "Driver.h"
+#include "TestStep.h"
 #include "window/LessonWindow.h"
 
 #include <QTest>
@@ -18,10 +19,10 @@ namespace {
 
 using Answer = std::pair<const char *, QString>;
 
-void click(lesson::LessonWindow *window, const char *name)
+void click(lesson::LessonWindow *window, const QByteArray &name)
 {
     QWidget *control = driver::findControl(window, name);
-    QVERIFY2(control && control->isVisible(), name);
+    QVERIFY2(control && control->isVisible(), name.constData());
     driver::click(control);
 }
 
@@ -33,9 +34,7 @@ void answer(lesson::LessonWindow *window, std::initializer_list<Answer> answers,
         QWidget *control = driver::findControl(window, field);
         QVERIFY2(control && control->isVisible(), field);
         driver::type(control, word);
-        click(window, qPrintable(u"Button%1"_s.arg(check++)));
-        if (QTest::currentTestFailed())
-            return;
+        STEP(click(window, "Button" + QByteArray::number(check++)));
     }
 }
 
@@ -43,25 +42,26 @@ void answer(lesson::LessonWindow *window, std::initializer_list<Answer> answers,
 
 void walkTopic6(lesson::LessonWindow *window)
 {
-    click(window, "Button1");
-    answer(window,
-           {{"Edit1", u"узкий"_s},
-            {"Edit2", u"молодой"_s},
-            {"Edit3", u"глупый"_s},
-            {"Edit4", u"маленький"_s}},
-           2);
+    STEP(click(window, "Button1"));
+    STEP(answer(window,
+                {{"Edit1", u"узкий"_s},
+                 {"Edit2", u"молодой"_s},
+                 {"Edit3", u"глупый"_s},
+                 {"Edit4", u"маленький"_s}},
+                2));
     for (const char *next : {"Button6", "Button7", "Button8"})
-        click(window, next);
+        STEP(click(window, next));
 }
 
 void walkTopic7(lesson::LessonWindow *window)
 {
-    click(window, "Button20");
-    answer(window, {{"Edit1", u"гусиный"_s}, {"Edit2", u"кожаный"_s}, {"Edit3", u"костяной"_s}}, 1);
-    click(window, "Button4");
-    answer(window, {{"Edit4", u"окно"_s}}, 5); // praised in a box
+    STEP(click(window, "Button20"));
+    STEP(answer(window,
+                {{"Edit1", u"гусиный"_s}, {"Edit2", u"кожаный"_s}, {"Edit3", u"костяной"_s}}, 1));
+    STEP(click(window, "Button4"));
+    STEP(answer(window, {{"Edit4", u"окно"_s}}, 5)); // praised in a box
     for (const char *next : {"Button6", "Button7"})
-        click(window, next);
+        STEP(click(window, next));
 }
 
 } // namespace growth

@@ -5,10 +5,10 @@
 // button opens and how, the completion mark, and the end of the program.
 
 #include "Driver.h"
-#include "Engine.h"
 #include "Growth.h"
 #include "MainMenu.h"
 #include "ScreenGeometry.h"
+#include "TestMain.h"
 #include "WindowSet.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
@@ -27,7 +27,6 @@ class MainMenuTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init()
     {
         set = std::make_unique<WindowSet>();
@@ -321,5 +320,5 @@ void MainMenuTest::closingTheMenuEndsTheProgram()
     QVERIFY(!timedOut);
 }
 
-QTEST_MAIN(MainMenuTest)
+DRIVER_TEST_MAIN(MainMenuTest)
 #include "tst_mainmenu.moc"

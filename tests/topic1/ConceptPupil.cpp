@@ -43,13 +43,7 @@ QString ConceptPupil::question(int row)
     return questions[row];
 }
 
-void ConceptPupil::walkTo(Step step)
-{
-    while (m_next < step)
-        pass(m_next);
-}
-
-void ConceptPupil::pass(Step step)
+void ConceptPupil::take(Step step)
 {
     // Whatever the pupil left in a field is replaced by the right answer.
     switch (step) {
@@ -98,5 +92,4 @@ void ConceptPupil::pass(Step step)
     case Done:
         break;
     }
-    m_next = Step(step + 1);
 }

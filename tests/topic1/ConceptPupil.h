@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "StepWalker.h"
 #include "TopicPupil.h"
 #include "WindowSet.h"
 
@@ -36,9 +37,12 @@ public:
     ConceptPupil();
 
     // Works through every step before `step` with the right answers.
-    void walkTo(Step step);
+    void walkTo(Step step, driver::CallSite caller = driver::CallSite::current())
+    {
+        m_steps.walkTo(step, caller);
+    }
     // Gives the right answer to `step` (the steps before it being passed).
-    void pass(Step step);
+    void pass(Step step) { m_steps.pass(step); }
 
     lesson::LessonWindow *form2() const { return window(); }
 
@@ -52,5 +56,7 @@ public:
     static const QString secondHalf;
 
 private:
-    Step m_next = Q1;
+    void take(Step step); // the step, the lesson's own way
+
+    driver::StepWalker<Step> m_steps{[this](Step step) { take(step); }};
 };

@@ -11,9 +11,9 @@
 #include "Colours.h"
 #include "ControlText.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "ShownControls.h"
+#include "TestMain.h"
 #include "TestStep.h"
 #include "controls/Look.h"
 #include "window/LessonWindow.h"
@@ -162,7 +162,6 @@ class ConceptTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
 
     void wholeLesson();
     void wrongAnswer_data();
@@ -178,11 +177,6 @@ private Q_SLOTS:
     void enterPressesOkOnceVisible();
     void closedHalfWayReopensAsLeft();
 };
-
-void ConceptTest::initTestCase()
-{
-    lesson::setUp(*qApp);
-}
 
 void ConceptTest::wholeLesson()
 {
@@ -203,13 +197,13 @@ void ConceptTest::wholeLesson()
         STEP(driver::expectShown(pupil.form2(), expected.shown, expected.hidden, where));
         if (expected.focused)
             QVERIFY2(QApplication::focusWidget() == pupil.control(expected.focused),
-                     where + ": the focus is in " + expected.focused);
+                     QByteArray(where + ": the focus is in " + expected.focused).constData());
 
         switch (expected.step) {
         case Step::M:
             // Recited: the answers are unreadable and the list is written anew.
             for (int row = 0; row < 8; ++row) {
-                QWidget *field = pupil.control(("Edit" + QByteArray::number(row + 1)).constData());
+                QWidget *field = pupil.control("Edit" + QByteArray::number(row + 1));
                 QCOMPARE(driver::fieldBackground(field), QColor(Qt::black));
                 QCOMPARE(driver::textOf(field), ConceptPupil::question(row));
             }
@@ -221,7 +215,7 @@ void ConceptTest::wholeLesson()
             break;
         case Step::L2:
             for (int row = 0; row < 8; ++row) {
-                QWidget *field = pupil.control(("Edit" + QByteArray::number(row + 1)).constData());
+                QWidget *field = pupil.control("Edit" + QByteArray::number(row + 1));
                 QCOMPARE(driver::fieldBackground(field), row < 4 ? yellow : paleGreen);
             }
             break;
@@ -402,8 +396,8 @@ void ConceptTest::memoryStepHandlesInputGivenMeanwhile()
         pressedDuringTheStep = !memoryStepOver;
         listAtTheClick = edit9->text();
         for (int row = 1; row <= 8; ++row)
-            answersAtTheClick.append(driver::fieldBackground(
-                    pupil.control(("Edit" + QByteArray::number(row)).constData())));
+            answersAtTheClick.append(
+                    driver::fieldBackground(pupil.control("Edit" + QByteArray::number(row))));
     });
 
     driver::BoxCatcher boxes;
@@ -643,5 +637,5 @@ void ConceptTest::closedHalfWayReopensAsLeft()
     QVERIFY(!driver::findControl(menu, "Image1")->isVisible());
 }
 
-QTEST_MAIN(ConceptTest)
+DRIVER_TEST_MAIN(ConceptTest)
 #include "ConceptTest.moc"

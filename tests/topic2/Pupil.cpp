@@ -170,12 +170,6 @@ std::optional<FrameStep> frameStepOf(Step step)
     return std::nullopt;
 }
 
-template <typename Step>
-Step following(Step step)
-{
-    return Step(int(step) + 1);
-}
-
 } // namespace
 
 void Pupil::passFrame(SubLesson s, FrameStep step)
@@ -230,23 +224,25 @@ void Pupil::passStep(SubLesson s, Step step)
 
 void Pupil::pass(PossessiveStep step)
 {
-    passStep(SubLesson::Possessive, step);
-    m_possessive = following(step);
+    m_possessive.pass(step);
 }
 
 void Pupil::pass(QualitativeStep step)
 {
-    passStep(SubLesson::Qualitative, step);
-    m_qualitative = following(step);
+    m_qualitative.pass(step);
 }
 
 void Pupil::pass(RelativeStep step)
 {
-    passStep(SubLesson::Relative, step);
-    m_relative = following(step);
+    m_relative.pass(step);
 }
 
 void Pupil::pass(ExerciseStep step)
+{
+    m_exercise.pass(step);
+}
+
+void Pupil::passExercise(ExerciseStep step)
 {
     // The three lists with their right answers, the reasons with their right ticks.
     // clang-format off
@@ -265,7 +261,6 @@ void Pupil::pass(ExerciseStep step)
         {ExerciseStep::PossessiveReasons, nullptr, {}, {"CheckBox9", "CheckBox12"}, "Button86"},
     };
     // clang-format on
-    m_exercise = following(step);
     switch (step) {
     case ExerciseStep::Open:
         STEP(click("Label118"));
@@ -307,66 +302,62 @@ void Pupil::pass(SubLesson s, FrameStep step)
     }
 }
 
-void Pupil::walkTo(PossessiveStep step)
+void Pupil::walkTo(PossessiveStep step, driver::CallSite caller)
 {
-    while (m_possessive < step)
-        STEP(pass(m_possessive));
+    m_possessive.walkTo(step, caller);
 }
 
-void Pupil::walkTo(QualitativeStep step)
+void Pupil::walkTo(QualitativeStep step, driver::CallSite caller)
 {
-    while (m_qualitative < step)
-        STEP(pass(m_qualitative));
+    m_qualitative.walkTo(step, caller);
 }
 
-void Pupil::walkTo(RelativeStep step)
+void Pupil::walkTo(RelativeStep step, driver::CallSite caller)
 {
-    while (m_relative < step)
-        STEP(pass(m_relative));
+    m_relative.walkTo(step, caller);
 }
 
-void Pupil::walkTo(ExerciseStep step)
+void Pupil::walkTo(ExerciseStep step, driver::CallSite caller)
 {
-    while (m_exercise < step)
-        STEP(pass(m_exercise));
+    m_exercise.walkTo(step, caller);
 }
 
-void Pupil::walkTo(SubLesson s, FrameStep step)
+void Pupil::walkTo(SubLesson s, FrameStep step, driver::CallSite caller)
 {
     switch (s) {
     case SubLesson::Possessive:
-        walkTo(stepOf<PossessiveStep>(step));
+        walkTo(stepOf<PossessiveStep>(step), caller);
         break;
     case SubLesson::Qualitative:
-        walkTo(stepOf<QualitativeStep>(step));
+        walkTo(stepOf<QualitativeStep>(step), caller);
         break;
     case SubLesson::Relative:
-        walkTo(stepOf<RelativeStep>(step));
+        walkTo(stepOf<RelativeStep>(step), caller);
         break;
     }
 }
 
 void Pupil::resumeAt(QualitativeStep step)
 {
-    m_qualitative = step;
+    m_qualitative.resumeAt(step);
 }
 
 void Pupil::resumeAt(RelativeStep step)
 {
-    m_relative = step;
+    m_relative.resumeAt(step);
 }
 
 void Pupil::resumeAt(SubLesson s, FrameStep step)
 {
     switch (s) {
     case SubLesson::Possessive:
-        m_possessive = stepOf<PossessiveStep>(step);
+        m_possessive.resumeAt(stepOf<PossessiveStep>(step));
         break;
     case SubLesson::Qualitative:
-        m_qualitative = stepOf<QualitativeStep>(step);
+        m_qualitative.resumeAt(stepOf<QualitativeStep>(step));
         break;
     case SubLesson::Relative:
-        m_relative = stepOf<RelativeStep>(step);
+        m_relative.resumeAt(stepOf<RelativeStep>(step));
         break;
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HubPupil.h"
+#include "StepWalker.h"
 #include "TestStep.h"
 
 #include <QList>
@@ -110,11 +111,11 @@ public:
 
     // Works through every step before `step` with the lesson's own answers.
     // The topic must be open; a sub-lesson's walk starts at the hub.
-    void walkTo(PossessiveStep step);
-    void walkTo(QualitativeStep step);
-    void walkTo(RelativeStep step);
-    void walkTo(ExerciseStep step);
-    void walkTo(SubLesson s, FrameStep step);
+    void walkTo(PossessiveStep step, driver::CallSite caller = driver::CallSite::current());
+    void walkTo(QualitativeStep step, driver::CallSite caller = driver::CallSite::current());
+    void walkTo(RelativeStep step, driver::CallSite caller = driver::CallSite::current());
+    void walkTo(ExerciseStep step, driver::CallSite caller = driver::CallSite::current());
+    void walkTo(SubLesson s, FrameStep step, driver::CallSite caller = driver::CallSite::current());
     // Gives the right answer to `step` (the steps before it being passed).
     void pass(PossessiveStep step);
     void pass(QualitativeStep step);
@@ -139,11 +140,15 @@ private:
     void passFrame(SubLesson s, FrameStep step);
     template <typename Step>
     void passStep(SubLesson s, Step step);
+    void passExercise(ExerciseStep step);
 
-    PossessiveStep m_possessive = PossessiveStep::Open;
-    QualitativeStep m_qualitative = QualitativeStep::Open;
-    RelativeStep m_relative = RelativeStep::Open;
-    ExerciseStep m_exercise = ExerciseStep::Open;
+    driver::StepWalker<PossessiveStep> m_possessive{
+            [this](PossessiveStep step) { passStep(SubLesson::Possessive, step); }};
+    driver::StepWalker<QualitativeStep> m_qualitative{
+            [this](QualitativeStep step) { passStep(SubLesson::Qualitative, step); }};
+    driver::StepWalker<RelativeStep> m_relative{
+            [this](RelativeStep step) { passStep(SubLesson::Relative, step); }};
+    driver::StepWalker<ExerciseStep> m_exercise{[this](ExerciseStep step) { passExercise(step); }};
 };
 
 } // namespace topic2

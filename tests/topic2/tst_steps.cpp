@@ -9,7 +9,7 @@
 #include "Pupil.h"
 
 #include "BoxExpectation.h"
-#include "Engine.h"
+#include "TestMain.h"
 #include "controls/Look.h"
 #include "window/LessonWindow.h"
 
@@ -58,7 +58,6 @@ class StepsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init() { pupil = std::make_unique<Pupil>(); }
     void cleanup() { pupil.reset(); }
 
@@ -628,5 +627,5 @@ void StepsTest::exerciseTicks()
     }
 }
 
-QTEST_MAIN(StepsTest)
+DRIVER_TEST_MAIN(StepsTest)
 #include "tst_steps.moc"

@@ -3,9 +3,6 @@
 
 #include "FullShortPupil.h"
 
-#include <QAbstractItemView>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -33,46 +30,13 @@ FullShortPupil::FullShortPupil(Answers answers) : TopicPupil(3), m_answers(answe
     openFromMenu();
 }
 
-void FullShortPupil::pick(const char *list, const QString &item)
-{
-    auto *box = control<QComboBox>(list);
-    QVERIFY2(box && box->isVisible(), list);
-    const int index = box->findText(item, Qt::MatchExactly);
-    QVERIFY2(index >= 0, qPrintable(item));
-    // Opened with its drop button; the item is reached with the arrow keys
-    // and taken with Enter (a click so soon after opening is ignored by the list).
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(box->width() - 8, box->height() / 2));
-    QAbstractItemView *view = box->view();
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-    for (int guard = 0; view->currentIndex().row() != index && guard <= box->count(); ++guard)
-        QTest::keyClick(view, view->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(view->currentIndex().row(), index);
-    QTest::keyClick(view, Qt::Key_Return);
-    QTRY_VERIFY(!view->window()->isVisible());
-    QCOMPARE(box->currentText(), item);
-}
-
 void FullShortPupil::tick(std::initializer_list<const char *> boxes, bool ticked)
 {
-    for (const char *name : boxes) {
-        auto *box = control<QCheckBox>(name);
-        QVERIFY2(box && box->isVisible(), name);
-        if (box->isChecked() != ticked)
-            driver::click(box);
-    }
+    for (const char *name : boxes)
+        STEP(TopicPupil::tick(name, ticked));
 }
 
-void FullShortPupil::walkTo(Step step)
-{
-    while (m_next < step) {
-        pass(m_next);
-        if (QTest::currentTestFailed())
-            return;
-    }
-}
-
-void FullShortPupil::pass(Step step)
+void FullShortPupil::take(Step step)
 {
     const bool capitalised = m_answers == Answers::Capitalised;
     switch (step) {
@@ -211,5 +175,4 @@ void FullShortPupil::pass(Step step)
     case Done:
         break;
     }
-    m_next = Step(step + 1);
 }

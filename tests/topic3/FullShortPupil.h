@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "StepWalker.h"
 #include "TestStep.h"
 #include "TopicPupil.h"
 
@@ -74,16 +75,20 @@ public:
     explicit FullShortPupil(Answers answers = Answers::Own);
 
     // Works through every step before `step` with the right answers.
-    void walkTo(Step step);
+    void walkTo(Step step, driver::CallSite caller = driver::CallSite::current())
+    {
+        m_steps.walkTo(step, caller);
+    }
     // Gives the right answer to `step` (the steps before it being passed).
-    void pass(Step step);
+    void pass(Step step) { m_steps.pass(step); }
 
     lesson::LessonWindow *form4() const { return window(); }
 
-    void pick(const char *list, const QString &item); // chooses an item of a drop-down list
     void tick(std::initializer_list<const char *> boxes, bool ticked = true);
 
 private:
     Answers m_answers;
-    Step m_next = A1;
+    void take(Step step); // the step, the lesson's own way
+
+    driver::StepWalker<Step> m_steps{[this](Step step) { take(step); }};
 };

@@ -10,7 +10,7 @@
 
 #include "BoxExpectation.h"
 #include "ControlText.h"
-#include "Engine.h"
+#include "TestMain.h"
 #include "controls/Look.h"
 #include "window/LessonWindow.h"
 
@@ -48,8 +48,6 @@ class AnswersTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
-
     void wrongTyped_data();
     void wrongTyped();
     void wrongTicks_data();
@@ -300,5 +298,5 @@ void AnswersTest::emptyAnswerStep()
     QCOMPARE(boxes.count(), 1);
 }
 
-QTEST_MAIN(AnswersTest)
+DRIVER_TEST_MAIN(AnswersTest)
 #include "tst_answers.moc"

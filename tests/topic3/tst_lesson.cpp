@@ -10,9 +10,9 @@
 
 #include "Colours.h"
 #include "ControlText.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "ShownControls.h"
+#include "TestMain.h"
 #include "WindowSet.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
@@ -160,8 +160,6 @@ class LessonTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
-
     void wholeLesson_data();
     void wholeLesson();
     void reopenedFromTheMenu_data();
@@ -203,7 +201,7 @@ void LessonTest::wholeLesson()
         const QByteArray where = "after step " + QByteArray::number(expected.step);
         STEP(driver::expectShown(pupil.form4(), expected.shown, expected.hidden, where));
         QVERIFY2(pupil.focused() == pupil.control(expected.focused),
-                 where + ": the focus is in " + expected.focused);
+                 QByteArray(where + ": the focus is in " + expected.focused).constData());
 
         switch (expected.step) {
         case Step::A3:
@@ -493,5 +491,5 @@ void LessonTest::enterPressesOkOnceVisible()
     QCOMPARE(boxes.count(), 0);
 }
 
-QTEST_MAIN(LessonTest)
+DRIVER_TEST_MAIN(LessonTest)
 #include "tst_lesson.moc"

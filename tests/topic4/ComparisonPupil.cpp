@@ -5,8 +5,8 @@
 
 #include "Driver.h"
 #include "RealDrag.h"
+#include "TestStep.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -89,12 +89,8 @@ void ComparisonPupil::pick(const char *list, const QString &item)
 
 void ComparisonPupil::tick(const QStringList &set, const QStringList &ticked)
 {
-    for (const QString &name : set) {
-        auto *box = control<QCheckBox>(name.toLatin1().constData());
-        QVERIFY2(box && box->isVisible(), qPrintable(name));
-        if (box->isChecked() != ticked.contains(name))
-            driver::click(box);
-    }
+    for (const QString &name : set)
+        STEP(TopicPupil::tick(name.toLatin1(), ticked.contains(name)));
 }
 
 void ComparisonPupil::dropOnto(const char *word, const char *picture)
@@ -105,13 +101,7 @@ void ComparisonPupil::dropOnto(const char *word, const char *picture)
     QVERIFY2(driver::dragOnto(from, onto), word);
 }
 
-void ComparisonPupil::walkTo(Step step)
-{
-    while (m_next < step && !QTest::currentTestFailed())
-        pass(m_next);
-}
-
-void ComparisonPupil::pass(Step step)
+void ComparisonPupil::take(Step step)
 {
     // The lesson's own answers never bring up a warning.
     driver::BoxCatcher boxes;
@@ -146,7 +136,7 @@ void ComparisonPupil::pass(Step step)
     case Simple8: {
         const int row = step - Simple1;
         answer(simpleForms[row].name, simpleForms[row].text,
-               QByteArray("Button" + QByteArray::number(4 + row)).constData());
+               "Button" + QByteArray::number(4 + row));
         break;
     }
     case SimpleClass:
@@ -215,5 +205,4 @@ void ComparisonPupil::pass(Step step)
     case Done:
         break;
     }
-    m_next = Step(step + 1);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "StepWalker.h"
 #include "TopicPupil.h"
 #include "WindowSet.h"
 
@@ -54,8 +55,13 @@ public:
 
     ComparisonPupil();
 
-    void walkTo(Step step);
-    void pass(Step step);
+    // Works through every step before `step` with the right answers.
+    void walkTo(Step step, driver::CallSite caller = driver::CallSite::current())
+    {
+        m_steps.walkTo(step, caller);
+    }
+    // Gives the right answer to `step` (the steps before it being passed).
+    void pass(Step step) { m_steps.pass(step); }
 
     lesson::LessonWindow *form6() const { return window(); }
 
@@ -84,5 +90,7 @@ public:
     static const QList<Drop> rightDrops;
 
 private:
-    Step m_next = SimpleExamples;
+    void take(Step step); // the step, the lesson's own way
+
+    driver::StepWalker<Step> m_steps{[this](Step step) { take(step); }};
 };

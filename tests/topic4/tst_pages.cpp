@@ -9,9 +9,9 @@
 #include "ComparisonPupil.h"
 #include "ControlText.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "PageLayout.h"
 #include "ShownControls.h"
+#include "TestMain.h"
 #include "TestStep.h"
 #include "controls/Look.h"
 #include "window/LessonWindow.h"
@@ -108,7 +108,6 @@ class PagesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
 
     void walkThePages();
     void texts_data();
@@ -127,11 +126,6 @@ private Q_SLOTS:
     void coveredPagesLeaveTheTabChain();
 };
 
-void PagesTest::initTestCase()
-{
-    lesson::setUp(*qApp);
-}
-
 void PagesTest::walkThePages()
 {
     ComparisonPupil pupil;
@@ -148,17 +142,19 @@ void PagesTest::walkThePages()
         STEP(driver::expectShown(pupil.form6(), expected.shown, expected.hidden, where));
         // The focus does not follow a right answer into the newly shown field:
         // the button that held it is gone and nothing else takes it.
-        QVERIFY2(!pupil.form6()->focusWidget(), where + ": the focus stays nowhere");
+        QVERIFY2(!pupil.form6()->focusWidget(),
+                 QByteArray(where + ": the focus stays nowhere").constData());
         if (expected.onTop) {
             QWidget *page = pupil.control(expected.onTop);
             QWidget *seen = pupil.form6()->childAt(pupil.form6()->rect().center());
             QVERIFY2(seen == page || page->isAncestorOf(seen),
-                     where + ": " + expected.onTop + " lies on top");
+                     QByteArray(where + ": " + expected.onTop + " lies on top").constData());
         }
         // The teasing cartoons come only with a warning.
         for (const char *frame : {"Panel2", "Panel4", "Panel6"}) {
             if (QWidget *f = driver::findControl(pupil.form6(), frame))
-                QVERIFY2(!f->isVisible(), where + ": " + frame + " is hidden");
+                QVERIFY2(!f->isVisible(),
+                         QByteArray(where + ": " + frame + " is hidden").constData());
         }
     }
     QCOMPARE(boxes.count(), 0);
@@ -593,5 +589,5 @@ void PagesTest::coveredPagesLeaveTheTabChain()
     QVERIFY(visited.size() >= 5);
 }
 
-QTEST_MAIN(PagesTest)
+DRIVER_TEST_MAIN(PagesTest)
 #include "tst_pages.moc"

@@ -11,9 +11,9 @@
 #include "Driver.h"
 #include "RealDrag.h"
 
-#include "Engine.h"
 #include "MainMenu.h"
 #include "PageLayout.h"
+#include "TestMain.h"
 #include "controls/DragDrop.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
@@ -58,7 +58,6 @@ class SortingTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -78,11 +77,6 @@ private:
 
     std::unique_ptr<ComparisonPupil> m_pupil;
 };
-
-void SortingTest::initTestCase()
-{
-    lesson::setUp(*qApp);
-}
 
 void SortingTest::init()
 {
@@ -369,5 +363,5 @@ void SortingTest::wholeTopicToTheTick()
     QVERIFY(!m_pupil->form6()->isVisible());
 }
 
-QTEST_MAIN(SortingTest)
+DRIVER_TEST_MAIN(SortingTest)
 #include "tst_sorting.moc"

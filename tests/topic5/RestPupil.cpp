@@ -80,15 +80,8 @@ void RestPupil::check(bool passes)
     driver::expectWarning(boxes, {u"Были ошибки. Повтори работу!   "_s});
 }
 
-void RestPupil::walkTo(Step step)
+void RestPupil::take(Step step)
 {
-    while (m_next < step && !QTest::currentTestFailed())
-        pass(m_next);
-}
-
-void RestPupil::pass(Step step)
-{
-    m_next = Step(step + 1);
     switch (step) {
     case Sorting:
         dropAll(eachOnItsPicture());

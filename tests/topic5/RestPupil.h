@@ -4,6 +4,7 @@
 #pragma once
 
 #include "RealDrag.h"
+#include "StepWalker.h"
 #include "TopicPupil.h"
 #include "WindowSet.h"
 
@@ -51,9 +52,12 @@ public:
     RestPupil();
 
     // Works through every step before `step` with the right moves.
-    void walkTo(Step step);
+    void walkTo(Step step, driver::CallSite caller = driver::CallSite::current())
+    {
+        m_steps.walkTo(step, caller);
+    }
     // Takes `step` the right way (the steps before it being passed).
-    void pass(Step step);
+    void pass(Step step) { m_steps.pass(step); }
 
     lesson::LessonWindow *form5() const { return window(); }
     QList<QLabel *> words() const;
@@ -66,7 +70,9 @@ public:
     void check(bool passes);
 
 private:
-    Step m_next = Sorting;
+    void take(Step step); // the step, the lesson's own way
+
+    driver::StepWalker<Step> m_steps{[this](Step step) { take(step); }};
 };
 
 } // namespace topic5

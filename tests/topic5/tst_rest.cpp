@@ -7,8 +7,8 @@
 
 #include "RestPupil.h"
 
-#include "Engine.h"
 #include "MainMenu.h"
+#include "TestMain.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
 #include "controls/SkinButton.h"
@@ -66,7 +66,6 @@ class RestWindowTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -101,11 +100,6 @@ private:
 static QColor backgroundOf(QWidget *word)
 {
     return word->grab().toImage().pixelColor(0, 0);
-}
-
-void RestWindowTest::initTestCase()
-{
-    lesson::setUp(*qApp);
 }
 
 void RestWindowTest::init()
@@ -444,5 +438,5 @@ void RestWindowTest::wholeLessonMarksTheTopicDone()
     QVERIFY(!form5()->isVisible());
 }
 
-QTEST_MAIN(RestWindowTest)
+DRIVER_TEST_MAIN(RestWindowTest)
 #include "tst_rest.moc"

@@ -4,11 +4,9 @@
 #include "NePupil.h"
 
 #include "Driver.h"
+#include "TestStep.h"
 #include "window/LessonWindow.h"
 
-#include <QAbstractItemView>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -53,44 +51,20 @@ NePupil::NePupil() : TopicPupil(6)
     openFromMenu();
 }
 
-bool NePupil::hasFocus(const char *name) const
+bool NePupil::hasFocus(const QByteArray &name) const
 {
     const QWidget *focus = form9()->focusWidget();
     const QWidget *target = control(name);
     return focus && (focus == target || focus->parentWidget() == target);
 }
 
-void NePupil::pick(const char *list, const QString &item)
-{
-    auto *box = control<QComboBox>(list);
-    const int index = box->findText(item);
-    QVERIFY2(index >= 0, qPrintable(item));
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, {box->width() - 6, box->height() / 2});
-    QAbstractItemView *popup = box->view();
-    QTRY_VERIFY(popup->isVisible());
-    QTest::keyClick(popup, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(popup, Qt::Key_Down);
-    QTest::keyClick(popup, Qt::Key_Return);
-    QTRY_VERIFY(!popup->isVisible());
-}
-
 void NePupil::tick(const Set &set, const QList<bool> &states)
 {
-    for (qsizetype i = 0; i < set.boxes.size(); ++i) {
-        auto *box = control<QCheckBox>(set.boxes[i]);
-        if (box->isChecked() != states[i])
-            driver::click(box);
-    }
+    for (qsizetype i = 0; i < set.boxes.size(); ++i)
+        STEP(TopicPupil::tick(set.boxes[i], states[i]));
 }
 
-void NePupil::walkTo(Step step)
-{
-    while (m_next < step)
-        pass(m_next);
-}
-
-void NePupil::pass(Step step)
+void NePupil::take(Step step)
 {
     switch (step) {
     case Examples:
@@ -125,8 +99,8 @@ void NePupil::pass(Step step)
     case Row11:
     case Row12: {
         const int row = step - Row1;
-        answer(qPrintable(u"ComboBox%1"_s.arg(row + 1)), rowAnswers[row],
-               qPrintable(u"Button%1"_s.arg(row + 14)));
+        answer("ComboBox" + QByteArray::number(row + 1), rowAnswers[row],
+               "Button" + QByteArray::number(row + 14));
         break;
     }
     case Sentences:
@@ -151,5 +125,4 @@ void NePupil::pass(Step step)
     case Done:
         break;
     }
-    m_next = Step(step + 1);
 }

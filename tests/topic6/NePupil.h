@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "StepWalker.h"
 #include "TopicPupil.h"
 #include "WindowSet.h"
 
@@ -54,17 +55,17 @@ public:
     NePupil();
 
     // Works through every step before `step` with the right answers.
-    void walkTo(Step step);
+    void walkTo(Step step, driver::CallSite caller = driver::CallSite::current())
+    {
+        m_steps.walkTo(step, caller);
+    }
     // Gives the right answer to `step` (the steps before it being passed).
-    void pass(Step step);
+    void pass(Step step) { m_steps.pass(step); }
 
     lesson::LessonWindow *form9() const { return window(); }
     // Whether Form9's focus is on the control (a drop-down's lies in its text
     // box), also while a message box has just taken the activation away.
-    bool hasFocus(const char *name) const;
-    // Opens the drop-down list with its button and picks `item` with the
-    // arrow keys and Enter.
-    void pick(const char *list, const QString &item);
+    bool hasFocus(const QByteArray &name) const;
 
     // The lesson's own answers.
     static const QString synonyms[4];
@@ -81,5 +82,7 @@ public:
     void tick(const Set &set, const QList<bool> &states);
 
 private:
-    Step m_next = Examples;
+    void take(Step step); // the step, the lesson's own way
+
+    driver::StepWalker<Step> m_steps{[this](Step step) { take(step); }};
 };

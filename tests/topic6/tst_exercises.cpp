@@ -8,9 +8,9 @@
 
 #include "BoxExpectation.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "NePupil.h"
+#include "TestMain.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
 #include "controls/SkinButton.h"
@@ -88,8 +88,6 @@ class ExercisesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
-
     void wholeTopic();
     void choiceRow_data();
     void choiceRow();
@@ -245,8 +243,7 @@ void ExercisesTest::choiceRow()
     const QByteArray list = rowList(row);
     const QByteArray check = rowButton(row);
     const QByteArray nextList = row < 12 ? rowList(row + 1) : "GroupBox1"_ba;
-    QCOMPARE(pupil.control<QLabel>(("Label" + QByteArray::number(54 + row)).constData())->text(),
-             sentence);
+    QCOMPARE(pupil.control<QLabel>("Label" + QByteArray::number(54 + row))->text(), sentence);
 
     const QString wrong = accepted == together ? apart : together;
     pupil.pick(list, wrong);
@@ -386,7 +383,7 @@ void ExercisesTest::testSet()
     QList<bool> states = boxes.ticked;
     if (flipped >= 0)
         states[flipped] = !states[flipped];
-    QWidget *group = pupil.control(("GroupBox" + QByteArray::number(set + 3)).constData());
+    QWidget *group = pupil.control("GroupBox" + QByteArray::number(set + 3));
     const int height = group->height();
 
     pupil.tick(boxes, states);
@@ -452,5 +449,5 @@ void ExercisesTest::shownControlsFitTheirFrames()
     }
 }
 
-QTEST_MAIN(ExercisesTest)
+DRIVER_TEST_MAIN(ExercisesTest)
 #include "tst_exercises.moc"

@@ -9,11 +9,11 @@
 #include "BoxExpectation.h"
 #include "ControlText.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "NePupil.h"
 #include "ScreenGeometry.h"
 #include "ShownControls.h"
+#include "TestMain.h"
 #include "TestStep.h"
 #include "controls/Look.h"
 #include "window/LessonWindow.h"
@@ -83,8 +83,6 @@ class RulesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
-
     void rulesPage();
     void synonymWrongAnswer_data();
     void synonymWrongAnswer();
@@ -130,7 +128,8 @@ void RulesTest::rulesPage()
         pupil.pass(expected.step);
         const QByteArray where = "after step " + QByteArray::number(expected.step);
         STEP(driver::expectShown(pupil.form9(), expected.shown, expected.hidden, where));
-        QVERIFY2(pupil.hasFocus(expected.focused), where + ": the focus is on " + expected.focused);
+        QVERIFY2(pupil.hasFocus(expected.focused),
+                 QByteArray(where + ": the focus is on " + expected.focused).constData());
     }
     QCOMPARE(boxes.count(), 0);
     // Each question has had its answer.
@@ -138,7 +137,7 @@ void RulesTest::rulesPage()
         QCOMPARE(driver::textOf(pupil.control(name)), answered);
     // Answered fields stay as the pupil wrote them, and editable.
     for (int i = 0; i < 4; ++i) {
-        auto *field = pupil.control<QLineEdit>(("Edit" + QByteArray::number(i + 1)).constData());
+        auto *field = pupil.control<QLineEdit>("Edit" + QByteArray::number(i + 1));
         QCOMPARE(field->text(), NePupil::synonyms[i]);
         QVERIFY(!field->isReadOnly());
     }
@@ -219,13 +218,14 @@ void RulesTest::growsOnlyForTheSecondBlock()
         pupil.pass(step);
         const QByteArray where = "after step " + QByteArray::number(step);
         const bool grown = step >= Step::SecondBlock;
-        QTRY_VERIFY2(form9->frameGeometry().size() == (grown ? fullWindow : smallWindow), where);
-        QVERIFY2(panel1->height() == (grown ? 519 : 234), where);
-        QVERIFY2(panel1->width() == 699, where);
+        QTRY_VERIFY2(form9->frameGeometry().size() == (grown ? fullWindow : smallWindow),
+                     where.constData());
+        QVERIFY2(panel1->height() == (grown ? 519 : 234), where.constData());
+        QVERIFY2(panel1->width() == 699, where.constData());
         const QPoint expectedPlace = step == Step::SecondBlock
                 ? driver::centredPosition(form9, fullWindow)
                 : QPoint(3, 4);
-        QTRY_VERIFY2(form9->frameGeometry().topLeft() == expectedPlace, where);
+        QTRY_VERIFY2(form9->frameGeometry().topLeft() == expectedPlace, where.constData());
     }
 }
 
@@ -267,15 +267,18 @@ void RulesTest::coveredPagesAreOutOfReach()
                            [w](QWidget *v) { return v == w || v->parentWidget() == w; });
     };
     for (const QByteArray &name : covered) {
-        QVERIFY2(!wasVisited(name.constData()), name + " is reached with Tab");
+        QVERIFY2(!wasVisited(name.constData()),
+                 QByteArray(name + " is reached with Tab").constData());
         // And the mouse lands on the covering page, not on the control.
         QWidget *w = pupil.control(name.constData());
         const QPoint centre = w->mapTo(form9, w->rect().center());
         QWidget *hit = form9->childAt(centre);
-        QVERIFY2(hit != w && !w->isAncestorOf(hit), name + " is under the mouse");
+        QVERIFY2(hit != w && !w->isAncestorOf(hit),
+                 QByteArray(name + " is under the mouse").constData());
     }
     for (const QByteArray &name : reachable)
-        QVERIFY2(wasVisited(name.constData()), name + " is not reached with Tab");
+        QVERIFY2(wasVisited(name.constData()),
+                 QByteArray(name + " is not reached with Tab").constData());
 }
 
 void RulesTest::reopenedFromTheMenu_data()
@@ -315,13 +318,13 @@ void RulesTest::reopenedFromTheMenu()
         QVERIFY(QTest::qWaitForWindowExposed(form9));
         // Once grown, the window keeps its full size; before, it starts small.
         const QSize outerSize = grown ? fullWindow : smallWindow;
-        QTRY_VERIFY2(form9->frameGeometry().size() == outerSize, where);
+        QTRY_VERIFY2(form9->frameGeometry().size() == outerSize, where.constData());
         QTRY_VERIFY2(form9->frameGeometry().topLeft() == driver::centredPosition(form9, outerSize),
-                     where);
-        QVERIFY2(panel1->height() == (grown ? 519 : 234), where);
-        QVERIFY2(pupil.control(pending.constData())->isVisible(), where);
+                     where.constData());
+        QVERIFY2(panel1->height() == (grown ? 519 : 234), where.constData());
+        QVERIFY2(pupil.control(pending.constData())->isVisible(), where.constData());
     }
 }
 
-QTEST_MAIN(RulesTest)
+DRIVER_TEST_MAIN(RulesTest)
 #include "tst_rules.moc"

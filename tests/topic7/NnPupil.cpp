@@ -103,15 +103,8 @@ void NnPupil::choose(const char *list, const QString &item)
     QCOMPARE(box->currentText(), item);
 }
 
-void NnPupil::walkTo(Step step)
+void NnPupil::take(Step step)
 {
-    while (m_next < step && !QTest::currentTestFailed())
-        pass(m_next);
-}
-
-void NnPupil::pass(Step step)
-{
-    m_next = Step(step + 1);
     for (const Answer &a : typedAnswers) {
         if (a.step == step) {
             answer(a.field, a.text, a.button);

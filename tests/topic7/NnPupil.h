@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "StepWalker.h"
 #include "TopicPupil.h"
 
 #include <QString>
@@ -56,8 +57,13 @@ public:
 
     NnPupil();
 
-    void walkTo(Step step);
-    void pass(Step step);
+    // Works through every step before `step` with the right answers.
+    void walkTo(Step step, driver::CallSite caller = driver::CallSite::current())
+    {
+        m_steps.walkTo(step, caller);
+    }
+    // Gives the right answer to `step` (the steps before it being passed).
+    void pass(Step step) { m_steps.pass(step); }
 
     NnWindow *form8() const;
 
@@ -74,5 +80,7 @@ public:
     static const QList<const char *> testBoxesTicked;
 
 private:
-    Step m_next = RuleOne;
+    void take(Step step); // the step, the lesson's own way
+
+    driver::StepWalker<Step> m_steps{[this](Step step) { take(step); }};
 };

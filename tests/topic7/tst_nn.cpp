@@ -9,10 +9,10 @@
 
 #include "BoxExpectation.h"
 #include "Colours.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "ScreenGeometry.h"
 #include "ShownControls.h"
+#include "TestMain.h"
 #include "TestStep.h"
 #include "WindowSet.h"
 #include "controls/Look.h"
@@ -134,8 +134,6 @@ class NnTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
-
     void wholeLesson();
     void firstBlockFitsTheShortWindow();
     void riddleIsPraisedBeforeRuleTwo();
@@ -167,7 +165,7 @@ void NnTest::wholeLesson()
         STEP(driver::expectShown(form8, expected.shown, expected.hidden, where));
         if (expected.focused)
             QVERIFY2(form8->focusWidget() == pupil.control(expected.focused),
-                     where + ": the focus is in " + expected.focused);
+                     QByteArray(where + ": the focus is in " + expected.focused).constData());
 
         switch (expected.step) {
         case Step::RuleTwo:
@@ -192,13 +190,14 @@ void NnTest::wholeLesson()
             for (int i = 1; i <= 28; ++i) {
                 const QByteArray name = "CheckBox" + QByteArray::number(i);
                 auto *box = pupil.control<QCheckBox>(name.constData());
-                QVERIFY2(!box->isChecked(), name);
-                QVERIFY2(!box->text().contains(u"..."_s) && box->text().contains(u'…'), name);
+                QVERIFY2(!box->isChecked(), name.constData());
+                QVERIFY2(!box->text().contains(u"..."_s) && box->text().contains(u'…'),
+                         name.constData());
             }
             for (int i = 1; i <= 7; ++i) {
                 const QByteArray name = "GroupBox" + QByteArray::number(i);
                 const QString title = pupil.control<QGroupBox>(name.constData())->title();
-                QVERIFY2(title.startsWith(u' ') && title.endsWith(u' '), name);
+                QVERIFY2(title.startsWith(u' ') && title.endsWith(u' '), name.constData());
             }
             break;
         default:
@@ -483,5 +482,5 @@ void NnTest::reopenFromMenu()
     QVERIFY(!driver::findControl(pupil.windows().mainMenu(), "Image5")->isVisible());
 }
 
-QTEST_MAIN(NnTest)
+DRIVER_TEST_MAIN(NnTest)
 #include "tst_nn.moc"

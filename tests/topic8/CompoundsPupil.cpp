@@ -41,10 +41,10 @@ CompoundsPupil::CompoundsPupil() : TopicPupil(8)
     openFromMenu();
 }
 
-void CompoundsPupil::pick(const char *listName, const QString &item)
+void CompoundsPupil::pick(const QByteArray &listName, const QString &item)
 {
     auto *list = qobject_cast<QComboBox *>(control(listName));
-    QVERIFY2(list && list->isVisible(), listName);
+    QVERIFY2(list && list->isVisible(), listName.constData());
     const int row = list->findText(item, Qt::MatchExactly);
     QVERIFY2(row >= 0, qPrintable(item));
     // Opened from the keyboard (a click on the drop button would make the
@@ -52,23 +52,16 @@ void CompoundsPupil::pick(const char *listName, const QString &item)
     // the item clicked with the mouse, which points at it first.
     driver::pressKey(list->lineEdit(), Qt::Key_F4);
     QAbstractItemView *view = list->view();
-    QTRY_VERIFY2(view->isVisible(), listName);
+    QTRY_VERIFY2(view->isVisible(), listName.constData());
     const QPoint at = view->visualRect(list->model()->index(row, 0)).center();
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_VERIFY2(!view->isVisible(), listName);
+    QTRY_VERIFY2(!view->isVisible(), listName.constData());
     QCOMPARE(list->currentText(), item);
 }
 
-void CompoundsPupil::walkTo(Step step)
+void CompoundsPupil::take(Step step)
 {
-    while (m_next < step)
-        pass(m_next);
-}
-
-void CompoundsPupil::pass(Step step)
-{
-
     switch (step) {
     case Rule1Read:
         click("Button9");
@@ -112,5 +105,4 @@ void CompoundsPupil::pass(Step step)
         }
         break;
     }
-    m_next = Step(step + 1);
 }

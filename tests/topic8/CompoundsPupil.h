@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "StepWalker.h"
 #include "TopicPupil.h"
 #include "WindowSet.h"
 
@@ -38,14 +39,17 @@ public:
     CompoundsPupil();
 
     // Works through every step before `step` with the right answers.
-    void walkTo(Step step);
+    void walkTo(Step step, driver::CallSite caller = driver::CallSite::current())
+    {
+        m_steps.walkTo(step, caller);
+    }
     // Gives the right answer to `step` (the steps before it being passed).
-    void pass(Step step);
+    void pass(Step step) { m_steps.pass(step); }
 
     lesson::LessonWindow *form10() const { return window(); }
 
     // Opens a drop-down list and clicks one of its items.
-    void pick(const char *list, const QString &item);
+    void pick(const QByteArray &list, const QString &item);
 
     // The typed steps' fields, buttons and answers, in lesson order.
     struct Typed {
@@ -59,5 +63,7 @@ public:
     static const QList<std::pair<const char *, QString>> testAnswers;
 
 private:
-    Step m_next = Rule1Read;
+    void take(Step step); // the step, the lesson's own way
+
+    driver::StepWalker<Step> m_steps{[this](Step step) { take(step); }};
 };

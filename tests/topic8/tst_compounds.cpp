@@ -9,9 +9,9 @@
 
 #include "BoxExpectation.h"
 #include "Driver.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "ShownControls.h"
+#include "TestMain.h"
 #include "TestStep.h"
 #include "controls/Look.h"
 #include "window/LessonWindow.h"
@@ -86,7 +86,6 @@ class CompoundsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
 
     void wholeLesson();
     void textsWithTheirBlanks_data();
@@ -99,11 +98,6 @@ private Q_SLOTS:
     void dropDownTest();
     void closedHalfWayReopensAsLeft();
 };
-
-void CompoundsTest::initTestCase()
-{
-    lesson::setUp(*qApp);
-}
 
 void CompoundsTest::wholeLesson()
 {
@@ -122,7 +116,7 @@ void CompoundsTest::wholeLesson()
         STEP(driver::expectShown(form10, expected.shown, expected.hidden, where));
         if (expected.focused)
             QVERIFY2(form10->focusWidget() == pupil.control(expected.focused),
-                     where + ": the focus is in " + expected.focused);
+                     QByteArray(where + ": the focus is in " + expected.focused).constData());
     }
     QCOMPARE(pupil.text("Label6"), toTheExamples);
     QCOMPARE(pupil.text("Label32"), toTheExamples);
@@ -379,5 +373,5 @@ void CompoundsTest::closedHalfWayReopensAsLeft()
     QVERIFY(driver::findControl(menu, "sButton8")->isEnabled());
 }
 
-QTEST_MAIN(CompoundsTest)
+DRIVER_TEST_MAIN(CompoundsTest)
 #include "tst_compounds.moc"

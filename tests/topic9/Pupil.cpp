@@ -3,7 +3,6 @@
 
 #include "Pupil.h"
 
-#include <QCheckBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -224,60 +223,74 @@ void Pupil::workThrough(Kind k)
         STEP(passTable(k, t));
 }
 
-void Pupil::walkTo(Place place)
+void Pupil::walkTo(Place place, driver::CallSite caller)
 {
-    const auto tick = [this](const char *first, const char *second) {
-        for (const char *box : {first, second}) {
-            auto *b = control<QCheckBox>(box);
-            QVERIFY2(b && b->isVisible(), box);
-            if (!b->isChecked())
-                driver::click(b);
-        }
-    };
+    if (place >= Place::ExerciseTask1)
+        m_exercise.walkTo(place, caller);
+    else
+        m_possessive.walkTo(place, caller);
+}
+
+void Pupil::takePossessive(Place step)
+{
     const auto rows = [this](const std::array<Row, 5> &table) {
         for (const Row &row : table) {
             STEP(fill(row));
             STEP(click(row.button));
         }
     };
-    const bool exercise = place >= Place::ExerciseTask2;
-    if (!exercise) {
+    switch (step) {
+    case Place::PossessiveStart:
         STEP(click("Button33"));
-        if (place == Place::PossessiveTableA)
-            return;
+        break;
+    case Place::PossessiveTableA:
         STEP(rows(tableA));
-        if (place == Place::PossessiveBoxesA)
-            return;
-        STEP(tick("CheckBox1", "CheckBox4"));
+        break;
+    case Place::PossessiveBoxesA:
+        STEP(tick("CheckBox1"));
+        STEP(tick("CheckBox4"));
         STEP(click("Button34"));
         STEP(click("Button35"));
         STEP(click("Button41"));
-        if (place == Place::PossessiveTableB)
-            return;
+        break;
+    case Place::PossessiveTableB:
         STEP(rows(tableB));
-        if (place == Place::PossessiveBoxesB)
-            return;
-        STEP(tick("CheckBox7", "CheckBox10"));
+        break;
+    case Place::PossessiveBoxesB:
+        STEP(tick("CheckBox7"));
+        STEP(tick("CheckBox10"));
         STEP(click("Button43"));
         STEP(click("Button1"));
-        if (place == Place::PossessiveOldForms)
-            return;
+        break;
+    case Place::PossessiveOldForms:
         STEP(click("Button39"));
-        if (place == Place::PossessiveTableC)
-            return;
+        break;
+    case Place::PossessiveTableC:
         for (const Row &row : tableC)
             STEP(fill(row));
         STEP(click("Button40"));
-        return;
+        break;
+    default:
+        break;
     }
-    for (int i = 0; i < 11; ++i)
-        STEP(type(QByteArray("Edit" + QByteArray::number(151 + i)).constData(), task1Answers[i]));
-    STEP(click("Button106"));
-    if (place == Place::ExerciseTask2)
-        return;
-    for (int i = 0; i < 5; ++i)
-        STEP(type(QByteArray("Edit" + QByteArray::number(162 + i)).constData(), task2Answers[i]));
-    STEP(click("Button107"));
+}
+
+void Pupil::takeExercise(Place step)
+{
+    switch (step) {
+    case Place::ExerciseTask1:
+        for (int i = 0; i < 11; ++i)
+            STEP(type("Edit" + QByteArray::number(151 + i), task1Answers[i]));
+        STEP(click("Button106"));
+        break;
+    case Place::ExerciseTask2:
+        for (int i = 0; i < 5; ++i)
+            STEP(type("Edit" + QByteArray::number(162 + i), task2Answers[i]));
+        STEP(click("Button107"));
+        break;
+    default:
+        break;
+    }
 }
 
 void Pupil::finish(Kind k)

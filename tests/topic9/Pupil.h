@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HubPupil.h"
+#include "StepWalker.h"
 #include "TestStep.h"
 
 #include <QList>
@@ -54,8 +55,10 @@ extern const std::array<Row, 5> tableA;
 extern const std::array<Row, 5> tableB;
 extern const std::array<Row, 5> tableC;
 
-// The places a walk can stop at, in the order of the lesson.
+// The places a walk can stop at, in the order of the lesson: on the
+// possessive page and in the exercise, each names the step pending there.
 enum class Place {
+    PossessiveStart,  // the page opened, its "Да" shown
     PossessiveTableA, // "Да" pressed, table A's first row shown
     PossessiveBoxesA, // table A done, its check boxes shown
     PossessiveTableB, // table B's first row shown
@@ -63,6 +66,7 @@ enum class Place {
     PossessiveOldForms, // the second page, its "Дальше" shown
     PossessiveTableC,   // table C shown with its one button
     PossessiveEnd,      // its OK shown
+    ExerciseTask1,      // the exercise opened
     ExerciseTask2,      // task 1 passed
     ExerciseEnd,        // task 2 passed, OK shown
 };
@@ -88,10 +92,20 @@ public:
     void passTable(Kind k, int table);
     // From the open page to its OK shown.
     void workThrough(Kind k);
-    void walkTo(Place place); // the possessive page or the exercise, once open
-    void finish(Kind k);      // opened, worked through, OK clicked
-    void reachOffer();        // all four kinds, soft to possessive
+    // On the possessive page or in the exercise, once open: every step
+    // from the one pending up to `place`.
+    void walkTo(Place place, driver::CallSite caller = driver::CallSite::current());
+    void finish(Kind k); // opened, worked through, OK clicked
+    void reachOffer();   // all four kinds, soft to possessive
     void openExercise();
+
+private:
+    void takePossessive(Place step);
+    void takeExercise(Place step);
+
+    driver::StepWalker<Place> m_possessive{[this](Place step) { takePossessive(step); }};
+    driver::StepWalker<Place> m_exercise{[this](Place step) { takeExercise(step); },
+                                         Place::ExerciseTask1};
 };
 
 } // namespace topic9

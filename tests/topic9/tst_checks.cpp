@@ -10,7 +10,7 @@
 #include "Pupil.h"
 
 #include "BoxExpectation.h"
-#include "Engine.h"
+#include "TestMain.h"
 #include "controls/Look.h"
 #include "window/LessonWindow.h"
 
@@ -41,7 +41,6 @@ class ChecksTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init() { pupil = std::make_unique<Pupil>(); }
     void cleanup() { pupil.reset(); }
 
@@ -224,8 +223,7 @@ void ChecksTest::shortFormCases()
     const int first = mums ? 7 : 1;
     QList<QCheckBox *> boxes;
     for (int i = 0; i < 6; ++i) {
-        auto *box = pupil->control<QCheckBox>(
-                QByteArray("CheckBox" + QByteArray::number(first + i)).constData());
+        auto *box = pupil->control<QCheckBox>("CheckBox" + QByteArray::number(first + i));
         QVERIFY(box && box->isVisible() && !box->isChecked());
         if (ticked.contains(i))
             driver::click(box);
@@ -292,8 +290,7 @@ void ChecksTest::swanDoneTurnsWhiteAndShowsTheRams()
     QVERIFY(pupil->visible("GroupBox2"));
     QVERIFY(pupil->visible("Image6"));
     for (int i = 0; i < 11; ++i) {
-        auto *edit = pupil->control<QLineEdit>(
-                QByteArray("Edit" + QByteArray::number(151 + i)).constData());
+        auto *edit = pupil->control<QLineEdit>("Edit" + QByteArray::number(151 + i));
         QCOMPARE(edit->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(edit->text(), task1Answers[i]);
         QVERIFY(!edit->isReadOnly());
@@ -319,7 +316,7 @@ void ChecksTest::ramsAllOrNothing()
     for (int i = 0; i < 5; ++i) {
         const QString typed = 162 + i == field ? text : task2Answers[i];
         if (!typed.isEmpty())
-            STEP(pupil->type(QByteArray("Edit" + QByteArray::number(162 + i)).constData(), typed));
+            STEP(pupil->type("Edit" + QByteArray::number(162 + i), typed));
     }
     driver::BoxCatcher &boxes = pupil->catchBoxes({pupil->control("Panel12")});
     STEP(pupil->click("Button107"));
@@ -339,5 +336,5 @@ void ChecksTest::ramsAllOrNothing()
     QVERIFY(!pupil->visible("Button107"));
 }
 
-QTEST_MAIN(ChecksTest)
+DRIVER_TEST_MAIN(ChecksTest)
 #include "tst_checks.moc"

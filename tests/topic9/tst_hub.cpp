@@ -9,9 +9,9 @@
 #include "Pupil.h"
 
 #include "Colours.h"
-#include "Engine.h"
 #include "MainMenu.h"
 #include "ScreenGeometry.h"
+#include "TestMain.h"
 #include "WindowSet.h"
 #include "access/Accessibility.h"
 #include "controls/Look.h"
@@ -56,7 +56,6 @@ class HubTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lesson::setUp(*qApp); }
     void init() { pupil = std::make_unique<Pupil>(); }
     void cleanup() { pupil.reset(); }
 
@@ -445,5 +444,5 @@ void HubTest::closingTheWindowKeepsTheLesson()
     QVERIFY(!pupil->windows().mainMenu()->topicTick(9)->isVisible());
 }
 
-QTEST_MAIN(HubTest)
+DRIVER_TEST_MAIN(HubTest)
 #include "tst_hub.moc"
