@@ -3,6 +3,8 @@
 
 #include "steps/CheckedRows.h"
 
+#include "steps/Effects.h"
+
 #include <QAbstractButton>
 
 namespace lesson {
@@ -10,10 +12,16 @@ namespace lesson {
 namespace {
 
 // The pressed button gives way to what comes next.
-void handOnFrom(QAbstractButton *pressed, const QList<QWidget *> &shown, QWidget *focused)
+void handOnFrom(QAbstractButton *pressed, const QList<QWidget *> &shown, QWidget *focused,
+                UnfocusedRows unfocused)
 {
     if (focused) {
         handOn(pressed, focused, shown);
+        return;
+    }
+    if (unfocused == UnfocusedRows::FocusLeftNowhere) {
+        hideWithoutPassingFocus({pressed});
+        show(shown);
         return;
     }
     show(shown);
@@ -23,7 +31,8 @@ void handOnFrom(QAbstractButton *pressed, const QList<QWidget *> &shown, QWidget
 
 } // namespace
 
-void checkRows(const QList<CheckedRow> &rows, const WrongAnswer &wrong, const AfterRows &after)
+void checkRows(const QList<CheckedRow> &rows, const WrongAnswer &wrong, const AfterRows &after,
+               UnfocusedRows unfocused)
 {
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const CheckedRow &row = rows.at(i);
@@ -35,12 +44,12 @@ void checkRows(const QList<CheckedRow> &rows, const WrongAnswer &wrong, const Af
         if (row.message)
             reaction.message = *row.message;
         check(row.check, row.answers, std::move(reaction),
-              [pressed = row.check, right = row.right, next] {
+              [pressed = row.check, right = row.right, next, unfocused] {
                   if (right)
                       right();
                   if (next.effects)
                       next.effects();
-                  handOnFrom(pressed, next.shown, next.focused);
+                  handOnFrom(pressed, next.shown, next.focused, unfocused);
               });
     }
 }

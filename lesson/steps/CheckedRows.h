@@ -34,11 +34,17 @@ struct AfterRows {
     QWidget *focused = nullptr;
 };
 
+// Where the focus goes from a right row's button when what follows names no
+// control to focus: on to the next control in view, or nowhere, where the
+// pupil is meant to click into the next field (hideWithoutPassingFocus).
+enum class UnfocusedRows { FocusMovesOn, FocusLeftNowhere };
+
 // The chain of checked rows: a right answer hands on from its button to the
 // next row, or after the last to `after`; a wrong one gets `wrong`, with the
 // row's own message where it has one. What comes next is shown and focused
 // before the button hides, so that the focus never wanders along the tab
 // chain into a field the pupil has not reached.
-void checkRows(const QList<CheckedRow> &rows, const WrongAnswer &wrong, const AfterRows &after);
+void checkRows(const QList<CheckedRow> &rows, const WrongAnswer &wrong, const AfterRows &after,
+               UnfocusedRows unfocused = UnfocusedRows::FocusMovesOn);
 
 } // namespace lesson

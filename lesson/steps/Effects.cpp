@@ -34,7 +34,7 @@ QList<QWidget *> selfAndDescendants(QWidget *widget)
 
 } // namespace
 
-void hideWithoutPassingFocus(std::initializer_list<QWidget *> widgets)
+void hideWithoutPassingFocus(const QList<QWidget *> &widgets)
 {
     for (QWidget *w : widgets) {
         if (dropFocusInside(w))

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include <concepts>
@@ -56,7 +57,7 @@ inline void focus(QWidget *widget)
 // control the step reveals takes it, access::focusLeftNowhere). A plain hide passes it on in
 // reading order to a control in view (access::passFocusOn); Qt's own would pass it along the tab
 // chain at once, often into a field the lesson has not reached yet.
-void hideWithoutPassingFocus(std::initializer_list<QWidget *> widgets);
+void hideWithoutPassingFocus(const QList<QWidget *> &widgets);
 
 // The pressed button gives way to the control the pupil goes on with: `next`
 // (and what `alsoShown` reveals with it) is shown and takes the focus, and

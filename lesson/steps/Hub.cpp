@@ -75,8 +75,7 @@ void Hub::open(const QString &caption, Page *page)
 void Hub::backToHub(const QList<QWidget *> &panels, bool restoreCaption)
 {
     // The same for the button that brings the pupil back.
-    for (QWidget *p : panels)
-        hideWithoutPassingFocus({p});
+    hideWithoutPassingFocus(panels);
     if (restoreCaption)
         m_window->setWindowTitle(m_hubCaption);
     // The hub, on showing, has put the focus on its first open link.

@@ -5,6 +5,7 @@
 
 #include "controls/Controls.h"
 #include "controls/Placement.h"
+#include "controls/PraiseFrame.h"
 #include "steps/DefinitionCheck.h"
 #include "steps/Reveal.h"
 
@@ -28,9 +29,7 @@ void DefinitionPage::build()
     QPushButton *check = button(this, "Button24", u"Проверить"_s).at(20, 274);
     QPushButton *giveUp = button(this, "Button25", u"Сдаюсь!"_s).at(104, 274);
 
-    LessonPanel *praiseFrame =
-            panel(this, "Panel3", look::infoTip).at(12, 12).size(424, 163).hidden();
-    picture(praiseFrame, "Image2", u"fireworks.jpg"_s).at(13, 11).size(397, 141);
+    LessonPanel *praiseFrame = lesson::praiseFrame(this, "Panel3", "Image2").at(12, 12);
     Picture *teasing =
             picture(this, "Image1", u"teasing_boy.png"_s).at(452, 12).size(137, 141).hidden();
     QLabel *praise = label(this, "Label31", u"Отлично! Прочитай ещё раз. Щёлкни ->"_s)

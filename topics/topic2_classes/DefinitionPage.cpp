@@ -5,6 +5,7 @@
 
 #include "Layout.h"
 #include "controls/Controls.h"
+#include "controls/PraiseFrame.h"
 #include "controls/TeasingFrame.h"
 #include "steps/DefinitionCheck.h"
 #include "steps/Reveal.h"
@@ -41,9 +42,7 @@ void DefinitionPage::build()
             label(this, n.question, t.question).at(margin, firstTop - 28).colour(Qt::white);
 
     // The praise takes the question's place above the fields.
-    QWidget *fireworksFrame =
-            panel(this, n.fireworksFrame, look::infoTip).at(margin, 12).size(424, 163).hidden();
-    picture(fireworksFrame, n.fireworks, u"fireworks.jpg"_s).at(13, 11).size(397, 141);
+    QWidget *fireworksFrame = praiseFrame(this, n.fireworksFrame, n.fireworks).at(margin, 12);
     QWidget *teasing = picture(this, n.picture, u"teasing_boy.png"_s)
                                .size(teasingCartoonSize.width(), teasingCartoonSize.height())
                                .at(t.geometry.width() - teasingCartoonSize.width() - 12, 12)

@@ -4,6 +4,7 @@
 #include "ExamplePanel.h"
 
 #include "controls/Controls.h"
+#include "steps/Effects.h"
 
 using namespace Qt::StringLiterals;
 using namespace lesson;
@@ -66,8 +67,7 @@ ExampleLines addExampleLines(QWidget *examplePanel, const ExampleLineNames &n, i
 void FeatureList::hide() const
 {
     heading->hide();
-    for (QLabel *line : lines)
-        line->hide();
+    lesson::hide(lines);
 }
 
 FeatureList addFeatureList(QWidget *parent, const char *headingName, const QPoint &at,

@@ -39,12 +39,7 @@ void SubLesson::build()
 
 void SubLesson::openAfterRecap(const QList<QWidget *> &opening, QAbstractButton *yes) const
 {
-    revealChain({{m_recap.next,
-                  [opening] {
-                      for (QWidget *w : opening)
-                          w->show();
-                  }}},
-                {yes});
+    revealChain({{m_recap.next, [opening] { lesson::show(opening); }}}, {yes});
 }
 
 void SubLesson::offerDefinition(QAbstractButton *yes)

@@ -8,6 +8,7 @@
 
 #include "controls/Placement.h"
 #include "steps/CheckStep.h"
+#include "steps/CheckedRows.h"
 #include "steps/Reveal.h"
 
 #include <QAbstractButton>
@@ -181,22 +182,18 @@ ClassAndRules layClassAndRules(QWidget *page)
 // Each form row shows the next one; the last shows the class question.
 void formRowSteps(QWidget *teasing, const Forms &forms, const ClassAndRules &after)
 {
+    QList<CheckedRow> rows;
     for (int i = 0; i < 8; ++i) {
-        const Effect next = i + 1 < 8 ? Effect([=] {
-            lesson::show({forms.rows[i + 1].label, forms.rows[i + 1].field, forms.checks[i + 1]});
-        })
-                                      : Effect([=] {
-                                            lesson::show({after.question, after.list, after.check});
-                                        });
-        check(forms.checks[i], {{forms.rows[i].field, formSteps[i].accepted}},
+        rows.append({.shown = {forms.rows[i].label, forms.rows[i].field, forms.checks[i]},
+                     .check = forms.checks[i],
+                     .answers = {{forms.rows[i].field, formSteps[i].accepted}}});
+    }
+    checkRows(rows,
               {.message = Message::NobodySaysSo,
                .reaction = Reaction::PictureBoxClearRefocus,
                .picture = teasing},
-              [=] {
-                  hideWithoutPassingFocus({forms.checks[i]});
-                  next();
-              });
-    }
+              {.shown = {after.question, after.list, after.check}},
+              UnfocusedRows::FocusLeftNowhere);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "WordClasses.h"
 #include "controls/Controls.h"
 #include "steps/DragSorting.h"
+#include "steps/Effects.h"
 
 #include <QVBoxLayout>
 
@@ -156,8 +157,7 @@ void RestWindow::reviewByClass()
 {
     lesson::hide({m_messageLine, m_reviewOffer});
     m_declineOrNext->setText(u"Дальше"_s);
-    for (QAbstractButton *b : std::as_const(m_classButtons))
-        b->show();
+    lesson::show(m_classButtons);
 }
 
 void RestWindow::highlightClass(QStringView code)
@@ -175,8 +175,7 @@ void RestWindow::colourEveryWord()
     // "Да" goes too: on the finished page it would only reopen the review.
     lesson::hide({m_declineOrNext, m_reviewOffer});
     m_okButton->show();
-    for (QAbstractButton *b : std::as_const(m_classButtons))
-        b->hide();
+    lesson::hide(m_classButtons);
 
     m_messageLine->move(finalLineLeft, m_messageLine->y());
     showLine(finalLine);

@@ -49,6 +49,20 @@ QList<CheckedRow> layRows(QWidget *parent, const QList<WordRow> &rows, int first
     return laid;
 }
 
+SecondRule laySecondRule(QWidget *block, const SecondRuleNames &names, int lineTop,
+                         const QString &text)
+{
+    QWidget *line = panel(block, names.line, Qt::red, Bevel::None, Bevel::None)
+                            .at(blockMargin, lineTop)
+                            .size(blockWidth - 2 * blockMargin, 2)
+                            .hidden();
+    QLabel *number =
+            label(block, names.number, u"2. "_s).colour(Qt::red).at(textLeft, lineTop + 8).hidden();
+    QLabel *rule = label(block, names.text, text).colour(look::maroon).hidden();
+    continueLine(rule, number);
+    return {line, number, rule};
+}
+
 void underline(QLabel *label)
 {
     QFont font = label->font();

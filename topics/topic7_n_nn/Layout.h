@@ -12,6 +12,7 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QStringView>
 
 class QLabel;
@@ -63,6 +64,22 @@ struct WordRow {
 // and its field takes the focus. All hidden.
 QList<lesson::CheckedRow> layRows(QWidget *parent, const QList<WordRow> &rows, int firstTop,
                                   const QColor &promptColour, const QColor &fieldColour);
+
+// The second rule of a block, all hidden: a red line across the block at
+// `lineTop`, the red number "2. " under it and the rule's maroon text after
+// the number.
+struct SecondRule {
+    QWidget *line;
+    QLabel *number;
+    QLabel *text;
+};
+struct SecondRuleNames {
+    const char *line;
+    const char *number;
+    const char *text;
+};
+SecondRule laySecondRule(QWidget *block, const SecondRuleNames &names, int lineTop,
+                         const QString &text);
 
 // The text of a label underlined, as the column headings are.
 void underline(QLabel *label);

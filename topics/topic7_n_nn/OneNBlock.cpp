@@ -127,21 +127,14 @@ Riddle layRiddle(QWidget *block)
 // examples themselves.
 NoSuffixRule layNoSuffixRule(QWidget *block)
 {
-    QWidget *line = panel(block, "Panel3", Qt::red, Bevel::None, Bevel::None)
-                            .at(blockMargin, 208)
-                            .size(blockWidth - 2 * blockMargin, 2)
-                            .hidden();
-    QLabel *number = label(block, "Label39", u"2. "_s).colour(Qt::red).at(textLeft, 216).hidden();
-    QLabel *rule = label(block, "Label12", u"в прилагательном нет суффикса. "_s)
-                           .colour(look::maroon)
-                           .hidden();
-    continueLine(rule, number);
+    const SecondRule rule = laySecondRule(block, {"Panel3", "Label39", "Label12"}, 208,
+                                          u"в прилагательном нет суффикса. "_s);
     NoSuffixRule s{};
     s.question = label(block, "Label13", u"К примерам обратимся?"_s).hidden();
-    continueLine(s.question, rule);
+    continueLine(s.question, rule.text);
     s.examplesYes = button(block, "Button6", u"Да"_s).hidden();
     placeRightOfText(s.examplesYes, s.question, s.question->text(), 12);
-    s.shown = {line, number, rule, s.question};
+    s.shown = {rule.line, rule.number, rule.text, s.question};
 
     const Example exampleWords[] = {
             {"Label14", u"юный,", Qt::black},

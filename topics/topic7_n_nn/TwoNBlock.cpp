@@ -114,20 +114,16 @@ StemRule layStemRule(QWidget *block)
 // the exception beside them.
 SuffixRule laySuffixRule(QWidget *block)
 {
-    QWidget *line = panel(block, "Panel4", Qt::red, Bevel::None, Bevel::None)
-                            .at(blockMargin, 188)
-                            .size(blockWidth - 2 * blockMargin, 2)
-                            .hidden();
-    QLabel *number = label(block, "Label42", u"2. "_s).colour(Qt::red).at(textLeft, 196).hidden();
     const QString ruleText = u"Если прилагательное образовано с помощью  суффиксов -енн-, -онн-."_s;
-    QLabel *rule = label(block, "Label27", ruleText).colour(look::maroon).hidden();
-    continueLine(rule, number);
+    const SecondRule heading =
+            laySecondRule(block, {"Panel4", "Label42", "Label27"}, 188, ruleText);
+    QLabel *rule = heading.text;
     // Two lines, the suffixes on the second.
     const QFontMetrics metrics(rule->font());
     rule->setWordWrap(true);
     rule->resize(metrics.horizontalAdvance(ruleText.left(ruleText.indexOf(u"  "_s))) + 2,
                  2 * metrics.height());
-    SuffixRule s{{line, number, rule},
+    SuffixRule s{{heading.line, heading.number, rule},
                  layRows(block, suffixRows, 232, Qt::blue, look::fuchsia),
                  {},
                  nullptr};
