@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Engine.h"
-#include "PlatformChoice.h"
 #include "WindowSet.h"
 #include "access/Accessibility.h"
 #include "controls/Look.h"
@@ -11,11 +10,17 @@
 #include <QApplication>
 #include <QIcon>
 
+#ifdef Q_OS_LINUX
+#include "PlatformChoice.h"
+#endif
+
 using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_LINUX
     platform::preferX11UnderWayland();
+#endif
     QApplication app(argc, argv);
     lesson::setUp(app);
     QApplication::setWindowIcon(QIcon(lesson::Picture::load(u"app_icon.png"_s)));

@@ -11,6 +11,7 @@
 
 #include "Engine.h"
 #include "MainMenu.h"
+#include "ProcessMemory.h"
 #include "WindowSet.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
@@ -25,8 +26,6 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -34,11 +33,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-long peakMemoryKiB()
+qint64 peakMemoryKiB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return lesson::processMemory().peakKiB;
 }
 
 // Calls `then` once, right after the first paint of `widget` or of anything

@@ -9,7 +9,8 @@
 #   scripts/setup.sh test      that, and what the tests run (test.sh)
 #   scripts/setup.sh package   building, and checking the .deb (package.sh)
 #   scripts/setup.sh check     building, and the static checks (check.sh)
-#   scripts/setup.sh [ci]      everything: the tests and the static checks (.ci/run)
+#   scripts/setup.sh windows   building for Windows, and its tests (windows.sh)
+#   scripts/setup.sh [ci]      everything: the tests, the static checks and Windows (.ci/run)
 set -euo pipefail
 
 # Building and running: the compiler, Qt, libxcb (the window frame is read
@@ -34,15 +35,23 @@ test=(xvfb xauth xdotool x11-utils fonts-liberation2 dbus dbus-bin dbus-x11 at-s
       "${package[@]}" "${window_managers[@]}")
 # The static checks (scripts/check.sh).
 checks=(clang-format clang-tidy clazy)
+# Building for Windows: the MinGW-w64 cross compilers, what fetches and builds
+# Qt's source (apt's keyring of Debian's archive, dpkg-source, ninja), the
+# icon tool and NSIS; the tests run under Wine, the installer's on a virtual
+# X server.
+windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+         mingw-w64-x86-64-dev debian-archive-keyring dpkg-dev ninja-build icoutils nsis
+         wine wine64 xvfb xauth xdotool)
 
 case ${1:-ci} in
 start) packages=("${build[@]}") ;;
 test) packages=("${build[@]}" "${test[@]}") ;;
 package) packages=("${build[@]}" "${package[@]}") ;;
 check) packages=("${build[@]}" "${checks[@]}") ;;
-ci) packages=("${build[@]}" "${test[@]}" "${checks[@]}") ;;
+windows) packages=("${build[@]}" "${windows[@]}") ;;
+ci) packages=("${build[@]}" "${test[@]}" "${checks[@]}" "${windows[@]}") ;;
 *)
-    echo "usage: scripts/setup.sh [start|test|package|check|ci]" >&2
+    echo "usage: scripts/setup.sh [start|test|package|check|windows|ci]" >&2
     exit 2
     ;;
 esac

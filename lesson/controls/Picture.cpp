@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QThreadPool>
@@ -48,6 +49,17 @@ QHash<QString, std::shared_future<QImage>> &decoding()
     return pending;
 }
 
+// Starts decoding `path` on a worker thread. The plugin of its format is
+// loaded here first, on the GUI thread: on Windows, a plugin DLL first loaded
+// by a worker thread can hang the process in its exit, after main() returns.
+void decodeOnWorker(const QString &path)
+{
+    QImageReader(path).canRead();
+    auto promise = std::make_shared<std::promise<QImage>>();
+    decoding().insert(path, promise->get_future().share());
+    QThreadPool::globalInstance()->start([promise, path] { promise->set_value(QImage(path)); });
+}
+
 } // namespace
 
 Picture::Picture(QWidget *parent, const QString &resourceName)
@@ -65,10 +77,7 @@ Picture::Picture(QWidget *parent, const QString &resourceName)
     QPixmap cached;
     if (QPixmapCache::find(raster.path, &cached) || decoding().contains(raster.path))
         return;
-    auto promise = std::make_shared<std::promise<QImage>>();
-    decoding().insert(raster.path, promise->get_future().share());
-    QThreadPool::globalInstance()->start(
-            [promise, path = raster.path] { promise->set_value(QImage(path)); });
+    decodeOnWorker(raster.path);
 }
 
 void Picture::decodeAheadIn(QWidget *window)

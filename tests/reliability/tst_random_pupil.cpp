@@ -17,6 +17,7 @@
 
 #include "Driver.h"
 #include "MainMenu.h"
+#include "ProcessMemory.h"
 #include "RandomPupil.h"
 #include "Rules.h"
 #include "TestMain.h"
@@ -26,7 +27,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 
 #include <atomic>
@@ -97,28 +97,6 @@ void watchForHangs()
         }
     });
     watchdog.detach();
-}
-
-// Peak and current resident memory of the process, in kB.
-struct Memory {
-    qint64 peakKb = 0;
-    qint64 residentKb = 0;
-};
-
-Memory memoryNow()
-{
-    Memory m;
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return m;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        const QList<QByteArray> parts = line.simplified().split(' ');
-        if (parts.size() >= 2 && parts[0] == "VmHWM:")
-            m.peakKb = parts[1].toLongLong();
-        else if (parts.size() >= 2 && parts[0] == "VmRSS:")
-            m.residentKb = parts[1].toLongLong();
-    }
-    return m;
 }
 
 QString megabytes(qint64 kb)
@@ -205,7 +183,7 @@ Outcome play(quint64 seed, quint64 actions, const std::function<void(quint64)> &
                 qInfo().noquote() << u"seed %1: the program started again after %2 actions, "
                                      "peak memory %3"_s.arg(seed)
                                              .arg(i - 1)
-                                             .arg(megabytes(memoryNow().peakKb));
+                                             .arg(megabytes(lesson::processMemory().peakKiB));
         }
         current = pupil->next();
         const QString described = current.toString();
@@ -247,8 +225,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         sinceStart.start();
-        for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        for (int s : {SIGSEGV, SIGFPE, SIGILL, SIGABRT})
             std::signal(s, onFatalSignal);
+#ifdef SIGBUS // POSIX's own; Windows has none
+        std::signal(SIGBUS, onFatalSignal);
+#endif
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback(printWhere);
 #endif
@@ -256,7 +237,7 @@ private Q_SLOTS:
         // Two runs of the program: every window built and worked through, and
         // the program started again once.
         m_warmUp = setting("PUPIL_WARMUP", 40000);
-        m_atStart = memoryNow();
+        m_atStart = lesson::processMemory();
     }
 
     void noRuleBroken_data()
@@ -276,7 +257,7 @@ private Q_SLOTS:
 
         const Outcome outcome = play(seed, actions, [this](quint64) {
             if (++m_played == quint64(m_warmUp))
-                m_afterWarmUp = memoryNow();
+                m_afterWarmUp = lesson::processMemory();
         });
         QStringList finished;
         for (int topic = 1; topic <= 9; ++topic) {
@@ -307,15 +288,15 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        const Memory atEnd = memoryNow();
+        const lesson::ProcessMemory atEnd = lesson::processMemory();
         qInfo().noquote()
                 << u"actions: %1; peak memory at start %2, after %3 actions of warm-up %4, "
                    "at the end %5 (resident now %6)"_s.arg(
-                           QString::number(m_played), megabytes(m_atStart.peakKb),
+                           QString::number(m_played), megabytes(m_atStart.peakKiB),
                            QString::number(m_warmUp),
-                           m_afterWarmUp.peakKb ? megabytes(m_afterWarmUp.peakKb)
-                                                : u"(not reached)"_s,
-                           megabytes(atEnd.peakKb), megabytes(atEnd.residentKb));
+                           m_afterWarmUp.peakKiB ? megabytes(m_afterWarmUp.peakKiB)
+                                                 : u"(not reached)"_s,
+                           megabytes(atEnd.peakKiB), megabytes(atEnd.residentKiB));
         // Windows, controls and pictures are built once: after the warm-up a
         // pupil's work must not make the program grow. The sanitizer's
         // allocator holds freed blocks back from reuse, so its figures are
@@ -325,19 +306,19 @@ private Q_SLOTS:
 #else
         constexpr bool judged = true;
 #endif
-        if (judged && m_afterWarmUp.peakKb) {
+        if (judged && m_afterWarmUp.peakKiB) {
             const qint64 slackKb = setting("PUPIL_MEMORY_SLACK_MB", 8) * 1024;
-            QVERIFY2(atEnd.peakKb - m_afterWarmUp.peakKb <= slackKb,
+            QVERIFY2(atEnd.peakKiB - m_afterWarmUp.peakKiB <= slackKb,
                      qPrintable(u"memory grew by %1 after the warm-up"_s.arg(
-                             megabytes(atEnd.peakKb - m_afterWarmUp.peakKb))));
+                             megabytes(atEnd.peakKiB - m_afterWarmUp.peakKiB))));
         }
     }
 
 private:
     qint64 m_warmUp = 0;
     quint64 m_played = 0;
-    Memory m_atStart;
-    Memory m_afterWarmUp;
+    lesson::ProcessMemory m_atStart;
+    lesson::ProcessMemory m_afterWarmUp;
 };
 
 DRIVER_TEST_MAIN(RandomPupilTest)
