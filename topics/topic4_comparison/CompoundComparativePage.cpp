@@ -32,13 +32,13 @@ constexpr Adjective adjectives[12] = {
         {"CheckBox23", u"летний", false}, {"CheckBox24", u"сладкий", true},
 };
 
-constexpr RowSpec lessRows[4] = {
+constexpr FormRowData lessRows[4] = {
         {"Label30", u"важный ->", "Edit9"},
         {"Label31", u"свободный ->", "Edit10"},
         {"Label32", u"веселый ->", "Edit11"},
         {"Label33", u"глубокий ->", "Edit12"},
 };
-constexpr RowSpec moreRows[4] = {
+constexpr FormRowData moreRows[4] = {
         {"Label37", u"важный ->", "Edit13"},
         {"Label36", u"свободный ->", "Edit14"},
         {"Label35", u"веселый ->", "Edit15"},
@@ -54,12 +54,12 @@ constexpr int formWidth = 126;
 
 // What each row of a column takes: its adjective (the row's text before the
 // arrow) after "менее " or "более ".
-QList<Answer> answers(std::span<const RowSpec> specs, const QList<FormRow> &rows,
+QList<Answer> answers(std::span<const FormRowData> rowData, const QList<FormRow> &rows,
                       const QString &word)
 {
     QList<Answer> all;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QStringView text = specs[i].text;
+        const QStringView text = rowData[i].text;
         all.append({rows[i].field, {word + u' ' + text.first(text.indexOf(u" ->")).toString()}});
     }
     return all;

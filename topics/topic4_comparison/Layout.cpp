@@ -69,7 +69,7 @@ QList<QWidget *> boxesOf(const QList<BoxState> &grid)
     return boxes;
 }
 
-QList<FormRow> formRows(QWidget *page, std::span<const RowSpec> rows, QPoint at, int fieldWidth,
+QList<FormRow> formRows(QWidget *page, std::span<const FormRowData> rows, QPoint at, int fieldWidth,
                         const QColor &fieldColour)
 {
     QList<FormRow> made;

@@ -62,12 +62,12 @@ struct FormRow {
 
 // Labels named and written as given, top to bottom from `at`, their fields
 // `fieldWidth` wide in `fieldColour` lined up after the widest label; hidden.
-struct RowSpec {
+struct FormRowData {
     const char *label;
     QStringView text;
     const char *field;
 };
-QList<FormRow> formRows(QWidget *page, std::span<const RowSpec> rows, QPoint at, int fieldWidth,
+QList<FormRow> formRows(QWidget *page, std::span<const FormRowData> rows, QPoint at, int fieldWidth,
                         const QColor &fieldColour);
 
 QList<QWidget *> widgetsOf(const QList<FormRow> &rows);

@@ -32,7 +32,7 @@ constexpr Adjective adjectives[12] = {
 // The eight forms, each row with its check button and the forms it accepts;
 // rows 1 to 4 on the left, 5 to 8 on the right.
 struct FormStep {
-    RowSpec row;
+    FormRowData row;
     const char *check;
     QStringList accepted;
 };
@@ -120,10 +120,10 @@ Forms layForms(QWidget *page)
                        .at(margin, 232)
                        .hidden();
     constexpr int firstRow = 256;
-    QList<RowSpec> specs;
+    QList<FormRowData> rowData;
     for (const FormStep &step : formSteps)
-        specs.append(step.row);
-    const std::span<const RowSpec> all(specs);
+        rowData.append(step.row);
+    const std::span<const FormRowData> all(rowData);
     s.rows = formRows(page, all.first(rowsPerColumn), {margin, firstRow}, formWidth, look::fuchsia);
     s.rows += formRows(page, all.last(rowsPerColumn), {secondColumn, firstRow}, formWidth,
                        look::fuchsia);

@@ -25,7 +25,7 @@ namespace {
 
 // Six simple superlatives, each row with the form it takes; three a column.
 struct SuperlativeRow {
-    RowSpec row;
+    FormRowData row;
     QStringView form;
 };
 
@@ -114,10 +114,10 @@ Forms layForms(QWidget *page)
                            u"прилагательных:"_s)
                              .at(margin, 132)
                              .hidden();
-    QList<RowSpec> specs;
+    QList<FormRowData> rowData;
     for (const SuperlativeRow &superlative : superlatives)
-        specs.append(superlative.row);
-    const std::span<const RowSpec> all(specs);
+        rowData.append(superlative.row);
+    const std::span<const FormRowData> all(rowData);
     QList<FormRow> rows = formRows(page, all.first(3), {margin, 154}, formWidth, look::fuchsia);
     rows += formRows(page, all.last(3), {secondColumn, 154}, formWidth, look::fuchsia);
     access::tabInReadingOrder(fieldsOf(rows)); // row by row, as they are read

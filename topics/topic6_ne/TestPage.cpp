@@ -124,7 +124,7 @@ QList<BoxState> twoColumnsIn(QGroupBox *group, std::span<const Statement> list)
 
 // A set as the lesson gives it: its box, caption and colour, its height
 // before it is passed, its statements and their check.
-struct SetSpec {
+struct SetData {
     const char *group;
     QStringView caption;
     QRgb colour;
@@ -135,32 +135,32 @@ struct SetSpec {
 };
 
 // clang-format off
-constexpr SetSpec trueSpec{"GroupBox3", u" Отметь верное утверждение. ", 0xE7FFCE, trueHeight,
+constexpr SetData trueSetData{"GroupBox3", u" Отметь верное утверждение. ", 0xE7FFCE, trueHeight,
                            trueStatements, false, "Button27"};
-constexpr SetSpec togetherSpec{"GroupBox4", u" Отметь строку, в которой НЕ пишется слитно. ",
+constexpr SetData togetherSetData{"GroupBox4", u" Отметь строку, в которой НЕ пишется слитно. ",
                                0xFFFFCC, togetherHeight, togetherStatements, true, "Button28"};
-constexpr SetSpec apartSpec{"GroupBox5", u" Отметь строку, в которой НЕ пишется раздельно. ",
+constexpr SetData apartSetData{"GroupBox5", u" Отметь строку, в которой НЕ пишется раздельно. ",
                             0xCEFFFF, apartHeight, apartStatements, false, "Button29"};
-constexpr SetSpec onlyApartSpec{
+constexpr SetData onlyApartSetData{
         "GroupBox6", u" Отметь строку, в которой НЕ с прилагательными пишется только раздельно. ",
         0xFFE8FF, onlyApartHeight, onlyApartStatements, false, "Button30"};
 // clang-format on
 
 // A set `top` from the page's top, across the page.
-TickSet laySet(QWidget *page, const SetSpec &spec, int top)
+TickSet laySet(QWidget *page, const SetData &data, int top)
 {
-    QGroupBox *group = ne::groupBox(page, spec.group, spec.caption.toString(), QColor(spec.colour))
+    QGroupBox *group = ne::groupBox(page, data.group, data.caption.toString(), QColor(data.colour))
                                .at(margin, top)
-                               .size(page->width() - 2 * margin, spec.height);
-    const QList<BoxState> required = spec.inTwoColumns ? twoColumnsIn(group, spec.statements)
-                                                       : statementsIn(group, spec.statements);
-    return {group, required, ne::checkButtonIn(group, spec.check)};
+                               .size(page->width() - 2 * margin, data.height);
+    const QList<BoxState> required = data.inTwoColumns ? twoColumnsIn(group, data.statements)
+                                                       : statementsIn(group, data.statements);
+    return {group, required, ne::checkButtonIn(group, data.check)};
 }
 
 // A later set, hidden until the one before is right.
-TickSet layLaterSet(QWidget *page, const SetSpec &spec, int top)
+TickSet layLaterSet(QWidget *page, const SetData &data, int top)
 {
-    TickSet set = laySet(page, spec, top);
+    TickSet set = laySet(page, data, top);
     set.group->hide();
     return set;
 }
@@ -207,15 +207,15 @@ void opensNext(const TickSet &set, const TickSet &next, const Effect &also = {})
 
 void buildTestPage(Page *page)
 {
-    const TickSet trueSet = laySet(page, trueSpec, margin);
+    const TickSet trueSet = laySet(page, trueSetData, margin);
     colourWordsOfLastRule(trueSet);
     const TickSet together =
-            layLaterSet(page, togetherSpec, trueSet.group->geometry().bottom() + groupGap);
+            layLaterSet(page, togetherSetData, trueSet.group->geometry().bottom() + groupGap);
     // Set 3 starts where set 2 ends once passed.
     const TickSet apart =
-            layLaterSet(page, apartSpec, together.group->y() + togetherPassedHeight + groupGap);
+            layLaterSet(page, apartSetData, together.group->y() + togetherPassedHeight + groupGap);
     const TickSet onlyApart =
-            layLaterSet(page, onlyApartSpec, apart.group->geometry().bottom() + groupGap);
+            layLaterSet(page, onlyApartSetData, apart.group->geometry().bottom() + groupGap);
     // The end, in the room set 4 gives up when passed.
     const End end = layEnd(page, onlyApart.group->y() + onlyApartPassedHeight + 2 * groupGap);
     page->finishOn(end.ok);
