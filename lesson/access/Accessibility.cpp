@@ -295,6 +295,15 @@ void install(QApplication &app)
 
 void enterPage(QWidget *page, QWidget *first)
 {
+    // A page that leaves the focus where it was, as a lesson does for a pupil
+    // who sees, leaves it nowhere when the control that had it went out of
+    // view with the page beneath: with a screen reader, the page's first
+    // control takes it.
+    if (!first && QAccessible::isActive()) {
+        QWidget *focus = page->window()->focusWidget();
+        if (!focus || !takesTabFocus(focus))
+            first = nextInChain(page->window(), page);
+    }
     if (first)
         first->setFocus(Qt::TabFocusReason);
     if (theNarrator)

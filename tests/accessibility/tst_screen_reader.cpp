@@ -628,6 +628,15 @@ void ScreenReaderTest::keyboardWalk_data()
          "Edit4", "Edit4", u"б) Культуры плодовые и ягодные. Культуры"_s, {}},
         {"8 the example, prompt then answer", 8, CompoundsPupil::Examples2, {u"Button13"_s},
          {}, {}, {}, u"Человек, который любит трудиться -> трудолюбивый"_s},
+        // Topic 4's page turns leave the focus behind on the page beneath:
+        // with a screen reader, the new page's first control takes it.
+        {"4 page turn to the compound comparative", 4, ComparisonPupil::ToCompound,
+         {u"Button14"_s}, "Button15", "Button15", u"Да"_s,
+         u"Форма cложной (составной) сравнительной степени."_s},
+        {"4 page turn to the superlative", 4, ComparisonPupil::ToSuperlative, {u"Button21"_s},
+         "Button22", "Button22", u"Да"_s, u"Форма превосходной степени сравнения."_s},
+        {"4 page turn to the sorting", 4, ComparisonPupil::ToSorting, {u"Button27"_s},
+         "Label70", "Label70", u"наиболее молоденький"_s, u"растащи их по формам."_s},
     };
     // clang-format on
     for (const Walk &w : walks) {
