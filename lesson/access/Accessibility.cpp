@@ -42,7 +42,7 @@ bool isField(const QWidget *w)
 }
 
 // A label naming `w` as its buddy, among its siblings.
-const QLabel *buddyOf(const QWidget *w)
+QLabel *buddyOf(const QWidget *w)
 {
     const QWidget *parent = w->parentWidget();
     if (!parent)
@@ -124,10 +124,12 @@ void nameField(QWidget *field)
         field->setAccessibleName(name);
     field->setProperty(namedByWordsProperty, true);
     // A screen reader names a field by the label whose buddy it is before
-    // its own name (a drop-down only so): the sentence says the field's part.
-    if (QLabel *sentence = sentenceOf(field); sentence && sentence->buddy() == field)
-        if (sentence->accessibleName() != name)
-            sentence->setAccessibleName(name);
+    // its own name (a drop-down only so): the sentence says the field's part,
+    // a row of a column the column's caption too.
+    QLabel *labelling = buddyOf(field);
+    if (labelling && (labelling == sentenceOf(field) || !columnCaptionOf(field).isEmpty()) &&
+        labelling->accessibleName() != name)
+        labelling->setAccessibleName(name);
 }
 
 // A check box or a group whose caption goes on in lines of their own is
