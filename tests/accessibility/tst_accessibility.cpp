@@ -96,6 +96,7 @@ private Q_SLOTS:
     void aWordPutDownCountsNothing_data();
     void aWordPutDownCountsNothing();
     void clickPickAndClickPlace();
+    void aWordLiesWhereItWasPlacedLast();
 
 private:
     lesson::LessonWindow *open(int topic);
@@ -359,6 +360,44 @@ void AccessibilityTest::clickPickAndClickPlace()
     // Nothing picked: a click on a picture counts nothing.
     driver::click(other);
     QCOMPARE(totalDrops(pictures), 1);
+}
+
+// A word placed on one picture and then on another is heard on the second
+// only, and once however often it is placed there; every drop still counts.
+void AccessibilityTest::aWordLiesWhereItWasPlacedLast()
+{
+    lesson::LessonWindow *rest = open(5);
+    QVERIFY(rest);
+    DragWord *word = rest->findChildren<DragWord *>().constFirst();
+    const QList<CategoryPicture *> pictures = rest->findChildren<CategoryPicture *>();
+    CategoryPicture *home =
+            *std::find_if(pictures.cbegin(), pictures.cend(), [word](const CategoryPicture *p) {
+                return p->categoryCode() == word->categoryCode();
+            });
+    CategoryPicture *other = pictures[0] != home ? pictures[0] : pictures[1];
+    const auto holds = [](CategoryPicture *p) {
+        return QAccessible::queryAccessibleInterface(p)->text(QAccessible::Description);
+    };
+    // Picked up with Space, placed with Enter.
+    const auto place = [word](CategoryPicture *on) {
+        if (!tabTo(word))
+            return false;
+        press(Qt::Key_Space);
+        if (!tabTo(on))
+            return false;
+        press(Qt::Key_Return);
+        return true;
+    };
+
+    QVERIFY(place(other));
+    QCOMPARE(holds(other), u"лежат: "_s + word->text());
+    QVERIFY(place(home));
+    QCOMPARE(holds(other), u"пусто"_s);
+    QCOMPARE(holds(home), u"лежат: "_s + word->text());
+    QVERIFY(place(home));
+    QCOMPARE(holds(home), u"лежат: "_s + word->text());
+    QCOMPARE(other->wrongDrops(), 1);
+    QCOMPARE(home->rightDrops(), 2);
 }
 
 namespace {
