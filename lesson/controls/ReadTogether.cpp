@@ -20,6 +20,7 @@ constexpr const char *laidIntoProperty = "lesson_laidInto";
 constexpr const char *laidAtProperty = "lesson_laidAt";
 constexpr const char *continuesProperty = "lesson_continuesCaption";
 constexpr const char *columnProperty = "lesson_columnCaption";
+constexpr const char *besideProperty = "lesson_besideLinesOf";
 
 // Guarded: a sentence or caption deleted first leaves none behind.
 using Held = QPointer<QObject>;
@@ -58,14 +59,22 @@ void readInSentence(QLabel *sentence, qsizetype index, QWidget *control)
     control->setProperty(laidAtProperty, qlonglong(index));
 }
 
+void readOnAfter(QWidget *next, const QWidget *previous)
+{
+    if (QLabel *sentence = sentenceOf(previous))
+        readInSentence(sentence, qsizetype(previous->property(laidAtProperty).toLongLong()), next);
+}
+
 QList<LaidIn> laidInto(const QLabel *sentence)
 {
     QList<LaidIn> laid;
     const auto controls = pointingTo<QWidget>(sentence, laidIntoProperty);
     for (QWidget *c : controls)
         laid.append({c, qsizetype(c->property(laidAtProperty).toLongLong())});
-    std::stable_sort(laid.begin(), laid.end(),
-                     [](const LaidIn &a, const LaidIn &b) { return a.index < b.index; });
+    // Laid at one place, one after another along the line.
+    std::stable_sort(laid.begin(), laid.end(), [](const LaidIn &a, const LaidIn &b) {
+        return a.index < b.index || (a.index == b.index && a.control->x() < b.control->x());
+    });
     return laid;
 }
 
@@ -96,6 +105,22 @@ QList<QLabel *> captionLinesOf(const QWidget *captioned)
 bool continuesCaption(const QLabel *line)
 {
     return widgetIn(line, continuesProperty) != nullptr;
+}
+
+void readBesideLines(QLabel *rows, const QList<QLabel *> &beside)
+{
+    for (QLabel *b : beside)
+        b->setProperty(besideProperty, held(rows));
+}
+
+QList<QLabel *> besideLinesOf(const QLabel *rows)
+{
+    return pointingTo<QLabel>(rows, besideProperty);
+}
+
+bool standsBesideLines(const QLabel *label)
+{
+    return widgetIn(label, besideProperty) != nullptr;
 }
 
 void captionColumn(const QString &caption, const QList<QWidget *> &members)

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 
@@ -412,6 +413,11 @@ enum class Laid {
     TwoFields,
     CaptionOnTwoLines,
     FieldsInColumn,
+    FieldBesideItsRowInColumn,
+    WordsInGapBeforeStop,
+    MarkInGapBeforeStop,
+    FormsBesideWrappedLines,
+    FormsBesideEachLine,
 };
 
 struct Made {
@@ -473,6 +479,50 @@ Made make(Laid laid, QWidget *on)
         captionColumn(u"в большей степени"_s, {field});
         return {row, field};
     }
+    case Laid::FieldBesideItsRowInColumn: { // set beside its row, not laid into it
+        QLabel *row = label(on, "Line", u"важный ->"_s).at(0, 0);
+        QLineEdit *field = edit(on, "Field", 120);
+        field->move(row->width() + 6, 0);
+        captionColumn(u"в меньшей степени"_s, {field});
+        return {row, field};
+    }
+    case Laid::WordsInGapBeforeStop: {
+        QLabel *line = label(on, "Line", u"с помощью слов"_s + gap + gap + u'.');
+        QLabel *more = label(on, "More", u"более,  "_s);
+        placeInGap(line, u"слов"_s, more);
+        continueLine(label(on, "Less", u"менее"_s), more);
+        return {line, nullptr};
+    }
+    case Laid::MarkInGapBeforeStop: {
+        QLabel *line = label(on, "Line", u"с помощью суффиксов"_s + gap + gap + u'.');
+        placeInGap(line, u"суффиксов"_s, label(on, "Suffixes", u"-ейш-/-айш-"_s));
+        return {line, nullptr};
+    }
+    case Laid::FormsBesideWrappedLines: { // two columns, each wrapped into two lines
+        const QFontMetrics metrics(look::lessonFont());
+        QLabel *adjectives = label(on, "Line", u"твёрдый -> нежный  -> "_s)
+                                     .at(0, 0)
+                                     .wrap(metrics.horizontalAdvance(u"твёрдый -> "_s) + 2);
+        QLabel *forms = label(on, "Forms", u"твёрже нежнее"_s)
+                                .at(adjectives->width() + 4, 0)
+                                .wrap(metrics.horizontalAdvance(u"нежнее"_s) + 2);
+        readBesideLines(adjectives, {forms});
+        return {adjectives, nullptr};
+    }
+    case Laid::FormsBesideEachLine: { // one form a line, its suffix laid over it
+        const QFontMetrics metrics(look::lessonFont());
+        QLabel *adjectives = label(on, "Line", u"твёрдый ->   мелкий -> "_s)
+                                     .at(0, 0)
+                                     .wrap(std::max(metrics.horizontalAdvance(u"твёрдый ->"_s),
+                                                    metrics.horizontalAdvance(u"мелкий -> "_s)) +
+                                           2);
+        const int left = adjectives->width() + 4;
+        QLabel *second = label(on, "Second", u"мельчайший"_s).at(left, adjectives->height() / 2);
+        wordOver(second, "SecondSuffix", u"айш"_s);
+        QLabel *first = label(on, "First", u"твердейший"_s).at(left, 0);
+        readBesideLines(adjectives, {second, first});
+        return {adjectives, nullptr};
+    }
     }
     return {};
 }
@@ -502,6 +552,19 @@ void AccessibilityTest::readAsOne_data()
             << u"НЕ пишется раздельно, если есть противопоставление с союзом А."_s;
     QTest::newRow("a field in a column")
             << Laid::FieldsInColumn << u"важный ->"_s << u"в большей степени: важный ->"_s;
+    QTest::newRow("a field beside its row in a column")
+            << Laid::FieldBesideItsRowInColumn << u"важный ->"_s
+            << u"в меньшей степени: важный ->"_s;
+    QTest::newRow("words in a gap before the full stop")
+            << Laid::WordsInGapBeforeStop << u"с помощью слов более, менее."_s << QString();
+    QTest::newRow("a word of marks in a gap before the full stop")
+            << Laid::MarkInGapBeforeStop << u"с помощью суффиксов -ейш-/-айш-."_s << QString();
+    QTest::newRow("forms beside wrapped lines, row by row")
+            << Laid::FormsBesideWrappedLines << u"твёрдый -> твёрже, нежный -> нежнее"_s
+            << QString();
+    QTest::newRow("a form beside each line, row by row")
+            << Laid::FormsBesideEachLine << u"твёрдый -> твердейший, мелкий -> мельчайший"_s
+            << QString();
 }
 
 // A sentence with what is laid into it is read as one text, and what is laid
@@ -515,8 +578,14 @@ void AccessibilityTest::readAsOne()
     const Made made = make(laid, &panel);
     panel.show(); // controls are named as they show
     QCOMPARE(lesson::access::spokenLine(made.line), line);
-    if (made.named)
-        QCOMPARE(lesson::access::nameOf(made.named), name);
+    if (!made.named)
+        return;
+    QCOMPARE(lesson::access::nameOf(made.named), name);
+    // A screen reader takes a field's name from the label whose buddy it is.
+    for (QLabel *l : panel.findChildren<QLabel *>()) {
+        if (l->buddy() == made.named)
+            QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), name);
+    }
 }
 
 DRIVER_TEST_MAIN(AccessibilityTest)
