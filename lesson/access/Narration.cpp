@@ -107,13 +107,16 @@ public:
     QHash<const QWidget *, QString> words;
 };
 
-// What is read once a page has opened: its lines, then the field holding the
-// focus. Orca takes the caret events of the page's new fields for the focus
-// moving there, so it says nothing when the focus comes.
+// What is read once a page has opened: its lines, then the control holding
+// the focus, so that the pupil knows where the keys go after a long page.
+// Orca takes the caret events of the page's new fields for the focus moving
+// there, so it says nothing when the focus comes to a field: a field is
+// said even after no lines.
 QString pageReading(QWidget *window, const QString &lines)
 {
     QWidget *focus = window->focusWidget();
-    if (!focus || !(qobject_cast<QLineEdit *>(focus) || qobject_cast<QComboBox *>(focus)))
+    const bool field = qobject_cast<QLineEdit *>(focus) || qobject_cast<QComboBox *>(focus);
+    if (!focus || (lines.isEmpty() && !field))
         return lines;
     const QString name = nameOf(focus);
     return lines.isEmpty() ? name : lines + u' ' + name;
