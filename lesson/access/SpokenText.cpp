@@ -82,8 +82,9 @@ QString composed(const QLabel *line, const QWidget *named, Purpose purpose)
                 qobject_cast<const QLabel *>(it->control);
         if (!overText) {
             text.insert(at, u' ' + words + u' ');
-        } else if (text.mid(at, words.size()) != words) {
-            // A word laid over another is read in its place.
+        } else if (text.mid(at, words.size()).replace(QChar::Nbsp, u' ') != words) {
+            // A word laid over another is read in its place; over its own
+            // words (kept on one line by no-break blanks), once.
             qsizetype end = at;
             while (end < text.size() && text.at(end).isLetterOrNumber())
                 ++end;

@@ -408,6 +408,7 @@ enum class Laid {
     WordInGap,
     WordOverAnother,
     WordOverItsLetters,
+    WordsOverTheirUnbrokenWords,
     AnswerInGap,
     OneFieldAfterTwoSentences,
     TwoFields,
@@ -443,6 +444,11 @@ Made make(Laid laid, QWidget *on)
     case Laid::WordOverItsLetters: {
         QLabel *line = label(on, "Line", u"твердейший"_s);
         wordOver(line, "Suffix", u"ейш"_s);
+        return {line, nullptr};
+    }
+    case Laid::WordsOverTheirUnbrokenWords: { // kept on one line by a no-break blank
+        QLabel *line = label(on, "Line", u"прыгнул наиболее\u00a0молоденький кролик."_s);
+        placeOver(line, u"наиболее"_s, label(on, "Words", u"наиболее молоденький"_s));
         return {line, nullptr};
     }
     case Laid::AnswerInGap: {
@@ -539,6 +545,9 @@ void AccessibilityTest::readAsOne_data()
             << Laid::WordOverAnother << u"проявляется в большей степени:"_s << QString();
     QTest::newRow("a word over its own letters")
             << Laid::WordOverItsLetters << u"твердейший"_s << QString();
+    QTest::newRow("words over their own, unbroken")
+            << Laid::WordsOverTheirUnbrokenWords << u"прыгнул наиболее молоденький кролик."_s
+            << QString();
     QTest::newRow("an answer in its gap")
             << Laid::AnswerInGap << u"Петя каков? ленив."_s << u"Петя ленив."_s;
     QTest::newRow("the one field of a line")
