@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -111,7 +112,8 @@ public:
 // the focus, so that the pupil knows where the keys go after a long page.
 // Orca takes the caret events of the page's new fields for the focus moving
 // there, so it says nothing when the focus comes to a field: a field is
-// said even after no lines.
+// said even after no lines. Lines that end without a mark (a picture's
+// caption) end with a stop, so that the control is not heard as their end.
 QString pageReading(QWidget *window, const QString &lines)
 {
     QWidget *focus = window->focusWidget();
@@ -119,7 +121,10 @@ QString pageReading(QWidget *window, const QString &lines)
     if (!focus || (lines.isEmpty() && !field))
         return lines;
     const QString name = nameOf(focus);
-    return lines.isEmpty() ? name : lines + u' ' + name;
+    if (lines.isEmpty())
+        return name;
+    static const QRegularExpression endsWithMark(u"[.!?:;»…]$"_s);
+    return lines + (endsWithMark.match(lines).hasMatch() ? u" "_s : u". "_s) + name;
 }
 
 } // namespace
