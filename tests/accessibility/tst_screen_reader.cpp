@@ -643,6 +643,9 @@ void ScreenReaderTest::keyboardWalk_data()
         {"4 page turn to the sorting", 4, ComparisonPupil::ToSorting, {u"Button27"_s},
          "Label70", "Label70", u"наиболее молоденький"_s,
          u"Тут же в мешок прыгнул наиболее молоденький и наивный кролик."_s},
+        {"4 the sorting ends with its first word, not as a caption's", 4,
+         ComparisonPupil::ToSorting, {u"Button27"_s}, "Label70", {}, {},
+         u"Сложная превосходная. наиболее молоденький"_s},
         // Each example with its form, not the adjectives and then the forms.
         {"4 the simple comparative's examples", 4, ComparisonPupil::SimpleExamples,
          {u"Button1"_s}, "Button2", {}, {}, u"твёрдый -> твёрже, нежный -> нежнее"_s},
