@@ -120,7 +120,7 @@ QString pageReading(QWidget *window, const QString &lines)
     const bool field = qobject_cast<QLineEdit *>(focus) || qobject_cast<QComboBox *>(focus);
     if (!focus || (lines.isEmpty() && !field))
         return lines;
-    const QString name = nameOf(focus);
+    QString name = nameOf(focus);
     if (lines.isEmpty())
         return name;
     static const QRegularExpression endsWithMark(u"[.!?:;»…]$"_s);
