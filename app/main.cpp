@@ -22,6 +22,8 @@ int main(int argc, char *argv[])
     platform::preferX11UnderWayland();
 #endif
     QApplication app(argc, argv);
+    // Decoded on a worker while the look is set up.
+    lesson::Picture::decodeAhead(u"app_icon.png"_s);
     lesson::setUp(app);
     QApplication::setWindowIcon(QIcon(lesson::Picture::load(u"app_icon.png"_s)));
 

@@ -99,6 +99,8 @@ double timeShowing(QWidget *window, const std::function<void()> &open)
 // Child: the program's own start, then every topic window opened twice.
 int runProgram(QApplication &app)
 {
+    // As the program starts.
+    lesson::Picture::decodeAhead(u"app_icon.png"_s);
     lesson::setUp(app);
     QApplication::setWindowIcon(QIcon(lesson::Picture::load(u"app_icon.png"_s)));
     WindowSet windows;
