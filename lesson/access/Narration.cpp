@@ -161,7 +161,9 @@ QString Narrator::unreadLines(QWidget *window)
     QWidget *focus = window->focusWidget();
     const auto widgets = window->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
-        if (!w->isVisible())
+        // A box opened over the window is a window of its own, which the
+        // screen reader reads as it comes.
+        if (!w->isVisible() || w->window() != window)
             continue;
         const std::optional<Said> said = saidBy(w);
         if (!said || said->words.isEmpty())

@@ -393,6 +393,8 @@ void ScreenReaderTest::wrongAnswerReturnsTheFocusToTheField()
     driver::BoxCatcher boxes({}, driver::BoxCatcher::Dismiss::Enter);
     press(Qt::Key_Space);
     QCOMPARE(boxes.count(), 1);
+    // The box says its message itself, as it opens: the window does not too.
+    QVERIFY2(!wasAnnounced(boxes.last().text.trimmed()), qPrintable(announced().join(u" | "_s)));
     // No window manager here gives the keyboard back: the program does.
     QTRY_COMPARE(QApplication::activeWindow(), topic1);
     QTRY_COMPARE(QApplication::focusWidget(), field);
