@@ -11,6 +11,7 @@
 #include "controls/Picture.h"
 #include "controls/ReadTogether.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -225,7 +226,8 @@ void Narrator::readAfterOpening(QWidget *page)
 
 void Narrator::schedule(QWidget *window)
 {
-    if (!isNarrated(window) || m_pending.contains(window))
+    // Nothing is read, nor kept as read, with no screen reader listening.
+    if (!QAccessible::isActive() || !isNarrated(window) || m_pending.contains(window))
         return;
     m_pending.append(window);
     if (m_pending.size() == 1)
