@@ -107,13 +107,15 @@ public:
     QHash<const QWidget *, QString> words;
 };
 
-// What is read once a page has opened: its lines, then the field holding the
-// focus. Orca takes the caret events of the page's new fields for the focus
-// moving there, so it says nothing when the focus comes.
+// What is read once a page has opened: its lines, then the text field
+// holding the focus. Orca takes the caret events of the page's new text
+// fields for the focus moving there, so it says nothing when the focus comes;
+// a drop-down it says as the focus comes, and it is not read again.
 QString pageReading(QWidget *window, const QString &lines)
 {
     QWidget *focus = window->focusWidget();
-    if (!focus || !(qobject_cast<QLineEdit *>(focus) || qobject_cast<QComboBox *>(focus)))
+    if (!focus || !qobject_cast<QLineEdit *>(focus) ||
+        qobject_cast<QComboBox *>(focus->parentWidget()))
         return lines;
     const QString name = nameOf(focus);
     return lines.isEmpty() ? name : lines + u' ' + name;
