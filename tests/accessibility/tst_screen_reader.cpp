@@ -213,6 +213,7 @@ private Q_SLOTS:
 
 private:
     lesson::LessonWindow *open(int topic);
+    std::shared_ptr<driver::TopicPupil> startedAt(int topic, int step);
 
     std::unique_ptr<WindowSet> windows;
 };
@@ -229,6 +230,20 @@ lesson::LessonWindow *ScreenReaderTest::open(int topic)
         return nullptr;
     QCoreApplication::processEvents();
     return window;
+}
+
+// The program started afresh and its topic `topic` worked with the mouse up
+// to `step`, its window active; none if that fails.
+std::shared_ptr<driver::TopicPupil> ScreenReaderTest::startedAt(int topic, int step)
+{
+    windows.reset();
+    std::shared_ptr<driver::TopicPupil> pupil = pupilAt(topic, step);
+    if (!pupil || QTest::currentTestFailed())
+        return nullptr;
+    pupil->window()->activateWindow(); // no window manager here does it
+    if (!QTest::qWaitForWindowActive(pupil->window()))
+        return nullptr;
+    return pupil;
 }
 
 void ScreenReaderTest::treeOfEveryWindow_data()
@@ -655,12 +670,8 @@ void ScreenReaderTest::keyboardWalk()
     QFETCH(QString, name);
     QFETCH(QString, readOut);
 
-    windows.reset(); // the pupil starts the program
-    const std::shared_ptr<driver::TopicPupil> pupil = pupilAt(topic, step);
-    QVERIFY(pupil && !QTest::currentTestFailed());
-    lesson::LessonWindow *window = pupil->window();
-    window->activateWindow(); // no window manager here does it
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    const std::shared_ptr<driver::TopicPupil> pupil = startedAt(topic, step);
+    QVERIFY(pupil);
     heard.clear();
 
     for (const QString &k : std::as_const(keys)) {
@@ -743,12 +754,8 @@ void ScreenReaderTest::pageOpenedOntoAListReadOnce()
     QFETCH(QByteArray, list);
     QFETCH(QString, lines);
 
-    windows.reset(); // the pupil starts the program
-    const std::shared_ptr<driver::TopicPupil> pupil = pupilAt(topic, step);
-    QVERIFY(pupil && !QTest::currentTestFailed());
-    lesson::LessonWindow *window = pupil->window();
-    window->activateWindow(); // no window manager here does it
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    const std::shared_ptr<driver::TopicPupil> pupil = startedAt(topic, step);
+    QVERIFY(pupil);
     QTest::qWait(2500); // the pages opened on the way, read once a screen reader has caught up
     QVERIFY(tabTo(pupil->control(opener.constData())));
     heard.clear();
