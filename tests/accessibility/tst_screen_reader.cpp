@@ -645,6 +645,8 @@ void ScreenReaderTest::keyboardWalk_data()
          "Edit4", "Edit4", u"б) Культуры плодовые и ягодные. Культуры"_s, {}},
         {"8 the example, prompt then answer", 8, CompoundsPupil::Examples2, {u"Button13"_s},
          {}, {}, {}, u"Человек, который любит трудиться -> трудолюбивый"_s},
+        {"8 the example read, onto the first prompt's field", 8, CompoundsPupil::FirstPrompt,
+         {u"Button21"_s}, "Edit1", "Edit1", u"Переезд через железную дорогу ->"_s, {}},
     };
     // clang-format on
     for (const Walk &w : walks) {
