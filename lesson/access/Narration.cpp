@@ -112,15 +112,19 @@ public:
 
 // What is read once a page has opened: its lines, then the control holding
 // the focus, so that the pupil knows where the keys go after a long page.
-// Orca takes the caret events of the page's new fields for the focus moving
-// there, so it says nothing when the focus comes to a field: a field is
-// said even after no lines. Lines that end without a mark (a picture's
-// caption) end with a stop, so that the control is not heard as their end.
+// Orca takes the caret events of the page's new text fields for the focus
+// moving there, so it says nothing when the focus comes to one: a text field
+// is said even after no lines. A drop-down Orca says, sentence and all, as
+// the focus comes, and it is not read again. Lines that end without a mark
+// (a picture's caption) end with a stop, so that the control is not heard
+// as their end.
 QString pageReading(QWidget *window, const QString &lines)
 {
     QWidget *focus = window->focusWidget();
-    const bool field = qobject_cast<QLineEdit *>(focus) || qobject_cast<QComboBox *>(focus);
-    if (!focus || (lines.isEmpty() && !field))
+    const bool dropDown = focus &&
+            (qobject_cast<QComboBox *>(focus) || qobject_cast<QComboBox *>(focus->parentWidget()));
+    const bool field = qobject_cast<QLineEdit *>(focus) && !dropDown;
+    if (!focus || dropDown || (lines.isEmpty() && !field))
         return lines;
     QString name = nameOf(focus);
     if (lines.isEmpty())

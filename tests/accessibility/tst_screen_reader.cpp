@@ -208,9 +208,12 @@ private Q_SLOTS:
     void captionsReadAsWords();
     void keyboardWalk_data();
     void keyboardWalk();
+    void pageOpenedOntoAListReadOnce_data();
+    void pageOpenedOntoAListReadOnce();
 
 private:
     lesson::LessonWindow *open(int topic);
+    std::shared_ptr<driver::TopicPupil> startedAt(int topic, int step);
 
     std::unique_ptr<WindowSet> windows;
 };
@@ -227,6 +230,20 @@ lesson::LessonWindow *ScreenReaderTest::open(int topic)
         return nullptr;
     QCoreApplication::processEvents();
     return window;
+}
+
+// The program started afresh and its topic `topic` worked with the mouse up
+// to `step`, its window active; none if that fails.
+std::shared_ptr<driver::TopicPupil> ScreenReaderTest::startedAt(int topic, int step)
+{
+    windows.reset();
+    std::shared_ptr<driver::TopicPupil> pupil = pupilAt(topic, step);
+    if (!pupil || QTest::currentTestFailed())
+        return nullptr;
+    pupil->window()->activateWindow(); // no window manager here does it
+    if (!QTest::qWaitForWindowActive(pupil->window()))
+        return nullptr;
+    return pupil;
 }
 
 void ScreenReaderTest::treeOfEveryWindow_data()
@@ -633,6 +650,8 @@ void ScreenReaderTest::keyboardWalk_data()
          "Edit4", "Edit4", u"б) Культуры плодовые и ягодные. Культуры"_s, {}},
         {"8 the example, prompt then answer", 8, CompoundsPupil::Examples2, {u"Button13"_s},
          {}, {}, {}, u"Человек, который любит трудиться -> трудолюбивый"_s},
+        {"8 the example read, onto the first prompt's field", 8, CompoundsPupil::FirstPrompt,
+         {u"Button21"_s}, "Edit1", "Edit1", u"Переезд через железную дорогу ->"_s, {}},
         // Topic 4's page turns leave the focus behind on the page beneath:
         // with a screen reader, the new page's first control takes it.
         // The page's rule is read with the words laid into it in place, and
@@ -684,12 +703,8 @@ void ScreenReaderTest::keyboardWalk()
     QFETCH(QString, name);
     QFETCH(QString, readOut);
 
-    windows.reset(); // the pupil starts the program
-    const std::shared_ptr<driver::TopicPupil> pupil = pupilAt(topic, step);
-    QVERIFY(pupil && !QTest::currentTestFailed());
-    lesson::LessonWindow *window = pupil->window();
-    window->activateWindow(); // no window manager here does it
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    const std::shared_ptr<driver::TopicPupil> pupil = startedAt(topic, step);
+    QVERIFY(pupil);
     heard.clear();
 
     for (const QString &k : std::as_const(keys)) {
@@ -725,6 +740,67 @@ void ScreenReaderTest::keyboardWalk()
         QCOMPARE(spokenName(pupil->control(named.constData())), name);
     if (!readOut.isEmpty())
         QTRY_VERIFY2_WITH_TIMEOUT(wasAnnounced(readOut), said().constData(), 5000);
+}
+
+void ScreenReaderTest::pageOpenedOntoAListReadOnce_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("step"); // reached with the mouse
+    QTest::addColumn<QByteArray>("opener");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QByteArray>("list"); // the page's first control
+    QTest::addColumn<QString>("lines");   // what is read out after it
+
+    struct Page {
+        const char *row;
+        int topic, step;
+        QByteArray opener, list;
+        QString lines;
+    };
+    // clang-format off
+    const Page pages[] = {
+        {"8 the test page", 8, CompoundsPupil::Test, "Button20", "ComboBox1",
+         u"Если сложное прилагательное образовано от сочинительного словосочетания, то оно "
+         u"пишется Выбери правильный вариант написания. (чугуно)(литейный)"_s},
+        {"6 the practice page", 6, NePupil::Practice, "Button12", "ComboBox1",
+         u"Выбери вариант написания НЕ с прилагательными."_s},
+    };
+    // clang-format on
+    for (const Page &p : pages) {
+        for (const auto &[key, keyName] :
+             {std::pair(Qt::Key_Return, "Return"), std::pair(Qt::Key_Space, "Space")}) {
+            QTest::addRow("%s, %s", p.row, keyName)
+                    << p.topic << p.step << p.opener << key << p.list << p.lines;
+        }
+    }
+}
+
+// A page that opens onto a drop-down: a screen reader says the list with
+// its sentence as the focus comes, and the page's other lines after it, in
+// reading order, without that sentence again.
+void ScreenReaderTest::pageOpenedOntoAListReadOnce()
+{
+    QFETCH(int, topic);
+    QFETCH(int, step);
+    QFETCH(QByteArray, opener);
+    QFETCH(Qt::Key, key);
+    QFETCH(QByteArray, list);
+    QFETCH(QString, lines);
+
+    const std::shared_ptr<driver::TopicPupil> pupil = startedAt(topic, step);
+    QVERIFY(pupil);
+    QTest::qWait(2500); // the pages opened on the way, read once a screen reader has caught up
+    QVERIFY(tabTo(pupil->control(opener.constData())));
+    heard.clear();
+    press(key);
+
+    QWidget *first = pupil->control(list.constData());
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+    const QString sentence = lesson::access::nameOf(first);
+    QVERIFY(!sentence.isEmpty());
+    const auto said = [] { return announced().join(u" | "_s).toUtf8(); };
+    QTRY_VERIFY2_WITH_TIMEOUT(wasAnnounced(lines), said().constData(), 5000);
+    QVERIFY2(!wasAnnounced(sentence), said().constData());
 }
 
 DRIVER_TEST_MAIN(ScreenReaderTest)
