@@ -153,6 +153,11 @@ BuiltGenderRow layGenderRow(QWidget *page, const GenderRow &r, int top)
     row.adjective = label(page, r.adjective, r.adjectiveText.toString()).at(86, 0).hidden();
     centreOnLine(noun, row.list);
     centreOnLine(row.adjective, row.list);
+    // The noun and its adjective are read as one phrase ("Совет ценный"),
+    // which names the list that asks for the adjective's gender.
+    readInSentence(noun, noun->text().size(), row.adjective);
+    readInSentence(noun, noun->text().size(), row.list);
+    noun->setBuddy(row.list);
     row.listCheck = button(page, r.listCheck, u"Проверить"_s).hidden();
     placeRightOf(row.listCheck, row.list, buttonGap);
     QLabel *nounAgain = label(page, r.nounAgain, r.nounText.toString())
