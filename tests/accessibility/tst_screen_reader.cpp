@@ -624,6 +624,8 @@ void ScreenReaderTest::keyboardWalk_data()
          u"Отметь слово, в котором пишется одна Н:"_s},
         {"7 the table", 7, NnPupil::Table, {u"focus:Edit20"_s},
          "Edit20", "Edit20", u"средний, краткое"_s, {}},
+        {"7 a gender row, its list named by the phrase", 7, NnPupil::TryShortForms,
+         {u"Button21"_s}, "ComboBox1", "ComboBox1", u"Совет ценный"_s, {}},
         {"8 line б), named by its whole line", 8, CompoundsPupil::FirstLine, {u"Button10"_s},
          "Edit4", "Edit4", u"б) Культуры плодовые и ягодные. Культуры"_s, {}},
         {"8 the example, prompt then answer", 8, CompoundsPupil::Examples2, {u"Button13"_s},
