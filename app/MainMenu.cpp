@@ -15,6 +15,8 @@ using namespace lesson;
 
 namespace {
 
+constexpr QStringView boyPicture = u"menu_boy.png";
+
 const QColor topicTint{0xDD, 0xFF, 0xFF};
 const QColor closeTint{0xFF, 0xDF, 0xFF};
 
@@ -46,6 +48,8 @@ constexpr TopicEntry topicTable[9] = {
 
 MainMenu::MainMenu()
 {
+    // Decoded on a worker while the menu is made, ready for its first paint.
+    Picture::decodeAhead(boyPicture.toString());
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Имя прилагательное"_s);
     buildMenuBar();
@@ -78,7 +82,7 @@ void MainMenu::buildPanel()
     setCentralWidget(central);
 
     LessonPanel *board = panel(central, "Panel1", look::infoTip).at(16, 18).size(609, 388);
-    picture(board, "Image8", u"menu_boy.png"_s).at(24, 33).size(185, 193);
+    picture(board, "Image8", boyPicture.toString()).at(24, 33).size(185, 193);
 
     for (int i = 0; i < 9; ++i) {
         const TopicEntry &entry = topicTable[i];

@@ -1,20 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Adjective developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Engine.h"
+#include "ProgramSetUp.h"
 #include "WindowSet.h"
-#include "access/Accessibility.h"
-#include "controls/Look.h"
-#include "controls/Picture.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #ifdef Q_OS_LINUX
 #include "PlatformChoice.h"
 #endif
-
-using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
@@ -22,8 +16,7 @@ int main(int argc, char *argv[])
     platform::preferX11UnderWayland();
 #endif
     QApplication app(argc, argv);
-    lesson::setUp(app);
-    QApplication::setWindowIcon(QIcon(lesson::Picture::load(u"app_icon.png"_s)));
+    setUpProgram(app);
 
     WindowSet windows;
     windows.start();

@@ -9,9 +9,9 @@
 //
 //   startup_bench [rounds]        (default 7; uses the current Qt platform)
 
-#include "Engine.h"
 #include "MainMenu.h"
 #include "ProcessMemory.h"
+#include "ProgramSetUp.h"
 #include "WindowSet.h"
 #include "controls/Look.h"
 #include "controls/Picture.h"
@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QLabel>
 #include <QProcess>
 #include <QTextStream>
@@ -99,8 +98,7 @@ double timeShowing(QWidget *window, const std::function<void()> &open)
 // Child: the program's own start, then every topic window opened twice.
 int runProgram(QApplication &app)
 {
-    lesson::setUp(app);
-    QApplication::setWindowIcon(QIcon(lesson::Picture::load(u"app_icon.png"_s)));
+    setUpProgram(app);
     WindowSet windows;
     afterFirstPaint(windows.mainMenu(), [&windows] {
         report(u"painted %1"_s.arg(peakMemoryKiB()));

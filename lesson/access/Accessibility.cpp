@@ -130,6 +130,11 @@ void nameField(QWidget *field)
             sentence->setAccessibleName(name);
 }
 
+bool isCaptioned(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QGroupBox *>(w);
+}
+
 // A check box or a group whose caption goes on in lines of their own is
 // named by the whole of it.
 void nameByWholeCaption(QWidget *captioned)
@@ -185,10 +190,14 @@ bool holdsFocus(const QWidget *w, const QWidget *focus)
 // Watches the whole application for the moments a screen reader needs: a
 // field showing without a name, the control with the focus hiding, and the
 // controls each action of the pupil reveals.
-class Watcher : public QObject
+class Watcher : public QObject, public QAccessible::ActivationObserver
 {
 public:
-    using QObject::QObject;
+    explicit Watcher(QObject *parent) : QObject(parent)
+    {
+        QAccessible::installActivationObserver(this);
+    }
+    ~Watcher() override { QAccessible::removeActivationObserver(this); }
 
     // The first control in `window`'s tab chain, in view, that came into view
     // since the pupil last pressed a key or a mouse button.
@@ -207,8 +216,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
+        // The names given as controls show and what each action reveals
+        // serve a screen reader alone: with none listening, showing costs
+        // nothing more (nameOf names a control all the same).
         case QEvent::Show:
-            if (watched->isWidgetType())
+            if (watched->isWidgetType() && QAccessible::isActive())
                 shown(static_cast<QWidget *>(watched));
             break;
         case QEvent::Hide:
@@ -230,23 +242,45 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
+    // A screen reader that starts listening with windows open has what they
+    // hold named at once.
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (!window->isVisible())
+                continue;
+            const auto controls = window->findChildren<QWidget *>();
+            for (QWidget *control : controls)
+                name(control);
+        }
+    }
+
 private:
-    void shown(QWidget *w)
+    static void name(QWidget *w)
     {
         if (isField(w))
             nameField(w);
-        else if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QGroupBox *>(w))
+        else if (isCaptioned(w))
             nameByWholeCaption(w);
+    }
+
+    void shown(QWidget *w)
+    {
+        name(w);
         // The fields of a page or group are named as it shows, still hidden
         // ones too: a name given as a step reveals the field and focuses it
         // reaches Orca as the focus's name changing, and it says nothing.
+        // Those in view were named by their own showing, just before.
         const auto children = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         for (QWidget *child : children) {
-            if (isField(child))
+            if (child->isHidden() && isField(child))
                 nameField(child);
         }
-        // Kept only for a screen reader (focusLeftNowhere).
-        if (QAccessible::isActive() && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
+        // For focusLeftNowhere.
+        if (!w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
             m_revealed.append(w);
     }
 
@@ -377,6 +411,9 @@ QString nameOf(QWidget *control)
         return wordsNaming(control);
     if (!control->accessibleName().isEmpty())
         return control->accessibleName();
+    // Named so as it shows while a screen reader listens.
+    if (isCaptioned(control) && !captionLinesOf(control).isEmpty())
+        return wholeCaption(control);
     if (const QLabel *buddy = buddyOf(control))
         return buddy->text().simplified();
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);

@@ -11,6 +11,7 @@
 #include "controls/Picture.h"
 #include "controls/ReadTogether.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +121,34 @@ QString pageReading(QWidget *window, const QString &lines)
     return lines.isEmpty() ? name : lines + u' ' + name;
 }
 
+// Check boxes whose captions changed at once (a set's words written out
+// once it is judged right) are read as Tab goes through them, column by
+// column, where the first of them stands in reading order.
+QList<QWidget *> tabbingThroughBoxes(QList<QWidget *> inReadingOrder)
+{
+    const auto isBox = [](const QWidget *w) { return qobject_cast<const QCheckBox *>(w); };
+    const auto first = std::find_if(inReadingOrder.cbegin(), inReadingOrder.cend(), isBox);
+    if (first == inReadingOrder.cend())
+        return inReadingOrder;
+    const qsizetype at = first - inReadingOrder.cbegin();
+    QWidget *window = (*first)->window();
+    QList<QWidget *> boxes;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (isBox(w) && inReadingOrder.contains(w))
+            boxes.append(w);
+    }
+    inReadingOrder.removeIf([&](const QWidget *w) { return boxes.contains(w); });
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        inReadingOrder.insert(at + i, boxes.at(i));
+    return inReadingOrder;
+}
+
+// A ticked box says so: the lesson asks about the ticked words.
+QString boxWords(const QCheckBox *box, const QString &caption)
+{
+    return box->isChecked() ? caption + u" — отмечено"_s : caption;
+}
+
 } // namespace
 
 QString Narrator::unreadLines(QWidget *window)
@@ -132,7 +162,9 @@ QString Narrator::unreadLines(QWidget *window)
     QWidget *focus = window->focusWidget();
     const auto widgets = window->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
-        if (!w->isVisible())
+        // A box opened over the window is a window of its own, which the
+        // screen reader reads as it comes.
+        if (!w->isVisible() || w->window() != window)
             continue;
         const std::optional<Said> said = saidBy(w);
         if (!said || said->words.isEmpty())
@@ -151,8 +183,18 @@ QString Narrator::unreadLines(QWidget *window)
     read = now;
     sortInReadingOrder(fresh);
     QStringList lines;
-    for (const QWidget *w : std::as_const(fresh))
+    QStringList boxes;
+    for (QWidget *w : tabbingThroughBoxes(fresh)) {
+        if (qobject_cast<const QCheckBox *>(w)) {
+            boxes.append(boxWords(static_cast<const QCheckBox *>(w), now.value(w)));
+            continue;
+        }
+        if (!boxes.isEmpty())
+            lines.append(std::exchange(boxes, {}).join(u", "_s) + u'.');
         lines.append(now.value(w));
+    }
+    if (!boxes.isEmpty())
+        lines.append(boxes.join(u", "_s) + u'.');
     return lines.join(u' ');
 }
 
@@ -184,7 +226,8 @@ void Narrator::readAfterOpening(QWidget *page)
 
 void Narrator::schedule(QWidget *window)
 {
-    if (!isNarrated(window) || m_pending.contains(window))
+    // Nothing is read, nor kept as read, with no screen reader listening.
+    if (!QAccessible::isActive() || !isNarrated(window) || m_pending.contains(window))
         return;
     m_pending.append(window);
     if (m_pending.size() == 1)

@@ -20,8 +20,8 @@ namespace lesson::access {
 // click or drop, and when a window is activated, every line or group caption
 // that came into view or changed its words since the window was last read, a
 // check box whose caption changed and a picture a step revealed, in reading
-// order. A line that names the control with the focus is left out: the
-// screen reader says it with the control.
+// order; boxes whose captions changed together as Tab reaches them. A line that names the control
+// with the focus is left out: the screen reader says it with the control.
 class Narrator : public QObject
 {
     Q_OBJECT

@@ -69,10 +69,14 @@ Picture::Picture(QWidget *parent, const QString &resourceName)
     setAttribute(Qt::WA_OpaquePaintEvent, resourceName.endsWith(u".jpg"_s));
     // Decoding takes milliseconds. A lesson window is made as it first
     // opens and painted right after, so there its pictures are decoded
-    // while the rest of it is made; the menu's wait for its first paint,
-    // which keeps the start lean.
-    if (!window()->property(decodesAhead).toBool())
-        return;
+    // while the rest of it is made. The menu starts only what it shows
+    // at once: its ticks stay hidden until a topic is done.
+    if (window()->property(decodesAhead).toBool())
+        decodeAhead(resourceName);
+}
+
+void Picture::decodeAhead(const QString &resourceName)
+{
     const Raster raster = rasterOf(resourceName);
     QPixmap cached;
     if (QPixmapCache::find(raster.path, &cached) || decoding().contains(raster.path))

@@ -29,6 +29,9 @@ public:
     // Pictures made in `window` from now on are decoded on a worker thread
     // while the rest of the window is made, ready for its first paint.
     static void decodeAheadIn(QWidget *window);
+    // Starts decoding one picture on a worker thread, for a first paint
+    // or a `load` a little later.
+    static void decodeAhead(const QString &resourceName);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -18,6 +18,7 @@ namespace {
 // Kept on the widgets themselves, which a page makes and deletes together.
 constexpr const char *laidIntoProperty = "lesson_laidInto";
 constexpr const char *laidAtProperty = "lesson_laidAt";
+constexpr const char *laidProperty = "lesson_laid"; // on the sentence
 constexpr const char *continuesProperty = "lesson_continuesCaption";
 constexpr const char *columnProperty = "lesson_columnCaption";
 
@@ -56,16 +57,36 @@ void readInSentence(QLabel *sentence, qsizetype index, QWidget *control)
 {
     control->setProperty(laidIntoProperty, held(sentence));
     control->setProperty(laidAtProperty, qlonglong(index));
+    // Kept by the sentence too: a sentence is read at every step while a
+    // screen reader listens, and its siblings are many.
+    auto laid = sentence->property(laidProperty).value<QList<Held>>();
+    if (!laid.contains(control)) {
+        laid.append(Held(control));
+        sentence->setProperty(laidProperty, QVariant::fromValue(laid));
+    }
 }
 
 QList<LaidIn> laidInto(const QLabel *sentence)
 {
     QList<LaidIn> laid;
-    const auto controls = pointingTo<QWidget>(sentence, laidIntoProperty);
-    for (QWidget *c : controls)
-        laid.append({c, qsizetype(c->property(laidAtProperty).toLongLong())});
-    std::stable_sort(laid.begin(), laid.end(),
-                     [](const LaidIn &a, const LaidIn &b) { return a.index < b.index; });
+    const QWidget *parent = sentence->parentWidget();
+    if (!parent)
+        return laid;
+    const auto controls = sentence->property(laidProperty).value<QList<Held>>();
+    for (const Held &held : controls) {
+        // Gone, moved, or laid into another sentence since: no longer in this one.
+        auto *c = qobject_cast<QWidget *>(held.data());
+        if (c && c->parentWidget() == parent && widgetIn(c, laidIntoProperty) == sentence)
+            laid.append({c, qsizetype(c->property(laidAtProperty).toLongLong())});
+    }
+    // In the order of the text; at one place, in the order the controls lie
+    // among their siblings.
+    std::stable_sort(laid.begin(), laid.end(), [parent](const LaidIn &a, const LaidIn &b) {
+        if (a.index != b.index)
+            return a.index < b.index;
+        const QObjectList &siblings = parent->children();
+        return siblings.indexOf(a.control) < siblings.indexOf(b.control);
+    });
     return laid;
 }
 

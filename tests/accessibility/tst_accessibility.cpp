@@ -84,6 +84,7 @@ private Q_SLOTS:
     void everyControlHasAName_data();
     void everyControlHasAName();
     void fieldsAreNamedByTheirSentence();
+    void namedWhenAScreenReaderStartsListening();
     void readAsOne_data();
     void readAsOne();
     void fieldReadWhole_data();
@@ -144,6 +145,22 @@ void AccessibilityTest::fieldsAreNamedByTheirSentence()
     QCOMPARE(lesson::access::nameOf(topic1->control("Edit1")), u"1. Городок снежный."_s);
     QCOMPARE(lesson::access::nameOf(topic1->control("Image1")),
              u"Мальчик подмигивает и показывает язык"_s);
+}
+
+// A screen reader started while a lesson is open hears the fields in view
+// named by their words at once, though they do not show again.
+void AccessibilityTest::namedWhenAScreenReaderStartsListening()
+{
+    if (QAccessible::isActive())
+        QSKIP("a screen reader listens from the start");
+    lesson::LessonWindow *topic1 = open(1);
+    QVERIFY(topic1);
+    QWidget *field = topic1->control("Edit1");
+    QVERIFY(field->isVisible());
+    QAccessible::setActive(true);
+    const QString name = field->accessibleName();
+    QAccessible::setActive(false);
+    QCOMPARE(name, u"1. Городок снежный."_s);
 }
 
 // The first rows of topic 1 by keyboard alone: type, Tab to the check, Space.

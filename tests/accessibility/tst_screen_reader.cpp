@@ -393,6 +393,8 @@ void ScreenReaderTest::wrongAnswerReturnsTheFocusToTheField()
     driver::BoxCatcher boxes({}, driver::BoxCatcher::Dismiss::Enter);
     press(Qt::Key_Space);
     QCOMPARE(boxes.count(), 1);
+    // The box says its message itself, as it opens: the window does not too.
+    QVERIFY2(!wasAnnounced(boxes.last().text.trimmed()), qPrintable(announced().join(u" | "_s)));
     // No window manager here gives the keyboard back: the program does.
     QTRY_COMPARE(QApplication::activeWindow(), topic1);
     QTRY_COMPARE(QApplication::focusWidget(), field);
@@ -600,7 +602,10 @@ void ScreenReaderTest::keyboardWalk_data()
          u"Отметь слова, в которых не пишется ь на конце:"_s},
         {"3 step 8, the words completed", 3, FullShortPupil::SoftSignBoxes,
          softSignTicks + QStringList{u"Button49"_s},
-         "Button50", {}, {}, u"слышишь плащ горяч блажь Прочитай отмеченные слова."_s},
+         "Button50", {}, {},
+         u"слышишь, горяч — отмечено, сберечь, прячьте, хорош — отмечено, плащ — отмечено, "
+         u"блажь, смерч — отмечено, пахуч — отмечено, дремуч — отмечено. "
+         u"Прочитай отмеченные слова."_s},
         {"4 6.3, the left column", 4, ComparisonPupil::LessShown,
          {u"Button16"_s, u"focus:Edit9"_s}, "Edit9", "Edit9", u"в меньшей степени: важный ->"_s,
          u"Образуйте сложную сравнительную степень от прилагательных, "
