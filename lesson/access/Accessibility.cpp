@@ -42,7 +42,7 @@ bool isField(const QWidget *w)
 }
 
 // A label naming `w` as its buddy, among its siblings.
-const QLabel *buddyOf(const QWidget *w)
+QLabel *buddyOf(const QWidget *w)
 {
     const QWidget *parent = w->parentWidget();
     if (!parent)
@@ -124,10 +124,12 @@ void nameField(QWidget *field)
         field->setAccessibleName(name);
     field->setProperty(namedByWordsProperty, true);
     // A screen reader names a field by the label whose buddy it is before
-    // its own name (a drop-down only so): the sentence says the field's part.
-    if (QLabel *sentence = sentenceOf(field); sentence && sentence->buddy() == field)
-        if (sentence->accessibleName() != name)
-            sentence->setAccessibleName(name);
+    // its own name (a drop-down only so): the sentence says the field's part,
+    // a row of a column the column's caption too.
+    QLabel *labelling = buddyOf(field);
+    if (labelling && (labelling == sentenceOf(field) || !columnCaptionOf(field).isEmpty()) &&
+        labelling->accessibleName() != name)
+        labelling->setAccessibleName(name);
 }
 
 bool isCaptioned(const QWidget *w)
@@ -329,6 +331,15 @@ void install(QApplication &app)
 
 void enterPage(QWidget *page, QWidget *first)
 {
+    // A page that leaves the focus where it was, as a lesson does for a pupil
+    // who sees, leaves it nowhere when the control that had it went out of
+    // view with the page beneath: with a screen reader, the page's first
+    // control takes it.
+    if (!first && QAccessible::isActive()) {
+        QWidget *focus = page->window()->focusWidget();
+        if (!focus || !takesTabFocus(focus))
+            first = nextInChain(page->window(), page);
+    }
     if (first)
         first->setFocus(Qt::TabFocusReason);
     if (theNarrator)

@@ -20,7 +20,10 @@ namespace lesson::access {
 void install(QApplication &app);
 
 // A page has just opened: the focus goes to `first` (if any), so that a
-// screen reader says it; the page's lines are read out after it.
+// screen reader says it; the page's lines are read out after it. With none,
+// the focus stays where it is, unless assistive technology is active and it
+// is nowhere or on a control gone from view: then the page's first control
+// in the tab chain takes it.
 void enterPage(QWidget *page, QWidget *first);
 
 // Says `text` in the window of `within`, at once.

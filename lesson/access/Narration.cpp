@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -109,16 +110,23 @@ public:
     QHash<const QWidget *, QString> words;
 };
 
-// What is read once a page has opened: its lines, then the field holding the
-// focus. Orca takes the caret events of the page's new fields for the focus
-// moving there, so it says nothing when the focus comes.
+// What is read once a page has opened: its lines, then the control holding
+// the focus, so that the pupil knows where the keys go after a long page.
+// Orca takes the caret events of the page's new fields for the focus moving
+// there, so it says nothing when the focus comes to a field: a field is
+// said even after no lines. Lines that end without a mark (a picture's
+// caption) end with a stop, so that the control is not heard as their end.
 QString pageReading(QWidget *window, const QString &lines)
 {
     QWidget *focus = window->focusWidget();
-    if (!focus || !(qobject_cast<QLineEdit *>(focus) || qobject_cast<QComboBox *>(focus)))
+    const bool field = qobject_cast<QLineEdit *>(focus) || qobject_cast<QComboBox *>(focus);
+    if (!focus || (lines.isEmpty() && !field))
         return lines;
-    const QString name = nameOf(focus);
-    return lines.isEmpty() ? name : lines + u' ' + name;
+    QString name = nameOf(focus);
+    if (lines.isEmpty())
+        return name;
+    static const QRegularExpression endsWithMark(u"[.!?:;»…]$"_s);
+    return lines + (endsWithMark.match(lines).hasMatch() ? u" "_s : u". "_s) + name;
 }
 
 // Check boxes whose captions changed at once (a set's words written out

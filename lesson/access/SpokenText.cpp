@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -47,10 +49,11 @@ bool isField(const QWidget *w)
 }
 
 // Blanks collapsed, and none left between a word and the mark that closes
-// it (a word laid into a gap before a full stop); "?!!" standing alone stays.
+// it (a word laid into a gap before a full stop, "-ейш-/-айш-."); "?!!"
+// standing alone after another mark stays.
 QString tidy(const QString &text)
 {
-    static const QRegularExpression blankBeforeMark(u"(?<=\\w)\\s+(?=[.,:;!?](\\s|$))"_s,
+    static const QRegularExpression blankBeforeMark(u"(?<=[^\\s.,:;!?])\\s+(?=[.,:;!?](\\s|$))"_s,
                                                     QRegularExpression::UseUnicodePropertiesOption);
     return text.simplified().remove(blankBeforeMark);
 }
@@ -79,8 +82,9 @@ QString composed(const QLabel *line, const QWidget *named, Purpose purpose)
                 qobject_cast<const QLabel *>(it->control);
         if (!overText) {
             text.insert(at, u' ' + words + u' ');
-        } else if (text.mid(at, words.size()) != words) {
-            // A word laid over another is read in its place.
+        } else if (text.mid(at, words.size()).replace(QChar::Nbsp, u' ') != words) {
+            // A word laid over another is read in its place; over its own
+            // words (kept on one line by no-break blanks), once.
             qsizetype end = at;
             while (end < text.size() && text.at(end).isLetterOrNumber())
                 ++end;
@@ -90,16 +94,81 @@ QString composed(const QLabel *line, const QWidget *named, Purpose purpose)
     return tidy(text);
 }
 
+// A line of a label as painted: its words and its middle, from the top of
+// the label's parent.
+struct PaintedLine {
+    QString words;
+    qreal middle;
+};
+
+QList<PaintedLine> paintedLines(const QLabel *label)
+{
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    const QRect contents = label->contentsRect();
+    QList<PaintedLine> lines;
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(contents.width());
+        line.setPosition({0, height});
+        lines.append({text.mid(line.textStart(), line.textLength()), height + line.height() / 2});
+        height += line.height();
+    }
+    layout.endLayout();
+    // A label centres its text in its height.
+    const qreal top = label->y() + contents.top() + (contents.height() - height) / 2;
+    for (PaintedLine &l : lines)
+        l.middle += top;
+    return lines;
+}
+
+// The lines of `rows`, each with what stands beside it in view, row by row.
+QString readAcross(const QLabel *rows)
+{
+    const QList<PaintedLine> lines = paintedLines(rows);
+    QList<QStringList> read;
+    for (const PaintedLine &l : lines)
+        read.append({l.words});
+    QList<QLabel *> beside = besideLinesOf(rows);
+    std::stable_sort(beside.begin(), beside.end(),
+                     [](const QLabel *a, const QLabel *b) { return a->x() < b->x(); });
+    for (const QLabel *b : std::as_const(beside)) {
+        if (b->isHidden())
+            continue;
+        QList<PaintedLine> own = paintedLines(b);
+        if (own.size() == 1) // with what is laid into it
+            own.first().words = composed(b, nullptr, Purpose::Reading);
+        for (const PaintedLine &o : std::as_const(own)) {
+            const auto nearest = std::min_element(
+                    lines.cbegin(), lines.cend(), [&](const PaintedLine &x, const PaintedLine &y) {
+                        return std::abs(x.middle - o.middle) < std::abs(y.middle - o.middle);
+                    });
+            read[nearest - lines.cbegin()].append(o.words);
+        }
+    }
+    QStringList said;
+    for (const QStringList &row : std::as_const(read))
+        said.append(tidy(row.join(u' ')));
+    said.removeAll(QString());
+    return said.join(u", "_s);
+}
+
 } // namespace
 
 QString spokenLine(const QLabel *line)
 {
+    if (!besideLinesOf(line).isEmpty())
+        return readAcross(line);
     return composed(line, nullptr, Purpose::Reading);
 }
 
 bool readWithAnother(const QLabel *label)
 {
-    return sentenceOf(label) || continuesCaption(label);
+    return sentenceOf(label) || continuesCaption(label) || standsBesideLines(label);
 }
 
 QString partNaming(const QWidget *control)

@@ -190,6 +190,11 @@ void CategoryPicture::take(const DragWord *word)
         ++m_right;
     else
         ++m_wrong;
+    // Every drop counts, but a word lies where it was placed last, once:
+    // what the pictures are said to hold is the pupil's last sorting.
+    const auto pictures = window()->findChildren<CategoryPicture *>();
+    for (CategoryPicture *p : pictures)
+        p->m_held.removeAll(word->text());
     m_held.append(word->text());
     Announcement::of(this)->say(u"%1 — %2"_s.arg(word->text(), spokenName()));
 }

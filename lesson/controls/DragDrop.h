@@ -52,7 +52,8 @@ private:
 // A picture that accepts every drag and counts the words of its own window
 // dropped on it: right when the word's code equals its own, wrong otherwise.
 // Nothing is shown; a screen reader hears each word placed, and the picture
-// names its class (the label whose buddy it is) and the words it holds.
+// names its class (the label whose buddy it is) and the words it holds: each
+// word where it was placed last, though every drop is counted.
 class CategoryPicture : public Picture
 {
     Q_OBJECT

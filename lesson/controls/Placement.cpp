@@ -4,6 +4,7 @@
 #include "controls/Placement.h"
 
 #include "controls/Controls.h"
+#include "controls/ReadTogether.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -120,6 +121,7 @@ void continueLine(QLabel *next, const QLabel *previous)
         text += u' ';
     next->move(previous->x() + previous->contentsMargins().left() + metrics.horizontalAdvance(text),
                previous->y());
+    readOnAfter(next, previous);
 }
 
 void wrapLastWord(QLabel *sentence)

@@ -32,7 +32,8 @@ void placeAfterText(QLabel *sentence, QWidget *overlay, int spacing);
 void placeInWidestGap(QLabel *sentence, QWidget *word);
 
 // Continues a sentence on the line of `previous`: `next` starts where the
-// text of `previous` ends, after one blank unless that text ends in one.
+// text of `previous` ends, after one blank unless that text ends in one. If
+// `previous` is laid into a sentence, `next` is read there after it.
 void continueLine(QLabel *next, const QLabel *previous);
 
 // Narrows a one-line label just enough that its last word wraps alone onto a

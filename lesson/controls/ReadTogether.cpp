@@ -21,6 +21,7 @@ constexpr const char *laidAtProperty = "lesson_laidAt";
 constexpr const char *laidProperty = "lesson_laid"; // on the sentence
 constexpr const char *continuesProperty = "lesson_continuesCaption";
 constexpr const char *columnProperty = "lesson_columnCaption";
+constexpr const char *besideProperty = "lesson_besideLinesOf";
 
 // Guarded: a sentence or caption deleted first leaves none behind.
 using Held = QPointer<QObject>;
@@ -64,6 +65,12 @@ void readInSentence(QLabel *sentence, qsizetype index, QWidget *control)
         laid.append(Held(control));
         sentence->setProperty(laidProperty, QVariant::fromValue(laid));
     }
+}
+
+void readOnAfter(QWidget *next, const QWidget *previous)
+{
+    if (QLabel *sentence = sentenceOf(previous))
+        readInSentence(sentence, qsizetype(previous->property(laidAtProperty).toLongLong()), next);
 }
 
 QList<LaidIn> laidInto(const QLabel *sentence)
@@ -117,6 +124,22 @@ QList<QLabel *> captionLinesOf(const QWidget *captioned)
 bool continuesCaption(const QLabel *line)
 {
     return widgetIn(line, continuesProperty) != nullptr;
+}
+
+void readBesideLines(QLabel *rows, const QList<QLabel *> &beside)
+{
+    for (QLabel *b : beside)
+        b->setProperty(besideProperty, held(rows));
+}
+
+QList<QLabel *> besideLinesOf(const QLabel *rows)
+{
+    return pointingTo<QLabel>(rows, besideProperty);
+}
+
+bool standsBesideLines(const QLabel *label)
+{
+    return widgetIn(label, besideProperty) != nullptr;
 }
 
 void captionColumn(const QString &caption, const QList<QWidget *> &members)

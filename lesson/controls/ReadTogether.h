@@ -21,6 +21,10 @@ namespace lesson {
 // says it here with index 0.
 void readInSentence(QLabel *sentence, qsizetype index, QWidget *control);
 
+// `next` continues the line of `previous`: laid into the sentence `previous`
+// is laid into, if any, right after it.
+void readOnAfter(QWidget *next, const QWidget *previous);
+
 struct LaidIn {
     QWidget *control;
     qsizetype index;
@@ -37,6 +41,16 @@ void continueCaption(QWidget *captioned, QLabel *line);
 QList<QLabel *> captionLinesOf(const QWidget *captioned);
 // Whether `line` continues another widget's caption.
 bool continuesCaption(const QLabel *line);
+
+// `beside` stand to the right of the lines of `rows`, each on one of them
+// or wrapped over several (examples one under another: "твёрдый ->" with
+// "твёрже" on its line): each line of `rows` is read with what stands on
+// it, row by row, never column by column.
+void readBesideLines(QLabel *rows, const QList<QLabel *> &beside);
+// What stands beside the lines of `rows`, as said by readBesideLines.
+QList<QLabel *> besideLinesOf(const QLabel *rows);
+// Whether `label` stands beside the lines of another label.
+bool standsBesideLines(const QLabel *label);
 
 // Each of `members` lies under `caption` (a column's heading), which its
 // name carries before its own words.

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void aWordPutDownCountsNothing_data();
     void aWordPutDownCountsNothing();
     void clickPickAndClickPlace();
+    void aWordLiesWhereItWasPlacedLast();
 
 private:
     lesson::LessonWindow *open(int topic);
@@ -378,6 +380,44 @@ void AccessibilityTest::clickPickAndClickPlace()
     QCOMPARE(totalDrops(pictures), 1);
 }
 
+// A word placed on one picture and then on another is heard on the second
+// only, and once however often it is placed there; every drop still counts.
+void AccessibilityTest::aWordLiesWhereItWasPlacedLast()
+{
+    lesson::LessonWindow *rest = open(5);
+    QVERIFY(rest);
+    DragWord *word = rest->findChildren<DragWord *>().constFirst();
+    const QList<CategoryPicture *> pictures = rest->findChildren<CategoryPicture *>();
+    CategoryPicture *home =
+            *std::find_if(pictures.cbegin(), pictures.cend(), [word](const CategoryPicture *p) {
+                return p->categoryCode() == word->categoryCode();
+            });
+    CategoryPicture *other = pictures[0] != home ? pictures[0] : pictures[1];
+    const auto holds = [](CategoryPicture *p) {
+        return QAccessible::queryAccessibleInterface(p)->text(QAccessible::Description);
+    };
+    // Picked up with Space, placed with Enter.
+    const auto place = [word](CategoryPicture *on) {
+        if (!tabTo(word))
+            return false;
+        press(Qt::Key_Space);
+        if (!tabTo(on))
+            return false;
+        press(Qt::Key_Return);
+        return true;
+    };
+
+    QVERIFY(place(other));
+    QCOMPARE(holds(other), u"лежат: "_s + word->text());
+    QVERIFY(place(home));
+    QCOMPARE(holds(other), u"пусто"_s);
+    QCOMPARE(holds(home), u"лежат: "_s + word->text());
+    QVERIFY(place(home));
+    QCOMPARE(holds(home), u"лежат: "_s + word->text());
+    QCOMPARE(other->wrongDrops(), 1);
+    QCOMPARE(home->rightDrops(), 2);
+}
+
 namespace {
 
 // The fixtures of readAsOne: what a lesson lays into or beside its lines.
@@ -385,11 +425,17 @@ enum class Laid {
     WordInGap,
     WordOverAnother,
     WordOverItsLetters,
+    WordsOverTheirUnbrokenWords,
     AnswerInGap,
     OneFieldAfterTwoSentences,
     TwoFields,
     CaptionOnTwoLines,
     FieldsInColumn,
+    FieldBesideItsRowInColumn,
+    WordsInGapBeforeStop,
+    MarkInGapBeforeStop,
+    FormsBesideWrappedLines,
+    FormsBesideEachLine,
 };
 
 struct Made {
@@ -415,6 +461,11 @@ Made make(Laid laid, QWidget *on)
     case Laid::WordOverItsLetters: {
         QLabel *line = label(on, "Line", u"твердейший"_s);
         wordOver(line, "Suffix", u"ейш"_s);
+        return {line, nullptr};
+    }
+    case Laid::WordsOverTheirUnbrokenWords: { // kept on one line by a no-break blank
+        QLabel *line = label(on, "Line", u"прыгнул наиболее\u00a0молоденький кролик."_s);
+        placeOver(line, u"наиболее"_s, label(on, "Words", u"наиболее молоденький"_s));
         return {line, nullptr};
     }
     case Laid::AnswerInGap: {
@@ -451,6 +502,50 @@ Made make(Laid laid, QWidget *on)
         captionColumn(u"в большей степени"_s, {field});
         return {row, field};
     }
+    case Laid::FieldBesideItsRowInColumn: { // set beside its row, not laid into it
+        QLabel *row = label(on, "Line", u"важный ->"_s).at(0, 0);
+        QLineEdit *field = edit(on, "Field", 120);
+        field->move(row->width() + 6, 0);
+        captionColumn(u"в меньшей степени"_s, {field});
+        return {row, field};
+    }
+    case Laid::WordsInGapBeforeStop: {
+        QLabel *line = label(on, "Line", u"с помощью слов"_s + gap + gap + u'.');
+        QLabel *more = label(on, "More", u"более,  "_s);
+        placeInGap(line, u"слов"_s, more);
+        continueLine(label(on, "Less", u"менее"_s), more);
+        return {line, nullptr};
+    }
+    case Laid::MarkInGapBeforeStop: {
+        QLabel *line = label(on, "Line", u"с помощью суффиксов"_s + gap + gap + u'.');
+        placeInGap(line, u"суффиксов"_s, label(on, "Suffixes", u"-ейш-/-айш-"_s));
+        return {line, nullptr};
+    }
+    case Laid::FormsBesideWrappedLines: { // two columns, each wrapped into two lines
+        const QFontMetrics metrics(look::lessonFont());
+        QLabel *adjectives = label(on, "Line", u"твёрдый -> нежный  -> "_s)
+                                     .at(0, 0)
+                                     .wrap(metrics.horizontalAdvance(u"твёрдый -> "_s) + 2);
+        QLabel *forms = label(on, "Forms", u"твёрже нежнее"_s)
+                                .at(adjectives->width() + 4, 0)
+                                .wrap(metrics.horizontalAdvance(u"нежнее"_s) + 2);
+        readBesideLines(adjectives, {forms});
+        return {adjectives, nullptr};
+    }
+    case Laid::FormsBesideEachLine: { // one form a line, its suffix laid over it
+        const QFontMetrics metrics(look::lessonFont());
+        QLabel *adjectives = label(on, "Line", u"твёрдый ->   мелкий -> "_s)
+                                     .at(0, 0)
+                                     .wrap(std::max(metrics.horizontalAdvance(u"твёрдый ->"_s),
+                                                    metrics.horizontalAdvance(u"мелкий -> "_s)) +
+                                           2);
+        const int left = adjectives->width() + 4;
+        QLabel *second = label(on, "Second", u"мельчайший"_s).at(left, adjectives->height() / 2);
+        wordOver(second, "SecondSuffix", u"айш"_s);
+        QLabel *first = label(on, "First", u"твердейший"_s).at(left, 0);
+        readBesideLines(adjectives, {second, first});
+        return {adjectives, nullptr};
+    }
     }
     return {};
 }
@@ -467,6 +562,9 @@ void AccessibilityTest::readAsOne_data()
             << Laid::WordOverAnother << u"проявляется в большей степени:"_s << QString();
     QTest::newRow("a word over its own letters")
             << Laid::WordOverItsLetters << u"твердейший"_s << QString();
+    QTest::newRow("words over their own, unbroken")
+            << Laid::WordsOverTheirUnbrokenWords << u"прыгнул наиболее молоденький кролик."_s
+            << QString();
     QTest::newRow("an answer in its gap")
             << Laid::AnswerInGap << u"Петя каков? ленив."_s << u"Петя ленив."_s;
     QTest::newRow("the one field of a line")
@@ -480,6 +578,19 @@ void AccessibilityTest::readAsOne_data()
             << u"НЕ пишется раздельно, если есть противопоставление с союзом А."_s;
     QTest::newRow("a field in a column")
             << Laid::FieldsInColumn << u"важный ->"_s << u"в большей степени: важный ->"_s;
+    QTest::newRow("a field beside its row in a column")
+            << Laid::FieldBesideItsRowInColumn << u"важный ->"_s
+            << u"в меньшей степени: важный ->"_s;
+    QTest::newRow("words in a gap before the full stop")
+            << Laid::WordsInGapBeforeStop << u"с помощью слов более, менее."_s << QString();
+    QTest::newRow("a word of marks in a gap before the full stop")
+            << Laid::MarkInGapBeforeStop << u"с помощью суффиксов -ейш-/-айш-."_s << QString();
+    QTest::newRow("forms beside wrapped lines, row by row")
+            << Laid::FormsBesideWrappedLines << u"твёрдый -> твёрже, нежный -> нежнее"_s
+            << QString();
+    QTest::newRow("a form beside each line, row by row")
+            << Laid::FormsBesideEachLine << u"твёрдый -> твердейший, мелкий -> мельчайший"_s
+            << QString();
 }
 
 // A sentence with what is laid into it is read as one text, and what is laid
@@ -491,10 +602,19 @@ void AccessibilityTest::readAsOne()
     QFETCH(QString, name);
     QWidget panel;
     const Made made = make(laid, &panel);
-    panel.show(); // controls are named as they show
+    panel.show();
+    // Named as a screen reader that starts listening finds them.
+    QAccessible::setActive(true);
+    QAccessible::setActive(false);
     QCOMPARE(lesson::access::spokenLine(made.line), line);
-    if (made.named)
-        QCOMPARE(lesson::access::nameOf(made.named), name);
+    if (!made.named)
+        return;
+    QCOMPARE(lesson::access::nameOf(made.named), name);
+    // A screen reader takes a field's name from the label whose buddy it is.
+    for (QLabel *l : panel.findChildren<QLabel *>()) {
+        if (l->buddy() == made.named)
+            QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), name);
+    }
 }
 
 DRIVER_TEST_MAIN(AccessibilityTest)

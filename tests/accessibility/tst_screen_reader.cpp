@@ -640,6 +640,32 @@ void ScreenReaderTest::keyboardWalk_data()
          "Edit4", "Edit4", u"б) Культуры плодовые и ягодные. Культуры"_s, {}},
         {"8 the example, prompt then answer", 8, CompoundsPupil::Examples2, {u"Button13"_s},
          {}, {}, {}, u"Человек, который любит трудиться -> трудолюбивый"_s},
+        // Topic 4's page turns leave the focus behind on the page beneath:
+        // with a screen reader, the new page's first control takes it.
+        // The page's rule is read with the words laid into it in place, and
+        // the focused control after the page's lines.
+        {"4 page turn to the compound comparative", 4, ComparisonPupil::ToCompound,
+         {u"Button14"_s}, "Button15", "Button15", u"Да"_s,
+         u"Сложная сравнительная степень образуется с помощью слов более, менее. "
+         u"К примерам обратимся? Да"_s},
+        {"4 page turn to the superlative", 4, ComparisonPupil::ToSuperlative, {u"Button21"_s},
+         "Button22", "Button22", u"Да"_s,
+         u"Простая превосходная степень образуется с помощью суффиксов -ейш-/-айш-. "
+         u"К примерам обратимся? Да"_s},
+        {"4 page turn to the sorting", 4, ComparisonPupil::ToSorting, {u"Button27"_s},
+         "Label70", "Label70", u"наиболее молоденький"_s,
+         u"Тут же в мешок прыгнул наиболее молоденький и наивный кролик."_s},
+        {"4 the sorting ends with its first word, not as a caption's", 4,
+         ComparisonPupil::ToSorting, {u"Button27"_s}, "Label70", {}, {},
+         u"Сложная превосходная. наиболее молоденький"_s},
+        // Each example with its form, not the adjectives and then the forms.
+        {"4 the simple comparative's examples", 4, ComparisonPupil::SimpleExamples,
+         {u"Button1"_s}, "Button2", {}, {}, u"твёрдый -> твёрже, нежный -> нежнее"_s},
+        {"4 the compound comparative's examples", 4, ComparisonPupil::CompoundExamples,
+         {u"Button15"_s}, "Button16", {}, {},
+         u"твёрдый -> более твёрдый, твёрдый -> менее твёрдый"_s},
+        {"4 the superlative's examples", 4, ComparisonPupil::SuperlativeExamples,
+         {u"Button22"_s}, "Button23", {}, {}, u"твёрдый -> твердейший, мелкий -> мельчайший"_s},
     };
     // clang-format on
     for (const Walk &w : walks) {

@@ -100,6 +100,7 @@ Examples layExamples(QWidget *page)
                             .colour(look::green)
                             .at(formsLeft, s.adjectives->y() + s.adjectives->height() / 2)
                             .hidden();
+    readBesideLines(s.adjectives, {s.moreExample, s.lessExample});
     s.afterExamples = button(page, "Button16", u"Дальше"_s).hidden();
     s.afterExamples->move(s.moreExample->geometry().right() + 24, s.adjectives->y());
     return s;

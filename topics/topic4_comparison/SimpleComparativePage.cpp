@@ -7,6 +7,7 @@
 #include "Pages.h"
 
 #include "controls/Placement.h"
+#include "controls/ReadTogether.h"
 #include "steps/CheckStep.h"
 #include "steps/CheckedRows.h"
 #include "steps/Reveal.h"
@@ -81,6 +82,7 @@ Examples layExamples(QWidget *page)
                       .wrap(twoLineWidth(u"твёрже"_s, u"нежнее"_s))
                       .hidden();
     s.forms->move(s.adjectives->geometry().right() + 4, s.adjectives->y());
+    readBesideLines(s.adjectives, {s.forms}); // "твёрдый -> твёрже", then "нежный -> нежнее"
     s.afterExamples = button(page, "Button2", u"Дальше"_s).hidden();
     s.afterExamples->move(s.forms->geometry().right() + 24, s.adjectives->y());
     return s;

@@ -9,6 +9,7 @@
 
 #include "access/Accessibility.h"
 #include "controls/Placement.h"
+#include "controls/ReadTogether.h"
 #include "steps/CheckStep.h"
 #include "steps/Reveal.h"
 
@@ -70,6 +71,7 @@ QList<QWidget *> examples(QWidget *page, QPoint at)
     QLabel *secondSuffix = wordOver(secondForm, "Label51", u"айш"_s)
                                    .colour(look::fuchsia)
                                    .background(look::infoTip);
+    readBesideLines(adjectives, {firstForm, secondForm});
     QList<QWidget *> all{adjectives, firstForm, firstSuffix, secondForm, secondSuffix};
     lesson::hide(all);
     return all;
