@@ -144,15 +144,21 @@ BuiltGenderRow layGenderRow(QWidget *page, const GenderRow &r, int top)
     const QStringList genders{u"мужской"_s, u"средний"_s, u"женский"_s};
     BuiltGenderRow row{};
     row.data = &r;
+    // The words before the list they are read before.
+    QLabel *noun =
+            label(page, r.noun, r.nounText.toString()).colour(look::green).at(textLeft, 0).hidden();
+    row.adjective = label(page, r.adjective, r.adjectiveText.toString()).at(86, 0).hidden();
     row.list = choice(page, r.list, genders, u"выбери род"_s, 120)
                        .colour(look::green)
                        .at(170, top)
                        .hidden();
-    QLabel *noun =
-            label(page, r.noun, r.nounText.toString()).colour(look::green).at(textLeft, 0).hidden();
-    row.adjective = label(page, r.adjective, r.adjectiveText.toString()).at(86, 0).hidden();
     centreOnLine(noun, row.list);
     centreOnLine(row.adjective, row.list);
+    // The noun and its adjective are read as one phrase ("Совет ценный"),
+    // which names the list that asks for the adjective's gender.
+    readInSentence(noun, noun->text().size(), row.adjective);
+    readInSentence(noun, noun->text().size(), row.list);
+    noun->setBuddy(row.list);
     row.listCheck = button(page, r.listCheck, u"Проверить"_s).hidden();
     placeRightOf(row.listCheck, row.list, buttonGap);
     QLabel *nounAgain = label(page, r.nounAgain, r.nounText.toString())
