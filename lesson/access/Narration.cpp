@@ -60,6 +60,32 @@ bool namesTheFocus(const QLabel *label, QWidget *focus, const QString &line)
             line == focus->accessibleDescription();
 }
 
+// A drop-down, or the text field of one that can be typed into.
+bool isDropDown(const QWidget *focus)
+{
+    return focus &&
+            (qobject_cast<const QComboBox *>(focus) ||
+             qobject_cast<const QComboBox *>(focus->parentWidget()));
+}
+
+// The screen reader says these as the focus comes, and they are not read
+// again: a line naming the focused control, the caption of a group just shown
+// with the focus in it (said as the group's name when the focus enters it;
+// a drop-down is said with its sentence alone), a picture that is the focused
+// control or that its name already tells.
+bool saidWithTheFocus(const QWidget *w, QWidget *focus, const QString &words, bool newlyShown)
+{
+    if (!focus)
+        return false;
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return namesTheFocus(label, focus, words);
+    if (qobject_cast<const QGroupBox *>(w))
+        return newlyShown && w->isAncestorOf(focus) && !isDropDown(focus);
+    if (qobject_cast<const Picture *>(w))
+        return w == focus || nameOf(focus).contains(words);
+    return false;
+}
+
 // When a widget's words are read: as it comes into view (a line, a group's
 // caption), only when they change in view (a check box, read with the focus
 // otherwise), or as a step reveals it (a picture, not read with its window).
@@ -121,8 +147,7 @@ public:
 QString pageReading(QWidget *window, const QString &lines)
 {
     QWidget *focus = window->focusWidget();
-    const bool dropDown = focus &&
-            (qobject_cast<QComboBox *>(focus) || qobject_cast<QComboBox *>(focus->parentWidget()));
+    const bool dropDown = isDropDown(focus);
     const bool field = qobject_cast<QLineEdit *>(focus) && !dropDown;
     if (!focus || dropDown || (lines.isEmpty() && !field))
         return lines;
@@ -188,8 +213,7 @@ QString Narrator::unreadLines(QWidget *window)
                 : *before != said->words;
         if (!toRead)
             continue;
-        const auto *label = qobject_cast<const QLabel *>(w);
-        if (!(label && namesTheFocus(label, focus, said->words)))
+        if (!saidWithTheFocus(w, focus, said->words, before == read.cend()))
             fresh.append(w);
     }
     read = now;

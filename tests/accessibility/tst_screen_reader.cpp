@@ -550,6 +550,10 @@ void ScreenReaderTest::sortingHeardToTheFinishedTopic()
     QTRY_COMPARE(QApplication::focusWidget(), tick);
     QCOMPARE(faceOf(tick)->text(QAccessible::Name), u"5. Отдохни — тема пройдена"_s);
     QCOMPARE(faceOf(tick)->role(), QAccessible::Graphic);
+    // The tick says what it marks as the focus comes; its picture is not read after it.
+    QCoreApplication::processEvents();
+    QVERIFY2(!wasAnnounced(lesson::Picture::title(u"tick.jpg"_s)),
+             qPrintable(announced().join(u" | "_s)));
     // The finished topic stays in the tab chain, as its tick.
     press(Qt::Key_Backtab);
     QVERIFY(tabTo(tick, 12));
@@ -585,6 +589,7 @@ void ScreenReaderTest::keyboardWalk_data()
     QTest::addColumn<QByteArray>("named"); // a control whose name is heard, if given
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("readOut"); // what must be read out, if given
+    QTest::addColumn<QString>("unheard"); // what must not be, if given
 
     struct Walk {
         const char *row;
@@ -592,6 +597,7 @@ void ScreenReaderTest::keyboardWalk_data()
         QStringList keys;
         QByteArray focus, named;
         QString name, heard;
+        QString unheard = {};
     };
     const QStringList softSignTicks = {u"tick:CheckBox19"_s, u"tick:CheckBox22"_s,
                                        u"tick:CheckBox23"_s, u"tick:CheckBox25"_s,
@@ -641,8 +647,13 @@ void ScreenReaderTest::keyboardWalk_data()
          "CheckBox7", "CheckBox8",
          u"НЕ с прилагательными пишется раздельно, если есть или подразумевается "
          u"противопоставление с союзами А или НО."_s, {}},
+        // The first group's caption is said as the focus enters it: the
+        // page is read from the second group on, whose caption is the same.
         {"7 the test groups", 7, NnPupil::Test, {u"Button32"_s},
          {}, "GroupBox3", u"Отметь слово, в котором пишется две Н:"_s,
+         u"Отметь слово, в котором пишется одна Н: "
+         u"Отметь слово, в котором пишется две Н:"_s,
+         u"Отметь слово, в котором пишется одна Н: "
          u"Отметь слово, в котором пишется одна Н:"_s},
         {"7 the table", 7, NnPupil::Table, {u"focus:Edit20"_s},
          "Edit20", "Edit20", u"средний, краткое"_s, {}},
@@ -691,7 +702,7 @@ void ScreenReaderTest::keyboardWalk_data()
         for (const auto &[key, keyName] :
              {std::pair(Qt::Key_Return, "Return"), std::pair(Qt::Key_Space, "Space")}) {
             QTest::addRow("%s, %s", w.row, keyName) << w.topic << w.step << w.keys << key << w.focus
-                                                    << w.named << w.name << w.heard;
+                                                    << w.named << w.name << w.heard << w.unheard;
         }
     }
 }
@@ -709,6 +720,7 @@ void ScreenReaderTest::keyboardWalk()
     QFETCH(QByteArray, named);
     QFETCH(QString, name);
     QFETCH(QString, readOut);
+    QFETCH(QString, unheard);
 
     const std::shared_ptr<driver::TopicPupil> pupil = startedAt(topic, step);
     QVERIFY(pupil);
@@ -747,6 +759,8 @@ void ScreenReaderTest::keyboardWalk()
         QCOMPARE(spokenName(pupil->control(named.constData())), name);
     if (!readOut.isEmpty())
         QTRY_VERIFY2_WITH_TIMEOUT(wasAnnounced(readOut), said().constData(), 5000);
+    if (!unheard.isEmpty())
+        QVERIFY2(!wasAnnounced(unheard), said().constData());
 }
 
 void ScreenReaderTest::pageOpenedOntoAListReadOnce_data()
