@@ -22,6 +22,7 @@ constexpr const char *laidProperty = "lesson_laid"; // on the sentence
 constexpr const char *continuesProperty = "lesson_continuesCaption";
 constexpr const char *columnProperty = "lesson_columnCaption";
 constexpr const char *besideProperty = "lesson_besideLinesOf";
+constexpr const char *besideListProperty = "lesson_beside"; // on the rows
 
 // Guarded: a sentence or caption deleted first leaves none behind.
 using Held = QPointer<QObject>;
@@ -128,13 +129,26 @@ bool continuesCaption(const QLabel *line)
 
 void readBesideLines(QLabel *rows, const QList<QLabel *> &beside)
 {
-    for (QLabel *b : beside)
+    // Kept by the rows too, as a sentence keeps what is laid into it: the
+    // rows are read at every step while a screen reader listens.
+    QList<Held> kept;
+    for (QLabel *b : beside) {
         b->setProperty(besideProperty, held(rows));
+        kept.append(Held(b));
+    }
+    rows->setProperty(besideListProperty, QVariant::fromValue(kept));
 }
 
 QList<QLabel *> besideLinesOf(const QLabel *rows)
 {
-    return pointingTo<QLabel>(rows, besideProperty);
+    QList<QLabel *> beside;
+    const auto kept = rows->property(besideListProperty).value<QList<Held>>();
+    for (const Held &h : kept) {
+        auto *b = qobject_cast<QLabel *>(h.data());
+        if (b && b->parentWidget() == rows->parentWidget() && widgetIn(b, besideProperty) == rows)
+            beside.append(b);
+    }
+    return beside;
 }
 
 bool standsBesideLines(const QLabel *label)
